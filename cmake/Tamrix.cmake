@@ -21,3 +21,16 @@ function(tamrix_add_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tamrix_embed_text(TARGET SYMBOL INPUT HEADER): compiles the bytes of INPUT into TARGET as the
+# std::string_view SYMBOL, declared in HEADER.
+function(tamrix_embed_text target symbol input header)
+  get_filename_component(name ${input} NAME_WE)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}_embedded.cpp)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol} -DHEADER=${header}
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedText.cmake
+    DEPENDS ${input} ${CMAKE_SOURCE_DIR}/cmake/EmbedText.cmake
+    COMMENT "Embedding ${name}")
+  target_sources(${target} PRIVATE ${output})
+endfunction()
