@@ -115,7 +115,7 @@ TEST(UnitText, PropertyDeclarations) {
     const Case cases[] = {
         {"redeclaration with a default: constant and clause, no field, no assignment",
          {"Abc", "Integer", "Yes", "No", "No", "Default"},
-         {"Const\r\n  DefAbcValue           = ; { Set default value for Abc (Integer) property}\r\n\r\nType",
+         {"Const\r\n  DefAbcValue            = ; { Set default value for Abc (Integer) property}\r\n\r\nType",
           "    Property Abc Default DefAbcValue;\r\n"},
          {"FAbc", "Set default value for properties"}},
         {"not published leaves no trace", {"Abc", "Integer", "No", "Proc/Func", "Proc/Func", "Stored Func"}, {},
