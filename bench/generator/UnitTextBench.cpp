@@ -1,49 +1,16 @@
 // Writing a unit: the worked example and a large description, in bytes per second, beside a
-// plain copy of the same number of bytes into a fresh buffer.
+// plain copy of the same bytes into a fresh buffer.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
 #include "generator/UnitText.h"
+#include "platform/ide/IStreams.h"
+#include "tests/generator/WorkedExample.h"
 #include "wizard/MessageCatalogue.h"
 
 namespace {
-
-// A stream that appends to a buffer kept between runs, as a memory stream grows.
-class BufferStream : public TIStream {
-public:
-    std::vector<char> Bytes;
-    int32_t Read(void*, int32_t) override { return 0; }
-    int32_t Write(const void* buffer, int32_t count) override {
-        const char* p = static_cast<const char*>(buffer);
-        Bytes.insert(Bytes.end(), p, p + count);
-        return count;
-    }
-    int32_t Seek(int32_t, int16_t) override { return static_cast<int32_t>(Bytes.size()); }
-    int32_t GetModifyTime() override { return 0; }
-    void SetModifyTime(int32_t) override {}
-    void Flush() override {}
-};
-
-ComponentDescription WorkedExample() {
-    ComponentDescription d;
-    d.ClassName = "TBlinker";
-    d.UnitName = "Blinker";
-    d.PalettePage = "Samples";
-    d.AncestorClass = "TGraphicControl";
-    d.EnableComments = d.CreateInitSection = true;
-    d.OverrideDestructor = d.OverrideLoaded = false;
-    d.StyleFlags[6].Checked = d.StyleFlags[7].Checked = true;
-    d.Units = {{"Messages", true}, {"Classes", true}, {"Graphics", true}, {"Controls", true}};
-    d.Properties = {{"Interval", "Integer", "Yes", "Field", "Proc/Func", "Default"},
-                    {"Active", "Boolean", "Yes", "Proc/Func", "Field", "Stored Func"},
-                    {"Color", "TColor", "Yes", "No", "No", "No"},
-                    {"Hint", "String", "No", "No", "No", "No"}};
-    d.Messages = {{"WM_SIZE", "No", "Indicates a change in the size of a window "},
-                  {"WM_TIMER", "Yes", "Indicates timeout interval for a timer has elapsed "}};
-    return d;
-}
 
 // 1,000 declared properties cycling through every access and default kind, every message overridden.
 ComponentDescription Large() {
@@ -60,23 +27,27 @@ ComponentDescription Large() {
     return d;
 }
 
+const CurrentDateText Date = [] { return std::string("3/14/96"); };
+
+// Into a fresh host memory stream each time, as a generation run writes.
 void Generate(benchmark::State& state, const ComponentDescription& d) {
-    BufferStream stream;
-    const CurrentDateText date = [] { return std::string("3/14/96"); };
+    int64_t size = 0;
     for (auto _ : state) {
-        stream.Bytes.clear();
-        WriteUnitText(stream, d, date);
-        benchmark::DoNotOptimize(stream.Bytes.data());
+        TIMemoryStream stream;
+        WriteUnitText(stream, d, Date);
+        size = stream.MemoryStream()->Size();
+        benchmark::DoNotOptimize(stream.MemoryStream()->Memory());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.Bytes.size()));
-    state.counters["unit_bytes"] = static_cast<double>(stream.Bytes.size());
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["unit_bytes"] = static_cast<double>(size);
 }
 
 // The floor: the same bytes copied into a fresh buffer.
 void Copy(benchmark::State& state, const ComponentDescription& d) {
-    BufferStream stream;
-    WriteUnitText(stream, d, [] { return std::string("3/14/96"); });
-    const std::vector<char> source = stream.Bytes;
+    TIMemoryStream stream;
+    WriteUnitText(stream, d, Date);
+    const char* bytes = static_cast<const char*>(stream.MemoryStream()->Memory());
+    const std::vector<char> source(bytes, bytes + stream.MemoryStream()->Size());
     for (auto _ : state) {
         std::vector<char> copy(source.size());
         std::memcpy(copy.data(), source.data(), source.size());

@@ -5,32 +5,9 @@
 
 #include "generator/UnitText.h"
 #include "tests/generator/CaptureStream.h"
+#include "tests/generator/WorkedExample.h"
 
 namespace {
-
-ComponentDescription Blinker() {
-    ComponentDescription d;
-    d.ClassName = "TBlinker";
-    d.UnitName = "Blinker";
-    d.PalettePage = "Samples";
-    d.AncestorClass = "TGraphicControl";
-    d.EnableComments = true;
-    d.CreateInitSection = true;
-    d.OverrideDestructor = false;
-    d.OverrideLoaded = false;
-    d.StyleFlags[6].Checked = true;  // csOpaque
-    d.StyleFlags[7].Checked = true;  // csDoubleClicks
-    d.Units = {{"WinTypes", false}, {"Messages", true}, {"SysUtils", false}, {"Classes", true},
-               {"Graphics", true},  {"Controls", true}, {"Forms", false}};
-    d.Properties = {{"Interval", "Integer", "Yes", "Field", "Proc/Func", "Default"},
-                    {"Active", "Boolean", "Yes", "Proc/Func", "Field", "Stored Func"},
-                    {"Color", "TColor", "Yes", "No", "No", "No"},
-                    {"Hint", "String", "No", "No", "No", "No"}};
-    d.Messages = {{"WM_SIZE", "No", "Indicates a change in the size of a window "},
-                  {"WM_TIMER", "Yes", "Indicates timeout interval for a timer has elapsed "}};
-    d.NameColumnWidth = 32;
-    return d;
-}
 
 // A bare description: no comments, no overrides, no lists.
 ComponentDescription Bare() {
@@ -63,7 +40,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 TEST(UnitText, WorkedExampleMatchesTheGoldenUnit) {
     const std::string golden = ReadFile(TAMRIX_SOURCE_DIR "/tests/generator/golden/Blinker.Pas");
     ASSERT_EQ(golden.size(), 2795u);
-    const std::string actual = Generate(Blinker());
+    const std::string actual = Generate(WorkedExample());
     if (actual != golden) {
         const std::string dump = TAMRIX_BINARY_DIR "/Blinker.actual.Pas";
         std::ofstream(dump, std::ios::binary) << actual;
@@ -77,7 +54,7 @@ TEST(UnitText, WorkedExampleMatchesTheGoldenUnit) {
 TEST(UnitText, AsksForTheDateOnceForEachBannerLine) {
     CaptureStream s;
     int asked = 0;
-    WriteUnitText(s, Blinker(), [&] { return std::to_string(++asked); });
+    WriteUnitText(s, WorkedExample(), [&] { return std::to_string(++asked); });
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(Contains(s.Bytes, "  Create on   : 1\r\n  Last update : 2\r\n"));
 }

@@ -92,8 +92,8 @@ TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
          "PalettePage", "at most 255"},
         {"character outside the code page", "{" + Minimal + R"(, "PalettePage": "☃"})", "PalettePage",
          "Windows-1252"},
-        {"cell outside the vocabulary", "{" + Minimal + R"(, "Properties": [)" + p0 + "," + p0.substr(0, 27) +
-                                            R"(, "Read": "field"}]})",
+        {"cell outside the vocabulary", "{" + Minimal + R"(, "Properties": [)" + p0 +
+                                            R"(, {"Name": "B", "TypeName": "T", "Read": "field"}]})",
          "Properties[1].Read", "\"No\", \"Field\" or \"Proc/Func\""},
         {"names that differ in case only", "{" + Minimal + R"(, "Properties": [)" + p0 +
                                                R"(, {"Name": "a", "TypeName": "Byte"}]})",

@@ -84,9 +84,10 @@ int Run(int argc, char** argv) {
         }
 
         const std::string banner = FormatShortDate(dateFormat, date.Year, date.Month, date.Day);
-        TIMemoryStream output(nullptr, soOwned);
+        TIMemoryStream output;
+        output.SetOwnStream(true);
         WriteUnitText(output, description, [&] { return banner; });
-        TMemoryStream& bytes = *output.GetMemoryStream();
+        TMemoryStream& bytes = *output.MemoryStream();
         const char* data = static_cast<const char*>(bytes.Memory());
         const size_t size = static_cast<size_t>(bytes.Size());
 
