@@ -85,31 +85,32 @@ TEST_F(TamrixGen, TakesTheDateFromTheEnvironmentAndTheSettings) {
 }
 
 TEST_F(TamrixGen, BadInputFailsWithoutWritingAnything) {
+    const std::string minimal = R"({"ClassName": "TX", "UnitName": "X", "AncestorClass": "TControl"})";
     struct Case {
         const char* what;
-        std::string description;  // written to bad.json; empty: no file
-        std::string extra;
+        std::string input;        // the description file's name
+        std::string description;  // written to bad.json when not empty
+        std::string options;
         int status;
         std::string message;
     };
     const Case cases[] = {
-        {"bad property cell",
+        {"bad property cell", "bad.json",
          R"({"ClassName": "TX", "UnitName": "X", "AncestorClass": "TControl",
              "Properties": [{"Name": "A", "TypeName": "T"}, {"Name": "B", "TypeName": "T"},
                             {"Name": "C", "TypeName": "T", "Read": "Maybe"}]})",
          "", 2, "bad.json: Properties[2].Read: expected \"No\", \"Field\" or \"Proc/Func\", found \"Maybe\""},
-        {"syntax error", "{\n  \"ClassName\": \n}", "", 2, "bad.json: line 3, column 1: not valid JSON"},
-        {"missing description file", "", "", 1, "missing.json: cannot open"},
-        {"bad date", R"({"ClassName": "TX", "UnitName": "X", "AncestorClass": "TControl"})", "--date 1996-02-30", 2,
-         "--date: expected a date YYYY-MM-DD"},
-        {"unknown option", R"({"ClassName": "TX", "UnitName": "X", "AncestorClass": "TControl"})", "--bogus", 2, ""},
+        {"syntax error", "bad.json", "{\n  \"ClassName\": \n}", "", 2, "bad.json: line 3, column 1: not valid JSON"},
+        {"missing description file", "missing.json", "", "", 1, "missing.json: cannot open"},
+        {"folder as description file", "settings", "", "", 1, "settings: cannot read: is a folder"},
+        {"bad date", "bad.json", minimal, "--date 1996-02-30", 2, "--date: expected a date YYYY-MM-DD"},
+        {"unknown option", "bad.json", minimal, "--bogus", 2, ""},
     };
     for (const Case& c : cases) {
         fs::remove(Dir / "bad.json");
         fs::remove(Dir / "Out.Pas");
-        std::string input = c.description.empty() ? "missing.json" : "bad.json";
         if (!c.description.empty()) Write("bad.json", c.description);
-        Result r = Run(c.extra + " --output Out.Pas " + input);
+        Result r = Run(c.options + " --output Out.Pas " + c.input);
         EXPECT_EQ(r.Status, c.status) << c.what << ": " << r.Err;
         EXPECT_NE(r.Err.find(c.message), std::string::npos) << c.what << ": " << r.Err;
         EXPECT_FALSE(fs::exists(Dir / "Out.Pas")) << c.what;

@@ -28,6 +28,8 @@ struct Failure {
 };
 
 std::string ReadWholeFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw Failure{ExitInputOutput, path + ": cannot read: is a folder"};
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Failure{ExitInputOutput, path + ": cannot open: " + std::strerror(errno)};
     std::ostringstream text;
