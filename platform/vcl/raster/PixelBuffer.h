@@ -1,0 +1,34 @@
+// A 32-bit pixel surface: each pixel is a COLORREF (red in the low byte, high byte zero),
+// rows top to bottom without padding.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/win/WinTypes.h"
+
+class PixelBuffer {
+public:
+    // Larger sides than a 16-bit coordinate can reach are refused by Resize.
+    static constexpr int MaxSide = 32767;
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    TRect Bounds() const { return TRect{0, 0, FWidth, FHeight}; }
+
+    uint32_t* Row(int y) { return FPixels.data() + size_t(y) * size_t(FWidth); }
+    const uint32_t* Row(int y) const { return FPixels.data() + size_t(y) * size_t(FWidth); }
+    uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
+
+    // New size; what fits of the old picture stays at the top-left, new pixels take fill.
+    // Raises EInvalidGraphicOperation for a negative or oversized side.
+    void Resize(int width, int height, COLORREF fill);
+    void Fill(COLORREF color);
+
+    friend bool operator==(const PixelBuffer&, const PixelBuffer&) = default;
+
+private:
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<uint32_t> FPixels;
+};
