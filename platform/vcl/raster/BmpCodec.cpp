@@ -248,7 +248,7 @@ DecodedBmp DecodeBmp(std::span<const uint8_t> file) {
     DecodedBmp result;
     result.BitsPerPixel = h.Bits;
     result.Pixels.Resize(h.Width, h.Height, 0);
-    if (result.Pixels.Width() == 0)
+    if (result.Pixels.Width() == 0 || result.Pixels.Height() == 0)
         return result;
     if (h.Compression == BI_RLE8 || h.Compression == BI_RLE4)
         DecodeRle(file, h, result.Pixels);

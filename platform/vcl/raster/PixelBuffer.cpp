@@ -8,8 +8,6 @@ void PixelBuffer::Resize(int width, int height, COLORREF fill) {
     if (width < 0 || height < 0 || width > MaxSide || height > MaxSide)
         throw EInvalidGraphicOperation("Invalid bitmap size " + std::to_string(width) + " x " +
                                        std::to_string(height));
-    if (width == 0 || height == 0)
-        width = height = 0;
     if (width == FWidth && height == FHeight)
         return;
     std::vector<uint32_t> pixels(size_t(width) * size_t(height), fill);

@@ -20,7 +20,8 @@ public:
     const uint32_t* Row(int y) const { return FPixels.data() + size_t(y) * size_t(FWidth); }
     uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
 
-    // New size; what fits of the old picture stays at the top-left, new pixels take fill.
+    // New size; one side may be 0 while the other keeps its value, as a bitmap's may.
+    // What fits of the old picture stays at the top-left, new pixels take fill.
     // Raises EInvalidGraphicOperation for a negative or oversized side.
     void Resize(int width, int height, COLORREF fill);
     void Fill(COLORREF color);

@@ -1,0 +1,26 @@
+// TBrush: how areas are filled; a clear brush leaves them as they are.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vcl/Colors.h"
+#include "platform/vcl/GraphicsObject.h"
+
+enum TBrushStyle : uint8_t { bsSolid, bsClear };
+
+class TBrush : public TGraphicsObject {
+public:
+    TBrush() = default;
+
+    void Assign(TPersistent* source) override;
+
+    TColor Color() const { return FColor; }
+    // Also makes the brush solid.
+    void SetColor(TColor value);
+    TBrushStyle Style() const { return FStyle; }
+    void SetStyle(TBrushStyle value);
+
+private:
+    TColor FColor = clWhite;
+    TBrushStyle FStyle = bsSolid;
+};

@@ -1,0 +1,77 @@
+#include "platform/vcl/Font.h"
+
+#include <cstdint>
+
+namespace {
+
+// Windows' MulDiv: a * b / c in 64 bits, rounded half away from zero.
+int MulDiv(int a, int b, int c) {
+    int64_t product = int64_t(a) * b;
+    bool negative = (product < 0) != (c < 0);
+    int64_t magnitude = product < 0 ? -product : product, divisor = c < 0 ? -int64_t(c) : c;
+    int64_t quotient = (magnitude + divisor / 2) / divisor;
+    return int(negative ? -quotient : quotient);
+}
+
+}  // namespace
+
+void TFont::Assign(TPersistent* source) {
+    auto* font = dynamic_cast<TFont*>(source);
+    if (!font) {
+        TGraphicsObject::Assign(source);
+        return;
+    }
+    if (font == this)
+        return;
+    bool same = FColor == font->FColor && FHeight == font->FHeight && FName == font->FName &&
+                FPitch == font->FPitch && FStyle == font->FStyle && FPixelsPerInch == font->FPixelsPerInch;
+    if (same)
+        return;
+    FColor = font->FColor;
+    FHeight = font->FHeight;
+    FName = font->FName;
+    FPitch = font->FPitch;
+    FStyle = font->FStyle;
+    FPixelsPerInch = font->FPixelsPerInch;
+    Changed();
+}
+
+void TFont::SetColor(TColor value) {
+    if (value == FColor)
+        return;
+    FColor = value;
+    Changed();
+}
+
+void TFont::SetHeight(int value) {
+    if (value == FHeight)
+        return;
+    FHeight = value;
+    Changed();
+}
+
+void TFont::SetName(const TFontName& value) {
+    TFontName name = value.substr(0, MaxNameLength);
+    if (name.empty() || name == FName)
+        return;
+    FName = name;
+    Changed();
+}
+
+void TFont::SetPitch(TFontPitch value) {
+    if (value == FPitch)
+        return;
+    FPitch = value;
+    Changed();
+}
+
+int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+
+void TFont::SetSize(int value) { SetHeight(-MulDiv(value, FPixelsPerInch, 72)); }
+
+void TFont::SetStyle(TFontStyles value) {
+    if (value == FStyle)
+        return;
+    FStyle = value;
+    Changed();
+}

@@ -1,0 +1,16 @@
+// The base of the canvas's drawing tools (font, pen, brush): a persistent object that tells
+// its owner when it changes.
+#pragma once
+
+#include "platform/vcl/Classes.h"
+
+class TGraphicsObject : public TPersistent {
+public:
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed() {
+        if (OnChange)
+            OnChange(this);
+    }
+};
