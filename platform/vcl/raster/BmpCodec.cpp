@@ -236,8 +236,13 @@ std::vector<COLORREF> PaletteFor(const PixelBuffer& pixels, int bits) {
             }
         }
     }
-    if (palette.empty())
-        palette.push_back(0);
+    // A full palette, as Windows writes one: the standard colours fill the free entries.
+    for (COLORREF c : StandardPalette(bits)) {
+        if (palette.size() == limit)
+            break;
+        if (seen.emplace(c, true).second)
+            palette.push_back(c);
+    }
     return palette;
 }
 
