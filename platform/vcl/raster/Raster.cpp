@@ -136,11 +136,17 @@ void StretchCopy(PixelBuffer& dest, const TRect& destRect, const TRect& clip, co
         SourceMap(dl, dw, visible.Left, visible.Right, sl, sw, from->Width(), mirrorX);
     std::vector<int> rows = SourceMap(dt, dh, visible.Top, visible.Bottom, st, sh, from->Height(), mirrorY);
     bool plainCopy = ((rop >> 16) & 0xFF) == SrcCopyTable;
+    // Unscaled, unmirrored copies from inside the source move whole rows.
+    bool wholeRows = plainCopy && !mirrorX && dw == sw && columns.front() >= 0 && columns.back() >= 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         if (rows[r] < 0)
             continue;
         const uint32_t* in = from->Row(rows[r]);
         uint32_t* out = dest.Row(visible.Top + int(r)) + visible.Left;
+        if (wholeRows) {
+            std::copy_n(in + columns.front(), columns.size(), out);
+            continue;
+        }
         for (size_t c = 0; c < columns.size(); ++c) {
             if (columns[c] < 0)
                 continue;
