@@ -117,8 +117,6 @@ COLORREF PaletteColor(const Header& h, uint32_t index) {
 
 void DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& pixels) {
     size_t rowBytes = RowBytes(h.Width, h.Bits);
-    if (h.PixelsAt + rowBytes * size_t(h.Height) > file.size())
-        Invalid();
     for (int row = 0; row < h.Height; ++row) {
         const uint8_t* in = file.data() + h.PixelsAt + rowBytes * size_t(row);
         uint32_t* out = pixels.Row(h.TopDown ? row : h.Height - 1 - row);
@@ -250,12 +248,18 @@ std::vector<COLORREF> PaletteFor(const PixelBuffer& pixels, int bits) {
 
 DecodedBmp DecodeBmp(std::span<const uint8_t> file) {
     Header h = ReadHeader(file);
+    bool compressed = h.Compression == BI_RLE8 || h.Compression == BI_RLE4;
+    // Refused before anything is allocated: uncompressed rows that the file does not hold,
+    // and pictures too large to keep.
+    if ((!compressed && h.PixelsAt + RowBytes(h.Width, h.Bits) * size_t(h.Height) > file.size()) ||
+        int64_t(h.Width) * h.Height > PixelBuffer::MaxPixels)
+        Invalid();
     DecodedBmp result;
     result.BitsPerPixel = h.Bits;
     result.Pixels.Resize(h.Width, h.Height, 0);
     if (result.Pixels.Width() == 0 || result.Pixels.Height() == 0)
         return result;
-    if (h.Compression == BI_RLE8 || h.Compression == BI_RLE4)
+    if (compressed)
         DecodeRle(file, h, result.Pixels);
     else
         DecodeRows(file, h, result.Pixels);

@@ -5,7 +5,7 @@
 #include "platform/vcl/SysUtils.h"
 
 void PixelBuffer::Resize(int width, int height, COLORREF fill) {
-    if (width < 0 || height < 0 || width > MaxSide || height > MaxSide)
+    if (width < 0 || height < 0 || width > MaxSide || height > MaxSide || int64_t(width) * height > MaxPixels)
         throw EInvalidGraphicOperation("Invalid bitmap size " + std::to_string(width) + " x " +
                                        std::to_string(height));
     if (width == FWidth && height == FHeight)

@@ -9,8 +9,10 @@
 
 class PixelBuffer {
 public:
-    // Larger sides than a 16-bit coordinate can reach are refused by Resize.
+    // Larger sides than a 16-bit coordinate can reach are refused by Resize, and so are
+    // surfaces of more than MaxPixels (256 MB of pixels).
     static constexpr int MaxSide = 32767;
+    static constexpr int64_t MaxPixels = int64_t(1) << 26;
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -22,7 +24,7 @@ public:
 
     // New size; one side may be 0 while the other keeps its value, as a bitmap's may.
     // What fits of the old picture stays at the top-left, new pixels take fill.
-    // Raises EInvalidGraphicOperation for a negative or oversized side.
+    // Raises EInvalidGraphicOperation for a negative or oversized side or area.
     void Resize(int width, int height, COLORREF fill);
     void Fill(COLORREF color);
 

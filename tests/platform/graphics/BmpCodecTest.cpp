@@ -109,6 +109,33 @@ TEST(BmpCodec, RefusesDamagedFiles) {
     EXPECT_EQ(Pixels(DecodeBmp(InfoBmp(1, 1, 8, {R}, {9, 0, 0, 0})).Pixels), std::vector<COLORREF>{K});
 }
 
+TEST(BmpCodec, AnyDamageToAFileIsRefusedOrRead) {
+    // Every byte of a few files set to telling values: each decode either succeeds within the
+    // surface limits or raises EInvalidGraphic (the sanitizer build catches stray reads).
+    const std::vector<Bytes> files = {
+        InfoBmp(3, 2, 4, {K, R, G, B}, {0x12, 0x30, 0, 0, 0x01, 0x20, 0, 0}),
+        InfoBmp(4, 2, 8, {K, R, G, B}, {4, 1, 0, 0, 0, 3, 2, 3, 1, 0, 0, 1}, 1),
+        InfoBmp(4, 1, 4, {K, R, G, B}, {4, 0x12, 0, 2, 3, 3, 0, 1}, 2),
+        InfoBmp(2, 2, 16, {}, {1, 2, 3, 4, 5, 6, 7, 8}),
+    };
+    int refused = 0;
+    for (const Bytes& file : files) {
+        for (size_t at = 0; at < file.size(); ++at) {
+            for (uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+                Bytes damaged = file;
+                damaged[at] = value;
+                try {
+                    DecodedBmp decoded = DecodeBmp(damaged);
+                    EXPECT_LE(int64_t(decoded.Pixels.Width()) * decoded.Pixels.Height(), PixelBuffer::MaxPixels);
+                } catch (const EInvalidGraphic&) {
+                    ++refused;
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST(BmpCodec, WritesEachDepthAndReadsItBack) {
     PixelBuffer picture;
     picture.Resize(5, 3, W);
