@@ -1,6 +1,7 @@
 #include "platform/vcl/Bitmap.h"
 
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TypInfo.h"
 #include "platform/vcl/raster/BmpCodec.h"
 #include "platform/vcl/raster/PngCodec.h"
 
@@ -27,6 +28,11 @@ TPixelFormat FormatOf(int bits) {
 }
 
 }  // namespace
+
+TClass TBitmap::StaticClassType() {
+    static const TClassInfo info("TBitmap", "Graphics", TGraphic::StaticClassType(), FactoryOf<TBitmap>(), {});
+    return &info;
+}
 
 TBitmap::TBitmap() = default;
 

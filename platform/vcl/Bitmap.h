@@ -19,6 +19,9 @@ public:
     TBitmap();
     ~TBitmap() override;
 
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
     // Copies another bitmap's picture and depth; nullptr makes this bitmap empty.
     void Assign(TPersistent* source) override;
 
@@ -57,3 +60,5 @@ private:
     TPixelFormat FPixelFormat = pf24bit;
     std::unique_ptr<TCanvas> FCanvas;
 };
+
+inline constexpr TTypeInfo TBitmapTypeInfo{tkClass, "TBitmap", otSLong, 0, 0, {}, nullptr, &TBitmap::StaticClassType};

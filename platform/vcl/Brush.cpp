@@ -1,5 +1,18 @@
 #include "platform/vcl/Brush.h"
 
+#include "platform/vcl/TypInfo.h"
+
+TClass TBrush::StaticClassType() {
+    static const TClassInfo info("TBrush", "Graphics", TGraphicsObject::StaticClassType(), FactoryOf<TBrush>(),
+                                 {
+                                     Property("Color", TColorTypeInfo, &TBrush::Color, &TBrush::SetColor,
+                                              DefaultValue(clWhite)),
+                                     Property("Style", TBrushStyleTypeInfo, &TBrush::Style, &TBrush::SetStyle,
+                                              DefaultValue(bsSolid)),
+                                 });
+    return &info;
+}
+
 void TBrush::Assign(TPersistent* source) {
     auto* brush = dynamic_cast<TBrush*>(source);
     if (!brush) {

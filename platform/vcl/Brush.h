@@ -8,9 +8,15 @@
 
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
+inline constexpr std::string_view BrushStyleNames[] = {"bsSolid", "bsClear"};
+inline constexpr TTypeInfo TBrushStyleTypeInfo{tkEnumeration, "TBrushStyle", otUByte, 0, 1, BrushStyleNames};
+
 class TBrush : public TGraphicsObject {
 public:
     TBrush() = default;
+
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
 
     void Assign(TPersistent* source) override;
 
@@ -24,3 +30,5 @@ private:
     TColor FColor = clWhite;
     TBrushStyle FStyle = bsSolid;
 };
+
+inline constexpr TTypeInfo TBrushTypeInfo{tkClass, "TBrush", otSLong, 0, 0, {}, nullptr, &TBrush::StaticClassType};

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/Graphic.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TypInfo.h"
 #include "platform/vcl/raster/FontLibrary.h"
 #include "platform/vcl/raster/PixelBuffer.h"
 #include "platform/vcl/raster/Raster.h"
@@ -13,10 +14,10 @@ struct TCanvas::State {
     TPen Pen;
     TBrush Brush;
     TFont Font;
-    TCopyMode CopyMode;
+    TCopyMode CopyMode = cmSrcCopy;
     TPoint PenPos;
     TRect ClipRect;
-    bool ClipSet;
+    bool ClipSet = false;
 };
 
 namespace {
@@ -52,6 +53,18 @@ TCanvas::TCanvas() : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBr
 }
 
 TCanvas::~TCanvas() = default;
+
+TClass TCanvas::StaticClassType() {
+    static const TClassInfo info(
+        "TCanvas", "Graphics", TPersistent::StaticClassType(), FactoryOf<TCanvas>(),
+        {
+            Property("Brush", TBrushTypeInfo, &TCanvas::Brush, &TCanvas::SetBrush),
+            Property("CopyMode", TCopyModeTypeInfo, &TCanvas::CopyMode, &TCanvas::SetCopyMode, DefaultValue(cmSrcCopy)),
+            Property("Font", TFontTypeInfo, &TCanvas::Font, &TCanvas::SetFont),
+            Property("Pen", TPenTypeInfo, &TCanvas::Pen, &TCanvas::SetPen),
+        });
+    return &info;
+}
 
 void TCanvas::SetSurface(PixelBuffer* surface, TPoint origin, const TRect& bounds) {
     FSurface = surface;
@@ -273,7 +286,7 @@ void TCanvas::StretchDraw(const TRect& rect, TGraphic* graphic) {
 }
 
 void TCanvas::SaveState() {
-    State& state = FSavedStates.emplace_back();
+    State& state = *FSavedStates.emplace_back(std::make_unique<State>());
     state.Pen.Assign(FPen.get());
     state.Brush.Assign(FBrush.get());
     state.Font.Assign(FFont.get());
@@ -286,7 +299,7 @@ void TCanvas::SaveState() {
 bool TCanvas::RestoreState() {
     if (FSavedStates.empty())
         return false;
-    State& state = FSavedStates.back();
+    State& state = *FSavedStates.back();
     FPen->Assign(&state.Pen);
     FBrush->Assign(&state.Brush);
     FFont->Assign(&state.Font);

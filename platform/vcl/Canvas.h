@@ -38,16 +38,21 @@ constexpr TCopyMode cmSrcInvert = 0x00660046;
 constexpr TCopyMode cmSrcPaint = 0x00EE0086;
 constexpr TCopyMode cmWhiteness = 0x00FF0062;
 
+inline constexpr TTypeInfo TCopyModeTypeInfo{tkInteger, "TCopyMode", otSLong, INT32_MIN, INT32_MAX};
+
 class TCanvas : public TPersistent {
 public:
     TCanvas();
     ~TCanvas() override;
 
-    TPen* Pen() { return FPen.get(); }
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    TPen* Pen() const { return FPen.get(); }
     void SetPen(TPen* value) { FPen->Assign(value); }
-    TBrush* Brush() { return FBrush.get(); }
+    TBrush* Brush() const { return FBrush.get(); }
     void SetBrush(TBrush* value) { FBrush->Assign(value); }
-    TFont* Font() { return FFont.get(); }
+    TFont* Font() const { return FFont.get(); }
     void SetFont(TFont* value) { FFont->Assign(value); }
     TCopyMode CopyMode() const { return FCopyMode; }
     void SetCopyMode(TCopyMode value) { FCopyMode = value; }
@@ -124,5 +129,7 @@ private:
     TPoint FOrigin;
     TRect FBounds;
     FontFace* FFace = nullptr;
-    std::vector<State> FSavedStates;
+    std::vector<std::unique_ptr<State>> FSavedStates;
 };
+
+inline constexpr TTypeInfo TCanvasTypeInfo{tkClass, "TCanvas", otSLong, 0, 0, {}, nullptr, &TCanvas::StaticClassType};

@@ -31,17 +31,6 @@ constexpr std::array<ColorName, 37> ColorNames = {{
     {clBtnHighlight, "clBtnHighlight"},
 }};
 
-bool SameIdent(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 COLORREF ColorToRGB(TColor color) {
@@ -62,13 +51,13 @@ bool ColorToIdent(TColor color, std::string& ident) {
 
 bool IdentToColor(std::string_view ident, TColor& color) {
     for (const ColorName& name : ColorNames) {
-        if (SameIdent(ident, name.Ident)) {
+        if (SameText(ident, name.Ident)) {
             color = name.Color;
             return true;
         }
     }
-    if (SameIdent(ident, "clLtGray") || SameIdent(ident, "clDkGray")) {
-        color = SameIdent(ident, "clLtGray") ? clLtGray : clDkGray;
+    if (SameText(ident, "clLtGray") || SameText(ident, "clDkGray")) {
+        color = SameText(ident, "clLtGray") ? clLtGray : clDkGray;
         return true;
     }
     return false;

@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/vcl/TypInfo.h"
 #include "platform/win/SysColors.h"
 
 using TColor = int32_t;
+
+// Streams and the object inspector show a TColor by its identifier where it has one.
+inline constexpr TTypeInfo TColorTypeInfo{tkInteger, "TColor", otSLong, INT32_MIN, INT32_MAX};
 
 // The system colour of index n is -(n + 1).
 constexpr TColor SysColor(int index) { return -(index + 1); }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/vcl/TypInfo.h"
+
 namespace {
 
 // Windows' MulDiv: a * b / c in 64 bits, rounded half away from zero.
@@ -14,6 +16,21 @@ int MulDiv(int a, int b, int c) {
 }
 
 }  // namespace
+
+TClass TFont::StaticClassType() {
+    static const TClassInfo info(
+        "TFont", "Graphics", TGraphicsObject::StaticClassType(), FactoryOf<TFont>(),
+        {
+            Property("Color", TColorTypeInfo, &TFont::Color, &TFont::SetColor),
+            Property("Height", IntegerTypeInfo, &TFont::Height, &TFont::SetHeight),
+            Property("Name", TFontNameTypeInfo, &TFont::Name, &TFont::SetName),
+            Property("Pitch", TFontPitchTypeInfo, &TFont::Pitch, &TFont::SetPitch, DefaultValue(fpDefault)),
+            // Height carries the size in streams.
+            StoredWhen(Property("Size", IntegerTypeInfo, &TFont::Size, &TFont::SetSize), &TFont::SizeStored),
+            Property("Style", TFontStylesTypeInfo, &TFont::Style, &TFont::SetStyle),
+        });
+    return &info;
+}
 
 void TFont::Assign(TPersistent* source) {
     auto* font = dynamic_cast<TFont*>(source);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "platform/vcl/Colors.h"
@@ -10,36 +9,18 @@
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 
-// A set of font styles, one bit per style in the order of TFontStyle.
-class TFontStyles {
-public:
-    constexpr TFontStyles() = default;
-    constexpr TFontStyles(std::initializer_list<TFontStyle> styles) {
-        for (TFontStyle s : styles)
-            FBits = uint8_t(FBits | Bit(s));
-    }
-    static constexpr TFontStyles FromBits(uint8_t bits) {
-        TFontStyles styles;
-        styles.FBits = uint8_t(bits & 0x0F);
-        return styles;
-    }
-
-    constexpr bool Contains(TFontStyle s) const { return (FBits & Bit(s)) != 0; }
-    constexpr TFontStyles& Include(TFontStyle s) { return FBits = uint8_t(FBits | Bit(s)), *this; }
-    constexpr TFontStyles& Exclude(TFontStyle s) { return FBits = uint8_t(FBits & ~Bit(s)), *this; }
-    constexpr uint8_t Bits() const { return FBits; }
-    constexpr bool Empty() const { return FBits == 0; }
-
-    friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
-
-private:
-    static constexpr uint8_t Bit(TFontStyle s) { return uint8_t(1u << s); }
-    uint8_t FBits = 0;
-};
+using TFontStyles = TSet<TFontStyle>;
 
 enum TFontPitch : uint8_t { fpDefault, fpVariable, fpFixed };
 
 using TFontName = std::string;
+
+inline constexpr std::string_view FontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+inline constexpr std::string_view FontPitchNames[] = {"fpDefault", "fpVariable", "fpFixed"};
+inline constexpr TTypeInfo TFontStyleTypeInfo{tkEnumeration, "TFontStyle", otUByte, 0, 3, FontStyleNames};
+inline constexpr TTypeInfo TFontStylesTypeInfo{tkSet, "TFontStyles", otUByte, 0, 0, {}, &TFontStyleTypeInfo};
+inline constexpr TTypeInfo TFontPitchTypeInfo{tkEnumeration, "TFontPitch", otUByte, 0, 2, FontPitchNames};
+inline constexpr TTypeInfo TFontNameTypeInfo{tkString, "TFontName", otSLong, 0, 0, {}, nullptr, nullptr, 31};
 
 class TFont : public TGraphicsObject {
 public:
@@ -47,6 +28,9 @@ public:
     static constexpr size_t MaxNameLength = 31;
 
     TFont() = default;
+
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
 
     // Takes every attribute of another font; anything else raises as TPersistent does.
     void Assign(TPersistent* source) override;
@@ -68,6 +52,7 @@ public:
     void SetStyle(TFontStyles value);
 
     int PixelsPerInch() const { return FPixelsPerInch; }
+    bool SizeStored() const { return false; }
 
 private:
     TColor FColor = clWindowText;
@@ -77,3 +62,5 @@ private:
     TFontStyles FStyle;
     int FPixelsPerInch = 96;
 };
+
+inline constexpr TTypeInfo TFontTypeInfo{tkClass, "TFont", otSLong, 0, 0, {}, nullptr, &TFont::StaticClassType};

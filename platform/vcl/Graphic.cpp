@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TypInfo.h"
+
+TClass TGraphic::StaticClassType() {
+    static const TClassInfo info("TGraphic", "Graphics", TPersistent::StaticClassType(), FactoryOf<TGraphic>(), {});
+    return &info;
+}
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);

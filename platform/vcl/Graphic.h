@@ -12,6 +12,9 @@ class TCanvas;
 
 class TGraphic : public TPersistent {
 public:
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
     virtual bool Empty() const = 0;
     virtual int Width() const = 0;
     virtual void SetWidth(int value) = 0;

@@ -6,6 +6,9 @@
 
 class TGraphicsObject : public TPersistent {
 public:
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
     TNotifyEvent OnChange;
 
 protected:

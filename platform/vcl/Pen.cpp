@@ -1,5 +1,20 @@
 #include "platform/vcl/Pen.h"
 
+#include "platform/vcl/TypInfo.h"
+
+TClass TPen::StaticClassType() {
+    static const TClassInfo info("TPen", "Graphics", TGraphicsObject::StaticClassType(), FactoryOf<TPen>(),
+                                 {
+                                     Property("Color", TColorTypeInfo, &TPen::Color, &TPen::SetColor,
+                                              DefaultValue(clBlack)),
+                                     Property("Style", TPenStyleTypeInfo, &TPen::Style, &TPen::SetStyle,
+                                              DefaultValue(psSolid)),
+                                     Property("Width", IntegerTypeInfo, &TPen::Width, &TPen::SetWidth,
+                                              DefaultValue(1)),
+                                 });
+    return &info;
+}
+
 void TPen::Assign(TPersistent* source) {
     auto* pen = dynamic_cast<TPen*>(source);
     if (!pen) {

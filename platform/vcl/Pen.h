@@ -8,9 +8,16 @@
 
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
+inline constexpr std::string_view PenStyleNames[] = {"psSolid", "psDash",  "psDot",        "psDashDot",
+                                                     "psDashDotDot", "psClear", "psInsideFrame"};
+inline constexpr TTypeInfo TPenStyleTypeInfo{tkEnumeration, "TPenStyle", otUByte, 0, 6, PenStyleNames};
+
 class TPen : public TGraphicsObject {
 public:
     TPen() = default;
+
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
 
     void Assign(TPersistent* source) override;
 
@@ -27,3 +34,5 @@ private:
     TPenStyle FStyle = psSolid;
     int FWidth = 1;
 };
+
+inline constexpr TTypeInfo TPenTypeInfo{tkClass, "TPen", otSLong, 0, 0, {}, nullptr, &TPen::StaticClassType};

@@ -3,6 +3,12 @@
 #include <filesystem>
 
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TypInfo.h"
+
+TClass TPicture::StaticClassType() {
+    static const TClassInfo info("TPicture", "Graphics", TPersistent::StaticClassType(), FactoryOf<TPicture>(), {});
+    return &info;
+}
 
 TPicture::TPicture() = default;
 

@@ -12,6 +12,9 @@ public:
     TPicture();
     ~TPicture() override;
 
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
     // The graphic held, or nullptr when the picture is empty.
     TGraphic* Graphic() const { return FGraphic.get(); }
     // Holds a copy of value (nullptr empties the picture).
@@ -39,3 +42,5 @@ private:
 
     std::unique_ptr<TGraphic> FGraphic;
 };
+
+inline constexpr TTypeInfo TPictureTypeInfo{tkClass, "TPicture", otSLong, 0, 0, {}, nullptr, &TPicture::StaticClassType};

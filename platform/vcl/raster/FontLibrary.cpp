@@ -16,14 +16,6 @@ namespace {
 // The height of a font that names none: 10 points at 96 pixels per inch.
 constexpr int DefaultHeight = -13;
 
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return upper;
-}
-
 // The faces of the original display that no Linux system has under their own name.
 std::string FontconfigFamily(std::string_view name) {
     std::string upper = UpperCase(name);
