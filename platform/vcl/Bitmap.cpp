@@ -104,10 +104,8 @@ uint32_t* TBitmap::ScanLine(int row) {
 const uint32_t* TBitmap::ScanLine(int row) const { return const_cast<TBitmap*>(this)->ScanLine(row); }
 
 void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
-    TResourceData resource = FindResourceData(instance, name);
-    if (!resource.Found)
-        throw EResNotFound("Resource " + name + " not found");
-    LoadFromBytes(std::vector<uint8_t>(resource.Bytes.begin(), resource.Bytes.end()));
+    TResourceStream stream(instance, name);
+    LoadFromStream(&stream);
 }
 
 void TBitmap::LoadFromBytes(const std::vector<uint8_t>& bytes) {
@@ -124,6 +122,10 @@ void TBitmap::SaveToPNGStream(TStream* stream) {
     stream->WriteBuffer(png.data(), int32_t(png.size()));
 }
 
-void TBitmap::SaveToPNGFile(const std::string& fileName) { WriteFileBytes(fileName, EncodePng(FPixels)); }
+void TBitmap::SaveToPNGFile(const std::string& fileName) {
+    std::vector<uint8_t> png = EncodePng(FPixels);
+    TFileStream stream(fileName, fmCreate);
+    stream.WriteBuffer(png.data(), int32_t(png.size()));
+}
 
 void TBitmap::Draw(TCanvas* canvas, const TRect& rect) { canvas->StretchFrom(rect, FPixels, FPixels.Bounds()); }

@@ -1,8 +1,6 @@
 #include "platform/vcl/Graphic.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/vcl/SysUtils.h"
@@ -14,25 +12,15 @@ TClass TGraphic::StaticClassType() {
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        throw EFOpenError("Cannot open file " + fileName);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        throw EInOutError("Cannot read file " + fileName);
-    LoadFromBytes(bytes);
+    TFileStream stream(fileName, fmOpenRead);
+    LoadFromStream(&stream);
 }
 
-void TGraphic::SaveToFile(const std::string& fileName) { WriteFileBytes(fileName, SaveToBytes()); }
-
-void TGraphic::WriteFileBytes(const std::string& fileName, const std::vector<uint8_t>& bytes) {
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (!file)
-        throw EFCreateError("Cannot create file " + fileName);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    file.close();
-    if (!file)
-        throw EInOutError("Cannot write file " + fileName);
+void TGraphic::SaveToFile(const std::string& fileName) {
+    // Encoded before the file is made, so that a failure leaves no empty file behind.
+    std::vector<uint8_t> bytes = SaveToBytes();
+    TFileStream stream(fileName, fmCreate);
+    stream.WriteBuffer(bytes.data(), int32_t(bytes.size()));
 }
 
 void TGraphic::LoadFromStream(TStream* stream) {

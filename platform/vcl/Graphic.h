@@ -24,7 +24,7 @@ public:
     // Reads the picture from the stream's position to its end.
     virtual void LoadFromStream(TStream* stream);
     virtual void SaveToStream(TStream* stream);
-    // Raise EFOpenError / EFCreateError when the file cannot be opened or made.
+    // Through a file stream: EFOpenError / EFCreateError when the file cannot be opened or made.
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName);
 
@@ -43,8 +43,6 @@ protected:
     // The picture from the bytes of a file; what LoadFromFile and LoadFromStream share.
     virtual void LoadFromBytes(const std::vector<uint8_t>& bytes) = 0;
     virtual std::vector<uint8_t> SaveToBytes() = 0;
-    // Raises EFCreateError when the file cannot be made, EInOutError when writing fails.
-    static void WriteFileBytes(const std::string& fileName, const std::vector<uint8_t>& bytes);
 
 private:
     bool FModified = false;

@@ -198,12 +198,17 @@ std::vector<COLORREF> StandardPalette(int bits) {
                RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
     if (bits == 4)
         return palette;
+    // The sixteen, a colour cube of six levels, then greys, each colour once.
+    auto add = [&](COLORREF c) {
+        if (palette.size() < 256 && std::find(palette.begin(), palette.end(), c) == palette.end())
+            palette.push_back(c);
+    };
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
             for (int b = 0; b < 6; ++b)
-                palette.push_back(RGB(uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)));
+                add(RGB(uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)));
     for (int i = 1; palette.size() < 256; ++i)
-        palette.push_back(RGB(uint8_t(i * 10), uint8_t(i * 10), uint8_t(i * 10)));
+        add(RGB(uint8_t(i * 5), uint8_t(i * 5), uint8_t(i * 5)));
     return palette;
 }
 

@@ -146,6 +146,24 @@ TEST(Bitmap, PngFilesDecodeToTheSamePixels) {
         }
     TBitmap empty;
     EXPECT_THROW(empty.SaveToPNGFile(dir.File("empty.png")), EInvalidGraphicOperation);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("empty.png")));
+}
+
+TEST(Bitmap, StreamsHoldTheBmpFile) {
+    TBitmap sample;
+    PaintSample(sample);
+    sample.SetPixelFormat(pf8bit);
+    TMemoryStream stream;
+    sample.SaveToStream(&stream);
+    EXPECT_EQ(stream.Size(), 14 + 40 + 4 * 256 + 8 * 5);
+    stream.SetPosition(0);
+    TBitmap loaded;
+    loaded.LoadFromStream(&stream);
+    EXPECT_EQ(PixelArt(loaded), PixelArt(sample));
+    EXPECT_EQ(stream.Position(), stream.Size());
+    stream.SetPosition(3);
+    EXPECT_THROW(loaded.LoadFromStream(&stream), EInvalidGraphic);
+    EXPECT_EQ(PixelArt(loaded), PixelArt(sample));
 }
 
 TEST(Bitmap, TheBundledPictureLoadsByName) {
