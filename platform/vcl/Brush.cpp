@@ -35,9 +35,4 @@ void TBrush::SetColor(TColor value) {
     Changed();
 }
 
-void TBrush::SetStyle(TBrushStyle value) {
-    if (value == FStyle)
-        return;
-    FStyle = value;
-    Changed();
-}
+void TBrush::SetStyle(TBrushStyle value) { Change(FStyle, value); }

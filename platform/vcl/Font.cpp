@@ -53,42 +53,19 @@ void TFont::Assign(TPersistent* source) {
     Changed();
 }
 
-void TFont::SetColor(TColor value) {
-    if (value == FColor)
-        return;
-    FColor = value;
-    Changed();
-}
+void TFont::SetColor(TColor value) { Change(FColor, value); }
 
-void TFont::SetHeight(int value) {
-    if (value == FHeight)
-        return;
-    FHeight = value;
-    Changed();
-}
+void TFont::SetHeight(int value) { Change(FHeight, value); }
 
 void TFont::SetName(const TFontName& value) {
-    TFontName name = value.substr(0, MaxNameLength);
-    if (name.empty() || name == FName)
-        return;
-    FName = name;
-    Changed();
+    if (!value.empty())
+        Change(FName, value.substr(0, MaxNameLength));
 }
 
-void TFont::SetPitch(TFontPitch value) {
-    if (value == FPitch)
-        return;
-    FPitch = value;
-    Changed();
-}
+void TFont::SetPitch(TFontPitch value) { Change(FPitch, value); }
 
 int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
 
 void TFont::SetSize(int value) { SetHeight(-MulDiv(value, FPixelsPerInch, 72)); }
 
-void TFont::SetStyle(TFontStyles value) {
-    if (value == FStyle)
-        return;
-    FStyle = value;
-    Changed();
-}
+void TFont::SetStyle(TFontStyles value) { Change(FStyle, value); }

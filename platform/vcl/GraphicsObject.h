@@ -16,4 +16,13 @@ protected:
         if (OnChange)
             OnChange(this);
     }
+
+    // What every setter does: nothing when the value is already held, else store and tell.
+    template <typename T>
+    void Change(T& field, const T& value) {
+        if (field == value)
+            return;
+        field = value;
+        Changed();
+    }
 };

@@ -29,23 +29,8 @@ void TPen::Assign(TPersistent* source) {
     Changed();
 }
 
-void TPen::SetColor(TColor value) {
-    if (value == FColor)
-        return;
-    FColor = value;
-    Changed();
-}
+void TPen::SetColor(TColor value) { Change(FColor, value); }
 
-void TPen::SetStyle(TPenStyle value) {
-    if (value == FStyle)
-        return;
-    FStyle = value;
-    Changed();
-}
+void TPen::SetStyle(TPenStyle value) { Change(FStyle, value); }
 
-void TPen::SetWidth(int value) {
-    if (value == FWidth)
-        return;
-    FWidth = value;
-    Changed();
-}
+void TPen::SetWidth(int value) { Change(FWidth, value); }
