@@ -5,6 +5,7 @@
 #include "PixelArt.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/raster/PixelBuffer.h"
 
 namespace {
 
@@ -199,6 +200,46 @@ TEST(Canvas, SaveAndRestoreBringBackTheDrawingState) {
     EXPECT_EQ(canvas.ClipRect(), Rect(0, 0, 8, 8));
     EXPECT_EQ(canvas.PenPos(), Point(1, 2));
     EXPECT_FALSE(canvas.RestoreState());
+}
+
+namespace {
+
+// A canvas onto part of a surface, as a control's canvas draws onto its window's pixels.
+class TPartCanvas : public TCanvas {
+public:
+    TPartCanvas(PixelBuffer& surface, TPoint origin, TRect bounds)
+        : FSurface(surface), FOrigin(origin), FBounds(bounds) {}
+
+protected:
+    void CreateHandle() override { SetSurface(&FSurface, FOrigin, FBounds); }
+
+private:
+    PixelBuffer& FSurface;
+    TPoint FOrigin;
+    TRect FBounds;
+};
+
+}  // namespace
+
+TEST(Canvas, ACanvasOntoPartOfASurfaceDrawsAtItsOriginWithinItsBounds) {
+    PixelBuffer surface;
+    surface.Resize(8, 5, RGB(255, 255, 255));
+    TPartCanvas part(surface, Point(2, 1), Rect(0, 0, 4, 3));
+    part.Brush()->SetColor(clRed);
+    part.Rectangle(-5, -5, 20, 20);
+    part.Pen()->SetColor(clBlue);
+    part.MoveTo(0, 0);
+    part.LineTo(3, 0);
+    EXPECT_EQ(part.ClipRect(), Rect(0, 0, 4, 3));
+    EXPECT_EQ(part.Pixels(0, 0), clBlue);
+    EXPECT_EQ(part.Pixels(4, 0), -1);
+    std::string rows;
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 8; ++x)
+            rows += surface.Pixel(x, y) == RGB(255, 0, 0) ? 'r' : surface.Pixel(x, y) == RGB(0, 0, 255) ? 'b' : '.';
+        rows += '|';
+    }
+    EXPECT_EQ(rows, "........|..bbbr..|..rrrr..|..rrrr..|........|");
 }
 
 TEST(Canvas, ACanvasWithoutASurfaceRefusesToDraw) {

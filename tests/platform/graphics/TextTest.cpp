@@ -5,6 +5,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstring>
 
 #include "PixelArt.h"
 #include "platform/vcl/Graphics.h"
@@ -24,10 +25,10 @@ public:
         FT_Done_FreeType(FLibrary);
     }
 
-    int AdvanceSum(const std::string& text, int pixels) {
+    int AdvanceSum(const std::u32string& text, int pixels) {
         FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(pixels));
         int sum = 0;
-        for (unsigned char ch : text) {
+        for (char32_t ch : text) {
             EXPECT_EQ(FT_Load_Char(FFace, ch, FT_LOAD_DEFAULT), 0);
             sum += int((FFace->glyph->advance.x + 32) >> 6);
         }
@@ -60,8 +61,10 @@ TEST(Text, ArialIsLiberationSansAndWidthsAreItsAdvances) {
         canvas.Font()->SetHeight(-pixels);
         for (const char* text : {"Welcome to Tamrix Toolkit", "W", "iiii", "&Next", "AV Wa 1.5"}) {
             SCOPED_TRACE(std::to_string(pixels) + " " + text);
-            EXPECT_EQ(canvas.TextWidth(text), face.AdvanceSum(text, pixels));
+            EXPECT_EQ(canvas.TextWidth(text), face.AdvanceSum(std::u32string(text, text + strlen(text)), pixels));
         }
+        // Windows-1252 bytes are drawn as the characters they stand for.
+        EXPECT_EQ(canvas.TextWidth("\x80\x93\xE9\x99"), face.AdvanceSum(U"\u20AC\u201C\u00E9\u2122", pixels));
         EXPECT_EQ(canvas.TextWidth(""), 0);
         EXPECT_EQ(canvas.TextHeight("x"), face.CellHeight(pixels));
         EXPECT_EQ(canvas.TextHeight(""), face.CellHeight(pixels));
