@@ -213,11 +213,14 @@ TClass TFileStream::StaticClassType()
     return &info;
 }
 
-int32_t TFileStream::Read(void* buffer, int32_t count)
+// Moves count bytes through read or write, which may move fewer at a time; answers how
+// many moved before the end of the file or an error.
+template <typename Transfer>
+static int32_t TransferAll(int32_t count, Transfer transfer)
 {
     int32_t total = 0;
     while (count > total) {
-        ssize_t n = ::read(FHandle, static_cast<char*>(buffer) + total, size_t(count - total));
+        ssize_t n = transfer(total, size_t(count - total));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -227,18 +230,16 @@ int32_t TFileStream::Read(void* buffer, int32_t count)
     return total;
 }
 
+int32_t TFileStream::Read(void* buffer, int32_t count)
+{
+    return TransferAll(count, [&](int32_t done, size_t n) { return ::read(FHandle, static_cast<char*>(buffer) + done, n); });
+}
+
 int32_t TFileStream::Write(const void* buffer, int32_t count)
 {
-    int32_t total = 0;
-    while (count > total) {
-        ssize_t n = ::write(FHandle, static_cast<const char*>(buffer) + total, size_t(count - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        total += static_cast<int32_t>(n);
-    }
-    return total;
+    return TransferAll(count, [&](int32_t done, size_t n) {
+        return ::write(FHandle, static_cast<const char*>(buffer) + done, n);
+    });
 }
 
 int32_t TFileStream::Seek(int32_t offset, uint16_t origin)

@@ -256,6 +256,27 @@ TPropInfo Property(std::string name, const TTypeInfo& type, R (CG::*getter)() co
     return info;
 }
 
+// An event property over a public std::function member (OnClick).
+template <typename C, typename F>
+TPropInfo EventProperty(std::string name, const TTypeInfo& type, F C::*event)
+{
+    TPropInfo info(std::move(name), type, NoDefault);
+    std::string propName = info.Name;
+    info.Get = [event, propName](const TObject* instance) -> TPropValue {
+        auto* object = dynamic_cast<const C*>(instance);
+        if (!object)
+            typinfo_detail::WrongClass(propName);
+        return std::any(object->*event);
+    };
+    info.Set = [event, propName](TObject* instance, const TPropValue& value) {
+        auto* object = dynamic_cast<C*>(instance);
+        if (!object)
+            typinfo_detail::WrongClass(propName);
+        object->*event = typinfo_detail::FromValue<F>(value, propName);
+    };
+    return info;
+}
+
 // The property, written only when the class's stored function says so.
 template <typename C>
 TPropInfo StoredWhen(TPropInfo info, bool (C::*stored)() const)

@@ -3,6 +3,7 @@
 #include "platform/vcl/SysUtils.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -113,9 +114,10 @@ std::vector<std::string> TProfileDocument::KeyNames(std::string_view section) co
     auto range = FindSection(section);
     if (!range)
         return names;
+    std::set<std::string> seen; // upper-cased: a later spelling of a key is the same key
     std::string name;
     for (size_t i = range->Header + 1; i < range->End; ++i)
-        if (SplitKeyLine(FLines[i], name, nullptr) && FindKey(*range, name) == i)
+        if (SplitKeyLine(FLines[i], name, nullptr) && seen.insert(UpperCase(name)).second)
             names.push_back(name);
     return names;
 }
