@@ -108,6 +108,21 @@ void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) 
     LoadFromStream(&stream);
 }
 
+void TBitmap::SetHandle(HBITMAP handle) {
+    std::span<const uint8_t> file = BitmapHandleFile(handle);
+    if (file.empty())
+        throw EInvalidGraphic("Invalid bitmap handle");
+    LoadFromBytes(std::vector<uint8_t>(file.begin(), file.end()));
+    DeleteObject(handle);
+}
+
+HBITMAP TBitmap::ReleaseHandle() {
+    HBITMAP handle = CreateBitmapHandle(SaveToBytes());
+    if (handle == 0)
+        throw EOutOfResources("Out of bitmap handles");
+    return handle;
+}
+
 void TBitmap::LoadFromBytes(const std::vector<uint8_t>& bytes) {
     DecodedBmp decoded = DecodeBmp(bytes);
     FPixels = std::move(decoded.Pixels);

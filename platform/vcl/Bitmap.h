@@ -9,6 +9,7 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Graphic.h"
 #include "platform/vcl/raster/PixelBuffer.h"
+#include "platform/win/GdiBitmaps.h"
 #include "platform/win/Resources.h"
 
 // The depth a bitmap is written with; loading a file sets it to the file's depth.
@@ -44,6 +45,14 @@ public:
 
     // The bitmap resource of that name bundled into the module; EResNotFound when missing.
     void LoadFromResourceName(HINSTANCE instance, const std::string& name);
+
+    // Takes the picture of a bitmap handle and frees the handle; EInvalidGraphic for a value
+    // that names no bitmap (the bitmap keeps its picture then).
+    void SetHandle(HBITMAP handle);
+    // A new handle of this picture as SaveToStream writes it, owned by the caller
+    // (DeleteObject); EOutOfResources when
+    // no handle is left.
+    HBITMAP ReleaseHandle();
 
     void SaveToPNGStream(TStream* stream);
     void SaveToPNGFile(const std::string& fileName);

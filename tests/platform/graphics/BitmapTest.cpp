@@ -181,6 +181,30 @@ TEST(Bitmap, TheBundledPictureLoadsByName) {
     EXPECT_EQ(bitmap.Width(), 60);
 }
 
+TEST(Bitmap, HandlesCarryAPictureBetweenModules) {
+    HBITMAP glyph = LoadBitmap(HInstance, "tamrixbmp");
+    ASSERT_NE(glyph, 0);
+    HBITMAP again = LoadBitmap(HInstance, "TamrixBMP");
+    EXPECT_NE(again, glyph);  // a new handle on every call
+    EXPECT_EQ(LoadBitmap(HInstance, "NoSuchBitmap"), 0);
+
+    TBitmap bitmap;
+    bitmap.SetHandle(glyph);
+    EXPECT_EQ(bitmap.Width(), 60);
+    EXPECT_EQ(bitmap.Height(), 40);
+    EXPECT_FALSE(DeleteObject(glyph));  // the bitmap took the handle over
+    EXPECT_THROW(bitmap.SetHandle(glyph), EInvalidGraphic);
+    EXPECT_EQ(bitmap.Width(), 60);
+    EXPECT_TRUE(DeleteObject(again));
+
+    bitmap.Canvas()->SetPixels(0, 0, clRed);
+    HBITMAP released = bitmap.ReleaseHandle();
+    TBitmap copy;
+    copy.SetHandle(released);
+    EXPECT_EQ(copy.Canvas()->Pixels(0, 0), clRed);
+    EXPECT_EQ(PixelArt(copy), PixelArt(bitmap));
+}
+
 TEST(Picture, HoldsABitmapAndPassesOnItsChanges) {
     TempDir dir;
     TPicture picture;
