@@ -50,8 +50,7 @@ public:
     // that names no bitmap (the bitmap keeps its picture then).
     void SetHandle(HBITMAP handle);
     // A new handle of this picture as SaveToStream writes it, owned by the caller
-    // (DeleteObject); EOutOfResources when
-    // no handle is left.
+    // (DeleteObject); EOutOfResources when no handle is left.
     HBITMAP ReleaseHandle();
 
     void SaveToPNGStream(TStream* stream);
