@@ -111,8 +111,9 @@ TEST(Text, TextOutPlacesTheCellAndFillsItOnlyWithASolidBrush) {
             for (int x = 0; x < 60; ++x) {
                 TColor c = canvas.Pixels(x, y);
                 bool inCell = x >= 5 && x < 5 + width && y >= 4 && y < 4 + height;
-                if (!inCell)
+                if (!inCell) {
                     EXPECT_EQ(c, clWhite) << x << "," << y;
+                }
                 ink += c == clBlack;
                 yellow += c == clYellow;
             }
@@ -137,8 +138,9 @@ TEST(Text, TextRectClipsToItsRectangle) {
     canvas.TextRect(Rect(2, 2, 12, 10), 0, 0, "WWWW");
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x)
-            if (!Rect(2, 2, 12, 10).Contains(x, y))
+            if (!Rect(2, 2, 12, 10).Contains(x, y)) {
                 ASSERT_EQ(canvas.Pixels(x, y), clWhite) << x << "," << y;
+            }
     EXPECT_EQ(canvas.Pixels(2, 2), clYellow);
 }
 
