@@ -135,6 +135,8 @@ private:
         case vaIdent: {
             FReader.ReadValue();
             std::string ident = ReadName(true, false, "identifier");
+            if (IsKeyword(ident))
+                FReader.ReadError("Invalid identifier \"" + ident + "\"", start + 1);
             // The text form cannot tell these words from the values of their own tags.
             for (const char* word : {"False", "True", "nil"})
                 if (SameWord(ident, word))
@@ -349,6 +351,8 @@ private:
             break;
         }
         case toSymbol:
+            if (FParser.TokenSymbolIs("end") || FParser.TokenSymbolIs("object"))
+                FParser.Error("Property value expected but '" + FParser.TokenString() + "' found");
             FWriter.WriteIdent(ReadName(true));
             break;
         case '[':
