@@ -43,3 +43,24 @@ TAMRIX_EXCEPTION_CLASS(EReadError, EFilerError);
 TAMRIX_EXCEPTION_CLASS(EWriteError, EFilerError);
 TAMRIX_EXCEPTION_CLASS(EClassNotFound, EFilerError);
 TAMRIX_EXCEPTION_CLASS(EParserError, Exception);
+
+#include <cstdint>
+#include <string_view>
+
+// Text helpers. Names compare case-insensitively by upper-casing only the letters a to z,
+// as the class library does for identifiers, profile keys and file names.
+char UpCase(char c);
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+int CompareText(std::string_view a, std::string_view b);
+bool SameText(std::string_view a, std::string_view b);
+// Windows-1252 aware variants: accented letters fold too. Sorted string lists order by these.
+std::string AnsiUpperCase(std::string_view s);
+int AnsiCompareText(std::string_view a, std::string_view b);
+
+std::string Trim(std::string_view s);
+std::string IntToStr(int64_t value);
+// Decimal with an optional sign, or hexadecimal after '$'; EConvertError when s is not one.
+int32_t StrToInt(std::string_view s);
+int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
+bool IsValidIdent(std::string_view s);

@@ -1,0 +1,20 @@
+// What each module (program or shared library) keeps for itself: its instance handle
+// with its bundled resources, and its exit-procedure chain. This part of the platform is
+// a static library linked into every module, and its names are hidden, so each module
+// has its own copies while the classes themselves are shared.
+#pragma once
+
+#include "platform/win/Resources.h"
+
+#define TAMRIX_MODULE_LOCAL __attribute__((visibility("hidden")))
+
+// This module's instance: the handle that TResourceStream and resource loading take.
+extern TAMRIX_MODULE_LOCAL const HINSTANCE HInstance;
+
+// The exit-procedure chain. When the module is unloaded (or the program ends), the
+// current ExitProc is taken, ExitProc is set to nullptr and the procedure is called,
+// until ExitProc stays nullptr; this happens once. A unit installs its procedure by
+// saving the current ExitProc and putting its own in its place, and its procedure puts
+// the saved one back, so the newest runs first and hands on to the one before.
+using TExitProc = void (*)();
+extern TAMRIX_MODULE_LOCAL TExitProc ExitProc;

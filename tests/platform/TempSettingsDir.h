@@ -1,0 +1,46 @@
+// A fresh settings directory for one test: TAMRIX_SETTINGS_DIR points at it while the
+// test runs, and it is removed afterwards.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+class TempSettingsDir {
+public:
+    TempSettingsDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tamrix-settings-XXXXXX").string();
+        FPath = ::mkdtemp(pattern.data());
+        if (const char* old = std::getenv("TAMRIX_SETTINGS_DIR"))
+            FOld = old;
+        ::setenv("TAMRIX_SETTINGS_DIR", FPath.c_str(), 1);
+    }
+    ~TempSettingsDir()
+    {
+        if (FOld.empty())
+            ::unsetenv("TAMRIX_SETTINGS_DIR");
+        else
+            ::setenv("TAMRIX_SETTINGS_DIR", FOld.c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(FPath, ec);
+    }
+    const std::filesystem::path& Path() const { return FPath; }
+
+    void Write(std::string_view name, std::string_view text) const
+    {
+        std::ofstream(FPath / std::string(name), std::ios::binary) << text;
+    }
+    std::string Read(std::string_view name) const
+    {
+        std::ifstream in(FPath / std::string(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::filesystem::path FPath;
+    std::string FOld;
+};
