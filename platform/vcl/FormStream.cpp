@@ -11,48 +11,26 @@
 
 namespace {
 
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
-
-bool SameWord(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // One identifier, or several joined by dots when dotted is allowed.
 bool IsNameText(std::string_view text, bool dotted)
 {
-    bool atStart = true;
-    for (char c : text) {
-        if (atStart) {
-            if (!IsIdentStart(c))
-                return false;
-            atStart = false;
-        } else if (c == '.' && dotted) {
-            atStart = true;
-        } else if (!IsIdentChar(c)) {
+    if (!dotted)
+        return IsValidIdent(text);
+    for (size_t start = 0;;) {
+        const size_t dot = text.find('.', start);
+        if (!IsValidIdent(text.substr(start, dot - start)))
             return false;
-        }
+        if (dot == std::string_view::npos)
+            return true;
+        start = dot + 1;
     }
-    return !atStart;
 }
 
 // The words that open and close a component in the text form cannot name a property.
 bool IsKeyword(std::string_view name)
 {
     const std::string_view first = name.substr(0, name.find('.'));
-    return SameWord(first, "object") || SameWord(first, "end");
+    return SameText(first, "object") || SameText(first, "end");
 }
 
 constexpr size_t StringChunk = 64;   // characters of a string per line of text
@@ -139,7 +117,7 @@ private:
                 FReader.ReadError("Invalid identifier \"" + ident + "\"", start + 1);
             // The text form cannot tell these words from the values of their own tags.
             for (const char* word : {"False", "True", "nil"})
-                if (SameWord(ident, word))
+                if (SameText(ident, word))
                     ident = word;
             return ident;
         }

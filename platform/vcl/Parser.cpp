@@ -22,8 +22,6 @@ int HexValue(int c)
     return -1;
 }
 
-char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 constexpr size_t MaxSymbolLength = 255;
 
 } // namespace
@@ -193,12 +191,7 @@ void TParser::ReadNumber()
 
 bool TParser::TokenSymbolIs(std::string_view symbol) const
 {
-    if (FToken != toSymbol || FTokenString.size() != symbol.size())
-        return false;
-    for (size_t i = 0; i < symbol.size(); ++i)
-        if (UpCase(FTokenString[i]) != UpCase(symbol[i]))
-            return false;
-    return true;
+    return FToken == toSymbol && SameText(FTokenString, symbol);
 }
 
 std::string TParser::TokenDescription(char token)

@@ -5,26 +5,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-bool SameIdent(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 TWriter::TWriter() = default;
 
 TWriter::~TWriter() = default;
@@ -102,11 +82,11 @@ void TWriter::WriteString(std::string_view value)
 
 void TWriter::WriteIdent(std::string_view ident)
 {
-    if (SameIdent(ident, "False"))
+    if (SameText(ident, "False"))
         WriteValue(vaFalse);
-    else if (SameIdent(ident, "True"))
+    else if (SameText(ident, "True"))
         WriteValue(vaTrue);
-    else if (SameIdent(ident, "nil"))
+    else if (SameText(ident, "nil"))
         WriteValue(vaNil);
     else {
         WriteValue(vaIdent);
