@@ -125,4 +125,10 @@ void TWriter::WriteSet(const std::vector<std::string>& items)
 void TWriter::DefineProperty(const std::string& name, const TReaderProc& readData,
                              const TWriterProc& writeData, bool hasData)
 {
+    if (!hasData || !writeData)
+        return;
+    FPath.SetProperty(name);
+    WriteStr(name);
+    writeData(this);
+    FPath.SetProperty({});
 }
