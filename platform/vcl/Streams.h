@@ -1,0 +1,122 @@
+// The stream family: TStream, the memory streams, a file stream and the resource stream
+// over data bundled into a module.
+#pragma once
+
+#include "platform/vcl/System.h"
+#include "platform/win/Resources.h"
+
+#include <filesystem>
+#include <string_view>
+
+enum : uint16_t { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
+
+class TStream : public TObject {
+public:
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    // Read and Write answer how many bytes they moved; Seek answers the new position.
+    virtual int32_t Read(void* buffer, int32_t count) = 0;
+    virtual int32_t Write(const void* buffer, int32_t count) = 0;
+    virtual int32_t Seek(int32_t offset, uint16_t origin) = 0;
+
+    // EReadError / EWriteError when not every byte could be moved.
+    void ReadBuffer(void* buffer, int32_t count);
+    void WriteBuffer(const void* buffer, int32_t count);
+    // Copies count bytes from source (the whole of source from its start when 0);
+    // answers the count copied.
+    int32_t CopyFrom(TStream* source, int32_t count);
+
+    int32_t Position() { return Seek(0, soFromCurrent); }
+    void SetPosition(int32_t value) { Seek(value, soFromBeginning); }
+    int32_t Size();
+};
+
+// A stream over one block of memory that it may or may not own.
+class TCustomMemoryStream : public TStream {
+public:
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    int32_t Read(void* buffer, int32_t count) override;
+    // The position may go past the end; a later write fills the gap.
+    int32_t Seek(int32_t offset, uint16_t origin) override;
+    const void* Memory() const { return FMemory; }
+    void* Memory() { return FMemory; }
+    void SaveToStream(TStream* stream) const;
+    void SaveToFile(const std::filesystem::path& fileName) const;
+
+protected:
+    void SetPointer(void* memory, int32_t size);
+    int32_t FPosition = 0;
+
+private:
+    void* FMemory = nullptr;
+    int32_t FSize = 0;
+    friend class TMemoryStream;
+};
+
+// A memory stream that grows as it is written. A growth that cannot be had raises
+// EOutOfMemory and leaves the stream as it was.
+class TMemoryStream : public TCustomMemoryStream {
+public:
+    TMemoryStream() = default;
+    ~TMemoryStream() override;
+
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    int32_t Write(const void* buffer, int32_t count) override;
+    void SetSize(int32_t newSize);
+    void Clear();
+    int32_t Capacity() const { return FCapacity; }
+    void LoadFromStream(TStream* stream);
+    void LoadFromFile(const std::filesystem::path& fileName);
+
+protected:
+    // Gives a block of newCapacity bytes holding the old contents (or nullptr when it
+    // cannot); capacity 0 frees the block. Tests put failures in here.
+    virtual void* Realloc(void* memory, int32_t newCapacity);
+
+private:
+    void SetCapacity(int32_t newCapacity);
+    int32_t FCapacity = 0;
+};
+
+enum : uint16_t {
+    fmOpenRead = 0x0000, fmOpenWrite = 0x0001, fmOpenReadWrite = 0x0002,
+    fmShareCompat = 0x0000, fmShareExclusive = 0x0010, fmShareDenyWrite = 0x0020,
+    fmShareDenyRead = 0x0030, fmShareDenyNone = 0x0040,
+    fmCreate = 0xFFFF,
+};
+
+// A stream over a file. fmCreate makes (or empties) the file, raising EFCreateError when
+// it cannot; the open modes raise EFOpenError. Share modes have no effect here.
+class TFileStream : public TStream {
+public:
+    TFileStream(const std::filesystem::path& fileName, uint16_t mode);
+    ~TFileStream() override;
+
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    int32_t Read(void* buffer, int32_t count) override;
+    int32_t Write(const void* buffer, int32_t count) override;
+    int32_t Seek(int32_t offset, uint16_t origin) override;
+    int Handle() const { return FHandle; }
+
+private:
+    int FHandle = -1;
+};
+
+// Reads a resource bundled into the module of that instance (tamrix_bundle_resources).
+// EResNotFound when the module has none of that name; writing raises EStreamError.
+class TResourceStream : public TCustomMemoryStream {
+public:
+    TResourceStream(HINSTANCE instance, std::string_view resourceName);
+
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    int32_t Write(const void* buffer, int32_t count) override;
+};

@@ -1,0 +1,160 @@
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TypInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Log;
+
+// Records its destruction and every notification it receives.
+class TProbe : public TComponent {
+public:
+    explicit TProbe(TComponent* owner, std::string name = "") : TComponent(owner), FLabel(std::move(name))
+    {
+        if (!FLabel.empty())
+            SetName(FLabel);
+    }
+    ~TProbe() override { Log.push_back("destroy " + FLabel); }
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        if (component != this && Watched == component) {
+            Log.push_back(FLabel + (operation == opRemove ? " drops " : " sees ") + component->Name());
+            if (operation == opRemove)
+                Watched = nullptr;
+        }
+        TComponent::Notification(component, operation);
+    }
+    TComponent* Watched = nullptr;
+
+private:
+    std::string FLabel;
+};
+
+} // namespace
+
+TEST(Component, OwnerDestroysWhatItOwnsNewestFirst)
+{
+    Log.clear();
+    auto* owner = new TProbe(nullptr, "Owner");
+    auto* a = new TProbe(owner, "A");
+    auto* b = new TProbe(owner, "B");
+    new TProbe(b, "BChild");
+    auto* c = new TProbe(owner, "C");
+    c->Watched = a;
+    EXPECT_EQ(owner->ComponentCount(), 3);
+    EXPECT_EQ(b->ComponentIndex(), 1);
+
+    delete b; // leaves its owner
+    EXPECT_EQ(owner->ComponentCount(), 2);
+    EXPECT_EQ(owner->Components(1), c);
+
+    Log.clear();
+    delete owner;
+    EXPECT_EQ(Log, (std::vector<std::string>{"destroy Owner", "destroy C", "destroy A"}));
+}
+
+TEST(Component, RemovalIsAnnouncedToTheOwnersComponents)
+{
+    Log.clear();
+    TComponent owner(nullptr);
+    auto* target = new TProbe(&owner, "Target");
+    auto* watcher = new TProbe(&owner, "Watcher");
+    watcher->Watched = target;
+    delete target;
+    EXPECT_EQ(watcher->Watched, nullptr);
+    EXPECT_EQ(Log, (std::vector<std::string>{"destroy Target", "Watcher drops Target"}));
+}
+
+TEST(Component, NamesAreIdentifiersUniqueAmongTheOwners)
+{
+    TComponent owner(nullptr);
+    auto* first = new TComponent(&owner);
+    first->SetName("Button1");
+    auto* second = new TComponent(&owner);
+
+    for (const char* bad : {"1Button", "My Button", "Bütton", "A-B"})
+        EXPECT_THROW(second->SetName(bad), EComponentError) << bad;
+    EXPECT_THROW(second->SetName(std::string(64, 'A')), EComponentError);
+    try {
+        second->SetName("BUTTON1");
+        FAIL() << "duplicate accepted";
+    } catch (const EComponentError& e) {
+        EXPECT_EQ(e.Message(), "A component named BUTTON1 already exists");
+    }
+    EXPECT_EQ(second->Name(), "");
+
+    second->SetName("_Button2");
+    first->SetName("BUTTON1"); // its own name in another case
+    EXPECT_EQ(owner.FindComponent("button1"), first);
+    EXPECT_EQ(owner.FindComponent("_BUTTON2"), second);
+    EXPECT_EQ(owner.FindComponent(""), nullptr);
+    second->SetName(""); // empty names never clash
+    first->SetName("");
+    EXPECT_EQ(owner.FindComponent("Button1"), nullptr);
+}
+
+TEST(Component, InsertingMovesBetweenOwners)
+{
+    TComponent a(nullptr), b(nullptr);
+    auto* c = new TComponent(&a);
+    c->SetName("Shared");
+    auto* clash = new TComponent(&b);
+    clash->SetName("Shared");
+    EXPECT_THROW(b.InsertComponent(c), EComponentError);
+    EXPECT_EQ(c->Owner(), &a);
+    clash->SetName("Other");
+    b.InsertComponent(c);
+    EXPECT_EQ(c->Owner(), &b);
+    EXPECT_EQ(a.ComponentCount(), 0);
+    EXPECT_EQ(b.ComponentCount(), 2);
+    EXPECT_THROW(c->InsertComponent(&b), EComponentError);
+    EXPECT_THROW(b.Components(2), EListError);
+}
+
+TEST(Component, StateFlags)
+{
+    TComponent owner(nullptr);
+    auto* child = new TComponent(&owner);
+    owner.SetDesigning(true);
+    EXPECT_TRUE(child->ComponentState().Contains(csDesigning));
+    auto* later = new TComponent(&owner);
+    EXPECT_TRUE(later->ComponentState().Contains(csDesigning));
+    later->IncludeState(csLoading);
+    later->Loaded();
+    EXPECT_FALSE(later->ComponentState().Contains(csLoading));
+}
+
+TEST(Persistent, AssignWithoutAKnownSourceRaises)
+{
+    TStringList list;
+    TComponent component(nullptr);
+    try {
+        list.Assign(&component);
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "Cannot assign a TComponent to a TStringList");
+    }
+    EXPECT_THROW(component.Assign(nullptr), EConvertError);
+}
+
+TEST(ClassRegistry, FindsRegisteredClassesByName)
+{
+    RegisterClass(TStringList::StaticClassType());
+    EXPECT_EQ(GetClass("tstringlist"), TStringList::StaticClassType());
+    EXPECT_EQ(GetClass("TStrings"), TStrings::StaticClassType()) << "ancestors come along";
+    EXPECT_EQ(GetClass("TObject"), nullptr) << "only persistent classes";
+    EXPECT_THROW(FindClass("TNoSuch"), EClassNotFound);
+
+    TObject* made = FindClass("TStringList")->CreateInstance();
+    EXPECT_EQ(made->ClassName(), "TStringList");
+    delete made;
+    EXPECT_THROW(TStrings::StaticClassType()->CreateInstance(), EInvalidOperation);
+
+    UnRegisterClass(TStringList::StaticClassType());
+    EXPECT_EQ(GetClass("TStringList"), nullptr);
+}

@@ -1,0 +1,116 @@
+#include "platform/module/Module.h"
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/SysUtils.h"
+
+#include "TempSettingsDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// A memory stream whose heap runs out beyond a given capacity.
+class TLimitedMemoryStream : public TMemoryStream {
+public:
+    int32_t Limit = INT32_MAX;
+
+protected:
+    void* Realloc(void* memory, int32_t newCapacity) override
+    {
+        return newCapacity > Limit ? nullptr : TMemoryStream::Realloc(memory, newCapacity);
+    }
+};
+
+std::string Contents(TStream& stream)
+{
+    std::string text(size_t(stream.Size()), '\0');
+    stream.SetPosition(0);
+    stream.ReadBuffer(text.data(), int32_t(text.size()));
+    return text;
+}
+
+} // namespace
+
+TEST(MemoryStream, GrowsSeeksAndReads)
+{
+    TMemoryStream stream;
+    stream.WriteBuffer("hello", 5);
+    EXPECT_EQ(stream.Size(), 5);
+    EXPECT_EQ(stream.Capacity(), 8192);
+    stream.Seek(2, soFromEnd); // past the end: the gap reads as zeros
+    stream.WriteBuffer("!", 1);
+    EXPECT_EQ(Contents(stream), std::string("hello\0\0!", 8));
+
+    stream.SetPosition(1);
+    char two[2];
+    EXPECT_EQ(stream.Read(two, 2), 2);
+    EXPECT_EQ(std::string(two, 2), "el");
+    stream.SetPosition(7);
+    EXPECT_EQ(stream.Read(two, 2), 1);
+    EXPECT_THROW(stream.ReadBuffer(two, 2), EReadError);
+    EXPECT_THROW(stream.Seek(-9, soFromEnd), EStreamError);
+
+    stream.SetSize(3);
+    EXPECT_EQ(stream.Position(), 3);
+    EXPECT_EQ(Contents(stream), "hel");
+    stream.Clear();
+    EXPECT_EQ(stream.Size(), 0);
+    EXPECT_EQ(stream.Capacity(), 0);
+}
+
+TEST(MemoryStream, FailedGrowthRaisesAndLeavesTheStreamAsItWas)
+{
+    TLimitedMemoryStream stream;
+    stream.Limit = 8192;
+    std::string block(8000, 'x');
+    stream.WriteBuffer(block.data(), int32_t(block.size()));
+    stream.SetPosition(200); // the write would end beyond the 8 KB the heap can give
+    EXPECT_THROW(stream.WriteBuffer(block.data(), int32_t(block.size())), EOutOfMemory);
+    EXPECT_EQ(stream.Size(), 8000);
+    EXPECT_EQ(stream.Position(), 200);
+    EXPECT_TRUE(Contents(stream) == block);
+    EXPECT_THROW(stream.SetSize(9000), EOutOfMemory);
+    EXPECT_EQ(stream.Size(), 8000);
+
+    stream.SetPosition(INT32_MAX - 1);
+    EXPECT_THROW(stream.Write("ab", 2), EOutOfMemory) << "a Longint cannot address beyond";
+}
+
+TEST(FileStream, CreatesReadsAndReportsMissingFiles)
+{
+    TempSettingsDir dir;
+    auto path = dir.Path() / "data.bin";
+    {
+        TFileStream out(path, fmCreate);
+        out.WriteBuffer("abcdef", 6);
+    }
+    TFileStream in(path, fmOpenRead);
+    EXPECT_EQ(Contents(in), "abcdef");
+    in.Seek(-2, soFromEnd);
+    char two[2];
+    in.ReadBuffer(two, 2);
+    EXPECT_EQ(std::string(two, 2), "ef");
+    EXPECT_THROW(in.WriteBuffer("x", 1), EWriteError);
+
+    EXPECT_THROW(TFileStream(dir.Path() / "missing", fmOpenRead), EFOpenError);
+    EXPECT_THROW(TFileStream(dir.Path() / "no" / "dir", fmCreate), EFCreateError);
+
+    TMemoryStream copy;
+    copy.LoadFromFile(path);
+    EXPECT_EQ(copy.Position(), 0);
+    EXPECT_EQ(Contents(copy), "abcdef");
+}
+
+TEST(ResourceStream, ReadsTheModulesBundledData)
+{
+    TResourceStream stream(HInstance, "greeting");
+    EXPECT_EQ(Contents(stream), "Hello from the test program");
+    EXPECT_THROW(stream.Write("x", 1), EStreamError);
+    try {
+        TResourceStream missing(HInstance, "TNOSUCHFORM");
+        FAIL();
+    } catch (const EResNotFound& e) {
+        EXPECT_EQ(e.Message(), "Resource TNOSUCHFORM not found");
+    }
+}
