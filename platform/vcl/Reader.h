@@ -5,9 +5,28 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct TPropInfo;
+class TObject;
 
 class TReader : public TFiler {
 public:
+    // Reading components -------------------------------------------------------------
+
+    // Reads a whole form: the signature, the root and everything inside it. With root
+    // nullptr the root is created from the class registry, else the stream's root must be
+    // of root's class and is read into it. Loaded runs for every component read once the
+    // whole form is in. On any error every component the reader made is destroyed (the
+    // created root with it) before the error passes on.
+    TComponent* ReadRootComponent(TComponent* root = nullptr);
+
+    // The component being read into and the one that children read now belong inside.
+    TComponent* Owner() const { return FOwner; }
+    TComponent* Parent() const { return FParent; }
+
+    // Reading values -------------------------------------------------------------------
+
     // Reads the bytes of data, which must outlive the reader.
     explicit TReader(std::string_view data);
     ~TReader() override;
@@ -54,6 +73,22 @@ public:
     void LeaveNesting();
 
 private:
+    struct Fixup {
+        TObject* Instance;
+        const TPropInfo* Prop;
+        std::string Name;
+        std::string Where;
+        size_t Offset;
+    };
+
+    TComponent* CreateComponent(const std::string& className, TComponent* owner, size_t offset);
+    void ReadComponentInto(TComponent* component);
+    void ReadChild();
+    void ReadProperty(TPersistent* instance);
+    void ReadPropValue(TPersistent* instance, const TPropInfo& prop);
+    void ResolveFixups();
+    void DestroyCreated();
+
     const uint8_t* Take(size_t count);
     uint8_t ReadByte() { return *Take(1); }
     uint32_t ReadUInt32();
@@ -63,4 +98,13 @@ private:
     std::string_view FData;
     size_t FPosition = 0;
     int FNesting = 0;
+
+    TComponent* FOwner = nullptr;
+    TComponent* FParent = nullptr;
+    std::vector<TComponent*> FLoaded; // every component read, in reading order
+    std::vector<TComponent*> FCreated; // those the reader made, to undo on error
+    std::vector<Fixup> FFixups;
+    // The property DefineProperties is asked about, and whether a reader took it.
+    std::string FDefinedName;
+    bool FDefinedRead = false;
 };

@@ -1,6 +1,9 @@
 #include "platform/vcl/Writer.h"
 
+#include "platform/vcl/Component.h"
+#include "platform/vcl/MethodTable.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TypInfo.h"
 
 #include <cmath>
 #include <limits>
@@ -127,8 +130,124 @@ void TWriter::DefineProperty(const std::string& name, const TReaderProc& readDat
 {
     if (!hasData || !writeData)
         return;
-    FPath.SetProperty(name);
-    WriteStr(name);
+    WritePropName(name);
     writeData(this);
+    FPath.SetProperty({});
+}
+
+void TWriter::WritePropName(const std::string& name)
+{
+    FPath.SetProperty(FPropPath + name);
+    WriteStr(FPropPath + name);
+}
+
+void TWriter::WriteRootComponent(TComponent* root)
+{
+    FRoot = root;
+    WriteSignature();
+    WriteComponent(root);
+}
+
+void TWriter::WriteComponent(TComponent* component)
+{
+    if (FPath.Depth() >= MaxFormNesting)
+        WriteError("Nesting deeper than " + std::to_string(MaxFormNesting) + " levels");
+    if (!FRoot)
+        FRoot = component;
+    FPath.Enter(component->Name(), component->ClassName());
+    component->IncludeState(csWriting);
+    try {
+        WriteStr(component->ClassName());
+        WriteStr(component->Name());
+        WriteProperties(component);
+        WriteListEnd();
+        component->GetChildren([this](TComponent* child) { WriteComponent(child); });
+        WriteListEnd();
+    } catch (...) {
+        component->ExcludeState(csWriting);
+        throw;
+    }
+    component->ExcludeState(csWriting);
+    FPath.Leave();
+}
+
+void TWriter::WriteProperties(TPersistent* instance)
+{
+    for (const TPropInfo* prop : GetPropList(instance->ClassType()))
+        if (prop->Get && prop->IsStored(instance))
+            WriteProperty(instance, *prop);
+    instance->DefineProperties(this);
+}
+
+void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& prop)
+{
+    const TTypeInfo& type = *prop.PropType;
+    const bool hasDefault = prop.Default.Kind == TStreamDefault::sdValue;
+    switch (type.Kind) {
+    case tkInteger:
+    case tkChar:
+    case tkEnumeration:
+    case tkSet: {
+        const int32_t value = GetOrdProp(instance, prop);
+        if (hasDefault && value == prop.Default.Value)
+            return;
+        WritePropName(prop.Name);
+        if (type.Kind == tkEnumeration) {
+            const std::string ident = GetEnumName(type, value);
+            if (ident.empty())
+                WriteError("Value " + std::to_string(value) + " is not one of " + std::string(type.Name));
+            WriteIdent(ident);
+        } else if (type.Kind == tkSet) {
+            std::vector<std::string> items;
+            for (int32_t ordinal = 0; ordinal < 32; ++ordinal)
+                if (static_cast<uint32_t>(value) & (uint32_t(1) << ordinal))
+                    items.push_back(type.CompType ? GetEnumName(*type.CompType, ordinal) : std::string());
+            WriteSet(items);
+        } else {
+            WriteInteger(value);
+        }
+        break;
+    }
+    case tkString: {
+        const std::string value = GetStrProp(instance, prop);
+        if (value.empty())
+            return;
+        WritePropName(prop.Name);
+        WriteString(value);
+        break;
+    }
+    case tkClass: {
+        TObject* object = GetObjectProp(instance, prop);
+        if (!object)
+            return;
+        if (auto* component = dynamic_cast<TComponent*>(object)) {
+            // A reference to a component of the same form is written by name.
+            if (component->Name().empty() || (component != FRoot && component->Owner() != FRoot))
+                return;
+            WritePropName(prop.Name);
+            WriteIdent(component->Name());
+        } else if (auto* persistent = dynamic_cast<TPersistent*>(object)) {
+            const std::string saved = FPropPath;
+            FPropPath += prop.Name + ".";
+            WriteProperties(persistent);
+            FPropPath = saved;
+        }
+        break;
+    }
+    case tkMethod: {
+        const std::any handler = GetMethodProp(instance, prop);
+        if (!handler.has_value())
+            return;
+        // Only a handler of the root's own method table can be named in a stored form.
+        const std::optional<std::string> name = MethodName(FRoot, handler);
+        if (!name)
+            return;
+        WritePropName(prop.Name);
+        WriteIdent(*name);
+        break;
+    }
+    default:
+        break; // no value of such a type passes through the accessors
+    }
     FPath.SetProperty({});
 }

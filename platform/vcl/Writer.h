@@ -7,8 +7,22 @@
 #include <string_view>
 #include <vector>
 
+struct TPropInfo;
+
 class TWriter : public TFiler {
 public:
+    // Writing components -------------------------------------------------------------
+
+    // The whole form: the signature, then root with its properties and its children.
+    void WriteRootComponent(TComponent* root);
+    // One component: class, name, the published properties that differ from their stream
+    // defaults, those of DefineProperties, then the children that GetChildren hands it.
+    void WriteComponent(TComponent* component);
+    // The properties of instance, their names prefixed by the path to it ("Font.").
+    void WriteProperties(TPersistent* instance);
+
+    // Writing values -------------------------------------------------------------------
+
     // Writes into a buffer of its own, read back with Data().
     TWriter();
     ~TWriter() override;
@@ -42,8 +56,12 @@ public:
     [[noreturn]] void WriteError(const std::string& message) const;
 
 private:
+    void WriteProperty(TPersistent* instance, const TPropInfo& prop);
+    void WritePropName(const std::string& name);
+
     void WriteBytes(const void* bytes, size_t count);
     void WriteUInt32(uint32_t value);
 
     std::string FData;
+    std::string FPropPath; // "Font." while the properties of a class property are written
 };
