@@ -38,7 +38,7 @@ constexpr size_t BinaryLineBytes = 32; // bytes of binary data per line of text
 
 class BinaryToText {
 public:
-    explicit BinaryToText(std::string_view binary) : FReader(binary) {}
+    explicit BinaryToText(TReader& reader) : FReader(reader) {}
 
     std::string Convert()
     {
@@ -49,7 +49,6 @@ public:
         return std::move(FText);
     }
 
-private:
     std::string ReadName(bool dotted, bool allowEmpty, const char* what)
     {
         const size_t start = FReader.Position();
@@ -146,6 +145,7 @@ private:
         return {}; // not reached: NextValue rejects unknown tags
     }
 
+private:
     std::string ListText(int indent, bool& simple)
     {
         FReader.ReadListBegin();
@@ -224,7 +224,7 @@ private:
         return text + "}";
     }
 
-    TReader FReader;
+    TReader& FReader;
     std::string FText;
 };
 
@@ -386,7 +386,14 @@ bool IsBinaryForm(std::string_view data)
 
 std::string ObjectBinaryToText(std::string_view binary)
 {
-    return BinaryToText(binary).Convert();
+    TReader reader(binary);
+    return BinaryToText(reader).Convert();
+}
+
+std::string ReadValueText(TReader& reader, int indent)
+{
+    bool simple = true;
+    return BinaryToText(reader).ValueText(indent, simple);
 }
 
 std::string ObjectTextToBinary(std::string_view text)

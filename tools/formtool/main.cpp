@@ -2,6 +2,7 @@
 // component trees. Exit status: 0 done, 1 output could not be written, 2 bad input or usage.
 #include "platform/vcl/FormStream.h"
 #include "platform/vcl/SysUtils.h"
+#include "tools/formtool/FormDump.h"
 #include "tools/formtool/FormFiles.h"
 
 #include <CLI/CLI.hpp>
@@ -32,6 +33,19 @@ int Convert(const std::string& in, const std::string& out)
     return 0;
 }
 
+int Dump(const std::string& file)
+{
+    std::string tree;
+    try {
+        tree = DumpForm(ReadWholeFile(file));
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << file << ": " << e.Message() << "\n";
+        return ExitBadInput;
+    }
+    std::cout << tree;
+    return std::cout.flush() ? 0 : ExitOutputFailed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,6 +59,11 @@ int main(int argc, char** argv)
     convert->add_option("IN", convertIn, "Form file to read")->required();
     convert->add_option("OUT", convertOut, "File to write (replaced atomically)")->required();
 
+    std::string dumpFile;
+    CLI::App* dump = app.add_subcommand(
+        "dump", "The component tree: class, name and every published property's value");
+    dump->add_option("FILE", dumpFile, "Form file (text or binary)")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -56,5 +75,7 @@ int main(int argc, char** argv)
 
     if (*convert)
         return Convert(convertIn, convertOut);
+    if (*dump)
+        return Dump(dumpFile);
     return ExitBadInput;
 }

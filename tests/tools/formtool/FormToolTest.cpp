@@ -123,3 +123,39 @@ TEST_F(FormTool, UnwritableOutputExitsWithOne)
 }
 
 } // namespace
+
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/Component.h"
+#include "tools/formtool/FormDump.h"
+
+namespace {
+
+TEST(FormDump, ListsEveryPublishedPropertyOfRegisteredClassesAndStoredValuesOfOthers)
+{
+    RegisterClass(TComponent::StaticClassType());
+    EXPECT_EQ(DumpForm("object Form1: TUnknownForm\n  Caption = 'x'\n  object C1: TComponent\n    Tag = 5\n"
+                       "  end\n  object C2: TComponent\n  end\nend\n"),
+              "TUnknownForm Form1  (class not registered: stored values only)\n"
+              "  Caption = 'x'\n"
+              "  TComponent C1\n"
+              "    Name = 'C1'\n"
+              "    Tag = 5\n"
+              "  TComponent C2\n"
+              "    Name = 'C2'\n"
+              "    Tag = 0\n");
+}
+
+TEST_F(FormTool, DumpPrintsTheTreeAndRejectsBadInput)
+{
+    Write(P("a.txt"), Form);
+    const Result result = RunFormTool("dump " + P("a.txt"));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.output.find("TForm1 Form1"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("  CtOrd = (2, 1, 0)\n"), std::string::npos) << result.output;
+    Write(P("bad.dfm"), "TPF0\x01");
+    const Result bad = RunFormTool("dump " + P("bad.dfm"));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("Unexpected end of stream"), std::string::npos) << bad.output;
+}
+
+} // namespace
