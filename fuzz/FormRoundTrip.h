@@ -3,7 +3,10 @@
 // converts to the other form and back without change.
 #pragma once
 
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/Component.h"
 #include "platform/vcl/FormStream.h"
+#include "platform/vcl/Reader.h"
 #include "platform/vcl/SysUtils.h"
 
 #include <cstdio>
@@ -44,6 +47,19 @@ inline void CheckTextForm(std::string_view data)
     }
     if (ObjectTextToBinary(ObjectBinaryToText(binary)) != binary)
         Fail("text -> binary -> text -> binary changed the stream");
+}
+
+// Binary input read into components: either a whole form comes back, or a filer error
+// with every component the reader made destroyed (the leak checker sees any left over).
+inline void CheckComponentRead(std::string_view data)
+{
+    static const bool registered = (RegisterClass(TComponent::StaticClassType()), true);
+    (void)registered;
+    try {
+        TReader reader(data);
+        delete reader.ReadRootComponent();
+    } catch (const EFilerError&) {
+    }
 }
 
 } // namespace formfuzz

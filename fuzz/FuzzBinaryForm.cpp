@@ -1,4 +1,4 @@
-// libFuzzer target: the binary form stream reader.
+// libFuzzer target: the binary form stream reader, as a converter and as a component reader.
 #include "fuzz/FormRoundTrip.h"
 
 #include <cstddef>
@@ -6,6 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    formfuzz::CheckBinaryForm(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    formfuzz::CheckBinaryForm(input);
+    formfuzz::CheckComponentRead(input);
     return 0;
 }
