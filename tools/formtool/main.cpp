@@ -3,7 +3,7 @@
 #include "platform/vcl/FormStream.h"
 #include "platform/vcl/SysUtils.h"
 #include "tools/formtool/FormDump.h"
-#include "tools/formtool/FormFiles.h"
+#include "platform/vcl/FileUtils.h"
 
 #include <CLI/CLI.hpp>
 

@@ -12,8 +12,8 @@
 
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
+#include "platform/vcl/FileUtils.h"
 #include "platform/win/International.h"
-#include "tools/tamrix-gen/AtomicFile.h"
 #include "tools/tamrix-gen/DescriptionFile.h"
 #include "tools/tamrix-gen/UnitDate.h"
 
@@ -26,17 +26,6 @@ struct Failure {
     int Status;
     std::string Message;
 };
-
-std::string ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw Failure{ExitInputOutput, path + ": cannot read: is a folder"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Failure{ExitInputOutput, path + ": cannot open: " + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw Failure{ExitInputOutput, path + ": cannot read: " + std::strerror(errno)};
-    return text.str();
-}
 
 void WriteToStandardOutput(const char* data, size_t size) {
     while (size > 0) {
@@ -77,7 +66,12 @@ int Run(int argc, char** argv) {
         }
         if (app.count("--date-format") == 0) dateFormat = ShortDateFormat();
 
-        const std::string json = ReadWholeFile(descriptionPath);
+        std::string json;
+        try {
+            json = ReadWholeFile(descriptionPath);
+        } catch (const EFOpenError& e) {
+            throw Failure{ExitInputOutput, e.Message()};
+        }
         ComponentDescription description;
         try {
             description = ReadDescription(json, MessageCatalogue());
@@ -96,9 +90,7 @@ int Run(int argc, char** argv) {
         if (outputPath.empty()) {
             WriteToStandardOutput(data, size);
         } else {
-            std::string error;
-            if (!WriteFileAtomically(outputPath, std::string_view(data, size), error))
-                throw Failure{ExitInputOutput, outputPath + ": " + error};
+            WriteFileAtomically(outputPath, std::string_view(data, size));
         }
         return 0;
     } catch (const Failure& f) {

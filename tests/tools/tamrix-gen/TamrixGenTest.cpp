@@ -66,7 +66,7 @@ TEST_F(TamrixGen, WritesTheOutputFile) {
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(ReadFile(Dir / "Blinker.Pas"), ReadFile(Golden));
     for (const auto& entry : fs::directory_iterator(Dir))
-        EXPECT_FALSE(entry.path().filename().string().starts_with(".Blinker")) << "temporary file left behind";
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Blinker.Pas.")) << "temporary file left behind";
 }
 
 TEST_F(TamrixGen, TakesTheDateFromTheEnvironmentAndTheSettings) {
@@ -101,8 +101,8 @@ TEST_F(TamrixGen, BadInputFailsWithoutWritingAnything) {
                             {"Name": "C", "TypeName": "T", "Read": "Maybe"}]})",
          "", 2, "bad.json: Properties[2].Read: expected \"No\", \"Field\" or \"Proc/Func\", found \"Maybe\""},
         {"syntax error", "bad.json", "{\n  \"ClassName\": \n}", "", 2, "bad.json: line 3, column 1: not valid JSON"},
-        {"missing description file", "missing.json", "", "", 1, "missing.json: cannot open"},
-        {"folder as description file", "settings", "", "", 1, "settings: cannot read: is a folder"},
+        {"missing description file", "missing.json", "", "", 1, "Cannot open file \"missing.json\""},
+        {"folder as description file", "settings", "", "", 1, "Cannot read file \"settings\": it is a folder"},
         {"bad date", "bad.json", minimal, "--date 1996-02-30", 2, "--date: expected a date YYYY-MM-DD"},
         {"unknown option", "bad.json", minimal, "--bogus", 2, ""},
     };
@@ -129,7 +129,7 @@ TEST_F(TamrixGen, AFailedRunKeepsTheExistingFile) {
 TEST_F(TamrixGen, OutputIntoAMissingFolderIsAnInputOutputFailure) {
     Result r = Run("--output no/such/folder/Out.Pas '" + Example + "'");
     EXPECT_EQ(r.Status, 1);
-    EXPECT_NE(r.Err.find("no/such/folder/Out.Pas: cannot create a file"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("Cannot create file \"no/such/folder/Out.Pas\""), std::string::npos) << r.Err;
 }
 
 TEST_F(TamrixGen, AnswersHelpAndVersion) {

@@ -1,4 +1,4 @@
-// Reading form files whole and replacing files atomically.
+// Reading files whole and replacing files atomically, for the tools and the host.
 #pragma once
 
 #include <filesystem>

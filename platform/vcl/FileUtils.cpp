@@ -1,4 +1,4 @@
-#include "tools/formtool/FormFiles.h"
+#include "platform/vcl/FileUtils.h"
 
 #include "platform/vcl/SysUtils.h"
 
@@ -13,6 +13,9 @@
 
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw EFOpenError("Cannot read file \"" + path.string() + "\": it is a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EFOpenError("Cannot open file \"" + path.string() + "\": " + std::strerror(errno));
