@@ -43,6 +43,9 @@ TAMRIX_EXCEPTION_CLASS(EReadError, EFilerError);
 TAMRIX_EXCEPTION_CLASS(EWriteError, EFilerError);
 TAMRIX_EXCEPTION_CLASS(EClassNotFound, EFilerError);
 TAMRIX_EXCEPTION_CLASS(EParserError, Exception);
+TAMRIX_EXCEPTION_CLASS(EOutOfResources, EOutOfMemory);
+TAMRIX_EXCEPTION_CLASS(EInvalidGraphic, Exception);
+TAMRIX_EXCEPTION_CLASS(EInvalidGraphicOperation, Exception);
 
 #include <cstdint>
 #include <string_view>
