@@ -7,6 +7,8 @@
 
 TSdlVideo::TSdlVideo()
 {
+    // Interrupting the program stays the program's business.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw ESdlError(std::string("no display: ") + SDL_GetError());
 }
@@ -18,6 +20,7 @@ TSdlVideo::~TSdlVideo()
 
 bool TSdlVideo::Available(std::string* reason)
 {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (reason)
             *reason = SDL_GetError();
