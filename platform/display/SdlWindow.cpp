@@ -9,6 +9,8 @@ TSdlVideo::TSdlVideo()
 {
     // Interrupting the program stays the program's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The click that activates a window is a click in it, as on Windows.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw ESdlError(std::string("no display: ") + SDL_GetError());
 }
