@@ -6,6 +6,7 @@
 
 #include "platform/display/SdlInput.h"
 #include "platform/display/SdlWindow.h"
+#include "platform/display/Snapshot.h"
 #include "platform/win/WinUser.h"
 
 #include <functional>
@@ -20,8 +21,9 @@ using TWindowPainter = std::function<void(HWND window, std::vector<uint32_t>& pi
 class TDisplay : public TWindowObserver, public TInputSource {
 public:
     // Registers itself with the window system and shows every top-level window already
-    // visible. ESdlError when no display can be opened.
-    explicit TDisplay(TWindowPainter painter);
+    // visible; pictures come from the painter (the windows' controls by default).
+    // ESdlError when no display can be opened.
+    explicit TDisplay(TWindowPainter painter = PaintWindowPixels);
     ~TDisplay();
     TDisplay(const TDisplay&) = delete;
     TDisplay& operator=(const TDisplay&) = delete;
