@@ -61,6 +61,12 @@ TInputState TScriptRunner::PumpInput()
 {
     if (!Finished() || FFailure) {
         Step();
+        // A waiting loop looks at its form again only for a message: a null one wakes it,
+        // so that a command that ended a modal form is seen before the next one runs.
+        try {
+            PostMessage(FAutomation.ActiveForm()->Handle(), WM_NULL, 0, 0);
+        } catch (const EAutomationError&) {
+        }
         return TInputState::isDelivered;
     }
     // The script is over: the person closes what is still open, once.
