@@ -1,5 +1,9 @@
 #include "platform/vcl/Strings.h"
 
+#include "platform/vcl/Filer.h"
+#include "platform/vcl/Reader.h"
+#include "platform/vcl/Writer.h"
+
 #include "platform/vcl/Streams.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TypInfo.h"
@@ -201,6 +205,31 @@ bool TStrings::Equals(const TStrings* strings) const
         if (Strings(i) != strings->Strings(i))
             return false;
     return true;
+}
+
+void TStrings::DefineProperties(TFiler* filer)
+{
+    filer->DefineProperty(
+        "Strings",
+        [this](TReader* reader) {
+            reader->ReadListBegin();
+            BeginUpdate();
+            struct EndUpdateGuard {
+                TStrings* Strings;
+                ~EndUpdateGuard() { Strings->EndUpdate(); }
+            } guard{this};
+            Clear();
+            while (!reader->EndOfList())
+                Add(reader->ReadString());
+            reader->ReadListEnd();
+        },
+        [this](TWriter* writer) {
+            writer->WriteListBegin();
+            for (int i = 0; i < Count(); ++i)
+                writer->WriteString(Strings(i));
+            writer->WriteListEnd();
+        },
+        Count() > 0);
 }
 
 void TStrings::Assign(TPersistent* source)

@@ -57,6 +57,9 @@ public:
     // Copies the items and objects of another TStrings.
     void Assign(TPersistent* source) override;
 
+    // Stored forms keep the items as the extra property "Strings", a list of strings.
+    void DefineProperties(TFiler* filer) override;
+
     // Changes between BeginUpdate and the matching EndUpdate are announced once.
     void BeginUpdate();
     void EndUpdate();
