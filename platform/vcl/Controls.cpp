@@ -929,6 +929,7 @@ void TWinControl::Dispatch(TMessage& message)
     case WM_SETFOCUS: WMSetFocus(message); return;
     case WM_KILLFOCUS: WMKillFocus(message); return;
     case WM_PAINT: WMPaint(message); return;
+    case WM_MOUSEWHEEL: WMMouseWheel(message); return;
     case WM_NCDESTROY: FHandle = 0; return;
     case CM_ENTER: DoEnter(); return;
     case CM_EXIT: DoExit(); return;
@@ -995,6 +996,14 @@ void TWinControl::WMChar(TWMKey& message)
         OnKeyPress(this, key);
     if (key)
         KeyPress(key);
+}
+
+void TWinControl::WMMouseWheel(TMessage& message)
+{
+    if (DoMouseWheel(int16_t(message.WParam), KeyboardShiftState()))
+        message.Result = 1;
+    else if (Parent())
+        message.Result = Parent()->Perform(message.Msg, message.WParam, message.LParam);
 }
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {}
@@ -1175,4 +1184,32 @@ void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text)
         canvas->Pen()->SetColor(saved);
         return;
     }
+}
+
+TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style)
+{
+    if (style == bsNone)
+        return rect;
+    // Dark outside, black inside.
+    Frame3D(canvas, rect, clBtnShadow, clBtnHighlight, 1);
+    Frame3D(canvas, rect, clWindowFrame, clBtnFace, 1);
+    return rect;
+}
+
+void PaintFocusRect(TCanvas* canvas, const TRect& rect)
+{
+    canvas->Pen()->SetColor(clWindowFrame);
+    canvas->Pen()->SetStyle(psDot);
+    canvas->Brush()->SetStyle(bsClear);
+    canvas->Rectangle(rect);
+    canvas->Pen()->SetStyle(psSolid);
+    canvas->Brush()->SetStyle(bsSolid);
+}
+
+bool IsEnabledChain(const TControl* control)
+{
+    for (const TControl* c = control; c; c = c->Parent())
+        if (!c->Enabled())
+            return false;
+    return true;
 }

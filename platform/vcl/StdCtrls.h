@@ -275,6 +275,7 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y) override;
     void KeyDown(uint16_t& key, TShiftState shift) override;
+    bool DoMouseWheel(int16_t delta, TShiftState shift) override;
     void Loaded() override;
 
 private:
