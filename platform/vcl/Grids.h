@@ -2,12 +2,11 @@
 // selection and scrolling (TCustomGrid), and the grid that holds a string per cell.
 #pragma once
 
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/StdCtrls.h"
 
 #include <string>
 #include <vector>
 
-enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TGridOption : uint8_t {
     goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing,
     goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking,
@@ -16,12 +15,10 @@ using TGridOptions = TSet<TGridOption>;
 enum TGridDrawStateFlag : uint8_t { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = TSet<TGridDrawStateFlag>;
 
-inline constexpr std::string_view ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 inline constexpr std::string_view GridOptionNames[] = {
     "goFixedVertLine", "goFixedHorzLine", "goVertLine",  "goHorzLine",       "goRangeSelect",
     "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving",      "goColMoving",
     "goEditing",       "goTabs",          "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"};
-inline constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration, "TScrollStyle", otUByte, 0, 3, ScrollStyleNames};
 inline constexpr TTypeInfo TGridOptionTypeInfo{tkEnumeration, "TGridOption", otUByte, 0, 14, GridOptionNames};
 inline constexpr TTypeInfo TGridOptionsTypeInfo{tkSet, "TGridOptions", otUWord, 0, 0, {}, &TGridOptionTypeInfo};
 

@@ -7,7 +7,6 @@ constexpr std::string_view OutlineStyleNames[] = {"osPictureText", "osPlusMinusP
 constexpr std::string_view OutlineOptionNames[] = {"ooDrawTreeRoot", "ooDrawFocusRect", "ooStretchBitmaps"};
 constexpr std::string_view OutlineTypeNames[] = {"otStandard", "otOwnerDraw"};
 
-constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
 constexpr TTypeInfo TOutlineStyleTypeInfo{tkEnumeration, "TOutlineStyle", otUByte, 0, 5, OutlineStyleNames};
 constexpr TTypeInfo TOutlineOptionTypeInfo{tkEnumeration, "TOutlineOption", otUByte, 0, 2, OutlineOptionNames};
 constexpr TTypeInfo TOutlineOptionsTypeInfo{tkSet, "TOutlineOptions", otUByte, 0, 0, {}, &TOutlineOptionTypeInfo};

@@ -84,28 +84,6 @@ TClass TCustomEdit::StaticClassType()
     return &info;
 }
 
-TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 185, 89); }
-
-TClass TCustomMemo::StaticClassType()
-{
-    static const TClassInfo info("TCustomMemo", "StdCtrls", TCustomEdit::StaticClassType(), FactoryOf<TCustomMemo>(),
-                                 {});
-    return &info;
-}
-
-TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner)
-{
-    SetBounds(0, 0, 145, 25);
-    SetTabStop(true);
-}
-
-TClass TCustomComboBox::StaticClassType()
-{
-    static const TClassInfo info("TCustomComboBox", "StdCtrls", TWinControl::StaticClassType(),
-                                 FactoryOf<TCustomComboBox>(), {});
-    return &info;
-}
-
 TClass TButtonControl::StaticClassType()
 {
     static const TClassInfo info("TButtonControl", "StdCtrls", TWinControl::StaticClassType(),
@@ -359,10 +337,11 @@ void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, int16_t x, i
     TCustomControl::MouseDown(button, shift, x, y);
 }
 
-void TCustomEdit::Paint()
+void TCustomEdit::Paint() { PaintTextLine(PaintSunkenFrame(Canvas(), ClientRect(), FBorderStyle)); }
+
+void TCustomEdit::PaintTextLine(TRect inner)
 {
     TCanvas* canvas = Canvas();
-    TRect inner = PaintSunkenFrame(canvas, ClientRect(), FBorderStyle);
     bool enabled = IsEnabledChain(this);
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(inner);
