@@ -1,8 +1,10 @@
 #include "platform/vcl/Strings.h"
 
+#include "platform/vcl/Reader.h"
 #include "platform/vcl/Streams.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TypInfo.h"
+#include "platform/vcl/Writer.h"
 
 TClass TStrings::StaticClassType()
 {
@@ -232,3 +234,30 @@ void TStrings::EndUpdate()
 }
 
 void TStrings::SetUpdateState(bool) {}
+
+void TStrings::DefineProperties(TFiler* filer)
+{
+    filer->DefineProperty(
+        "Strings",
+        [this](TReader* reader) {
+            reader->ReadListBegin();
+            BeginUpdate();
+            try {
+                Clear();
+                while (!reader->EndOfList())
+                    Add(reader->ReadString());
+            } catch (...) {
+                EndUpdate();
+                throw;
+            }
+            EndUpdate();
+            reader->ReadListEnd();
+        },
+        [this](TWriter* writer) {
+            writer->WriteListBegin();
+            for (int i = 0; i < Count(); ++i)
+                writer->WriteString(Strings(i));
+            writer->WriteListEnd();
+        },
+        Count() > 0);
+}

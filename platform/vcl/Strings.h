@@ -56,6 +56,8 @@ public:
     bool Equals(const TStrings* strings) const;
     // Copies the items and objects of another TStrings.
     void Assign(TPersistent* source) override;
+    // A stored form keeps the items as the list "Strings".
+    void DefineProperties(TFiler* filer) override;
 
     // Changes between BeginUpdate and the matching EndUpdate are announced once.
     void BeginUpdate();
