@@ -382,9 +382,21 @@ void TControl::Dispatch(TMessage& message)
     case WM_LBUTTONDOWN: { TWMMouse m{message}; WMLButtonDown(m); return; }
     case WM_LBUTTONUP: { TWMMouse m{message}; WMLButtonUp(m); return; }
     case WM_LBUTTONDBLCLK: { TWMMouse m{message}; WMLButtonDblClk(m); return; }
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: { TWMMouse m{message}; WMRButtonDown(m); return; }
+    case WM_RBUTTONDOWN: { TWMMouse m{message}; WMRButtonDown(m); return; }
+    case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+        TWMMouse m{message};
+        TMouseButton button = message.Msg == WM_RBUTTONDBLCLK ? mbRight : mbMiddle;
+        if (!FControlStyle.Contains(csDoubleClicks))
+            HandleMouse(m, button, true);
+        else {
+            if (FControlStyle.Contains(csCaptureMouse))
+                SetMouseCapture(true);
+            MouseDown(button, KeysToShiftState(m.Keys()) + TShiftState{ssDouble}, m.XPos(), m.YPos());
+        }
+        return;
+    }
     case WM_RBUTTONUP: { TWMMouse m{message}; WMRButtonUp(m); return; }
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: { TWMMouse m{message}; WMMButtonDown(m); return; }
+    case WM_MBUTTONDOWN: { TWMMouse m{message}; WMMButtonDown(m); return; }
     case WM_MBUTTONUP: { TWMMouse m{message}; WMMButtonUp(m); return; }
     case WM_SIZE: { TWMSize m{message}; WMSize(m); return; }
     case WM_MOVE: { TWMMove m{message}; WMMove(m); return; }
@@ -638,6 +650,9 @@ HWND TWinControl::Handle()
 void TWinControl::CreateParams(TCreateParams& params)
 {
     params.Proc = this;
+    // Every window of the class library asks for double clicks; a control without
+    // csDoubleClicks takes the second press as a press (TControl::WMLButtonDblClk).
+    params.ClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     params.Parent = Parent() ? Parent()->Handle() : 0;
     params.Style = (Visible() && !ComponentState().Contains(csDesigning) ? WS_VISIBLE : 0u) |
                    (Enabled() ? 0u : uint32_t(WS_DISABLED));
