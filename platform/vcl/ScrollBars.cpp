@@ -48,13 +48,14 @@ void PaintArrow(TCanvas* canvas, const TRect& r, int dx, int dy)
 {
     int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
     TColor black = ColorToRGB(clBtnText);
+    // Row i of the triangle is 2i + 1 pixels wide; the tip lies towards the direction.
     for (int i = 0; i < 4; ++i)
         for (int j = -i; j <= i; ++j) {
-            int along = i - 2;
+            int along = (i - 2) * -(dx + dy);
             if (dy)
-                canvas->SetPixels(cx + j, cy + along * dy, black);
+                canvas->SetPixels(cx + j, cy + along, black);
             else
-                canvas->SetPixels(cx + along * dx, cy + j, black);
+                canvas->SetPixels(cx + along, cy + j, black);
         }
 }
 

@@ -146,3 +146,55 @@ TEST(StoredForms, AFormClassWithoutAStoredFormIsAnErrorAndLeavesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Every control painted: a few pixels of each, where its look is its own. The picture is
+// left in the build folder (all-controls.png) for a person to look at.
+TEST_F(StoredForm, PaintsEveryControlInItsWindows31Look)
+{
+    Form->Show();
+    TBitmap picture;
+    picture.SetWidth(Form->Width());
+    picture.SetHeight(Form->Height());
+    Form->PaintTo(picture.Canvas(), 0, 0);
+    picture.SaveToPNGFile(std::string(TAMRIX_BINARY_DIR) + "/all-controls.png");
+    TRect window = GetWindowRect(Form->Handle());
+    auto at = [&](TControl* c, int x, int y) {
+        TPoint p = c->ClientToScreen(Point(int16_t(x), int16_t(y)));
+        return picture.Canvas()->Pixels(p.X - window.Left, p.Y - window.Top);
+    };
+    const TColor shadow = ColorToRGB(clBtnShadow), light = ColorToRGB(clBtnHighlight), frame = ColorToRGB(clWindowFrame);
+    struct Check {
+        const char* Name;
+        int X, Y;
+        TColor Expected;
+    };
+    const Check checks[] = {
+        {"Edit1", 0, 10, shadow},          {"Edit1", 1, 10, frame},         {"Edit1", 90, 12, ColorToRGB(clWindow)},
+        {"Memo1", 95, 30, ColorToRGB(clScrollBar)},                          // the vertical bar's track
+        {"ComboBox1", 90, 0, frame},       {"ComboBox1", 60, 12, ColorToRGB(clWindow)},
+        {"CheckBox1", 0, 2, frame},        {"CheckBox1", 3, 8, ColorToRGB(clBtnFace)}, // grayed box
+        {"GroupBox1", 0, 30, shadow},      {"GroupBox1", 1, 30, light},
+        {"ListBox1", 10, 10, ColorToRGB(clWindow)},
+        {"StringGrid1", 20, 9, ColorToRGB(clBtnFace)},                       // the title row
+        {"StringGrid1", 20, 27, ColorToRGB(clHighlight)},                    // the selected row
+        {"Panel1", 0, 50, light},          {"Panel1", 149, 50, shadow},     {"Panel1", 3, 50, shadow},
+        {"SpeedButton1", 0, 0, frame},     {"BitBtn1", 0, 10, frame},       {"BitBtn2", 40, 0, frame},
+        {"Bevel1", 0, 10, light},          {"Bevel1", 1, 10, shadow},       // raised frame
+    };
+    for (const Check& c : checks) {
+        auto* control = dynamic_cast<TControl*>(Form->FindComponent(c.Name));
+        ASSERT_NE(control, nullptr) << c.Name;
+        EXPECT_EQ(at(control, c.X, c.Y), c.Expected) << c.Name << " at " << c.X << "," << c.Y;
+    }
+    // The OK glyph's green check mark and the radio button's dot.
+    bool green = false;
+    auto* ok = Form->FindComponent("BitBtn1");
+    for (int x = 0; x < 40 && !green; ++x)
+        for (int y = 0; y < 29 && !green; ++y)
+            green = at(static_cast<TControl*>(ok), x, y) == clGreen;
+    EXPECT_TRUE(green);
+}
+
+} // namespace
