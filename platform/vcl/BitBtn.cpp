@@ -78,36 +78,10 @@ void TBitBtn::SetGlyph(TBitmap* value)
 
 void TBitBtn::SetNumGlyphs(TNumGlyphs value) { FGlyph.SetNumGlyphs(value); }
 
-void TBitBtn::SetLayout(TButtonLayout value)
-{
-    if (value == FLayout)
-        return;
-    FLayout = value;
-    Invalidate();
-}
-
-void TBitBtn::SetMargin(int16_t value)
-{
-    value = std::max<int16_t>(value, -1);
-    if (value == FMargin)
-        return;
-    FMargin = value;
-    Invalidate();
-}
-
-void TBitBtn::SetSpacing(int16_t value)
-{
-    value = std::max<int16_t>(value, -1);
-    if (value == FSpacing)
-        return;
-    FSpacing = value;
-    Invalidate();
-}
-
 void TBitBtn::PaintFace(TRect face, bool down)
 {
     TCanvas* canvas = Canvas();
     canvas->Font()->SetColor(Font()->Color());
     TButtonState state = !IsEnabledChain(this) ? bsDisabled : down ? bsDown : bsUp;
-    FGlyph.Paint(canvas, face, Caption(), FLayout, FMargin, FSpacing, state);
+    FGlyph.Paint(canvas, face, Caption(), state);
 }

@@ -135,8 +135,7 @@ void TButtonGlyph::SetGlyph(TBitmap* value)
         int images = value->Width() / value->Height();
         SetNumGlyphs(TNumGlyphs(images > 4 ? 1 : images));
     }
-    if (OnChange)
-        OnChange(nullptr);
+    Changed();
 }
 
 void TButtonGlyph::SetNumGlyphs(TNumGlyphs value)
@@ -145,8 +144,7 @@ void TButtonGlyph::SetNumGlyphs(TNumGlyphs value)
     if (value == FNumGlyphs)
         return;
     FNumGlyphs = value;
-    if (OnChange)
-        OnChange(nullptr);
+    Changed();
 }
 
 void TButtonGlyph::DrawImage(TCanvas* canvas, int x, int y, TButtonState state)
@@ -173,9 +171,42 @@ void TButtonGlyph::DrawImage(TCanvas* canvas, int x, int y, TButtonState state)
         }
 }
 
-void TButtonGlyph::Paint(TCanvas* canvas, const TRect& client, const std::string& caption, TButtonLayout layout,
-                         int margin, int spacing, TButtonState state)
+void TButtonGlyph::Changed()
 {
+    if (OnChange)
+        OnChange(nullptr);
+}
+
+void TButtonGlyph::SetLayout(TButtonLayout value)
+{
+    if (value == FLayout)
+        return;
+    FLayout = value;
+    Changed();
+}
+
+void TButtonGlyph::SetMargin(int16_t value)
+{
+    value = std::max<int16_t>(value, -1);
+    if (value == FMargin)
+        return;
+    FMargin = value;
+    Changed();
+}
+
+void TButtonGlyph::SetSpacing(int16_t value)
+{
+    value = std::max<int16_t>(value, -1);
+    if (value == FSpacing)
+        return;
+    FSpacing = value;
+    Changed();
+}
+
+void TButtonGlyph::Paint(TCanvas* canvas, const TRect& client, const std::string& caption, TButtonState state)
+{
+    TButtonLayout layout = FLayout;
+    int margin = FMargin, spacing = FSpacing;
     std::string plain = StripAccelChars(caption);
     int textW = plain.empty() ? 0 : canvas->TextWidth(plain), textH = plain.empty() ? 0 : canvas->TextHeight(plain);
     int glyphW = FGlyph->Empty() ? 0 : FGlyph->Width() / FNumGlyphs, glyphH = FGlyph->Empty() ? 0 : FGlyph->Height();

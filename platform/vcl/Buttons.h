@@ -37,17 +37,26 @@ public:
     TNumGlyphs NumGlyphs() const { return FNumGlyphs; }
     // Values outside 1 .. 4 are taken as 1 and 4.
     void SetNumGlyphs(TNumGlyphs value);
-    // Paints glyph and caption inside client: Margin is the gap from the edge to the glyph
-    // (-1 centres both), Spacing the gap between glyph and caption (-1 spreads them).
-    void Paint(TCanvas* canvas, const TRect& client, const std::string& caption, TButtonLayout layout, int margin,
-               int spacing, TButtonState state);
+    TButtonLayout Layout() const { return FLayout; }
+    void SetLayout(TButtonLayout value);
+    // The gap from the edge to the glyph; -1 centres glyph and caption together.
+    int16_t Margin() const { return FMargin; }
+    void SetMargin(int16_t value);
+    // The gap between glyph and caption; -1 spreads them evenly.
+    int16_t Spacing() const { return FSpacing; }
+    void SetSpacing(int16_t value);
+    // Paints glyph and caption inside client.
+    void Paint(TCanvas* canvas, const TRect& client, const std::string& caption, TButtonState state);
     // Told whenever the glyph changes.
     TNotifyEvent OnChange;
 
 private:
     void DrawImage(TCanvas* canvas, int x, int y, TButtonState state);
+    void Changed();
     std::unique_ptr<TBitmap> FGlyph;
     TNumGlyphs FNumGlyphs = 1;
+    TButtonLayout FLayout = blGlyphLeft;
+    int16_t FMargin = -1, FSpacing = 4;
 };
 
 // A push button with a glyph beside its caption. A Kind other than bkCustom gives the
@@ -68,12 +77,12 @@ public:
     void SetGlyph(TBitmap* value);
     TNumGlyphs NumGlyphs() const { return FGlyph.NumGlyphs(); }
     void SetNumGlyphs(TNumGlyphs value);
-    TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value);
-    int16_t Margin() const { return FMargin; }
-    void SetMargin(int16_t value);
-    int16_t Spacing() const { return FSpacing; }
-    void SetSpacing(int16_t value);
+    TButtonLayout Layout() const { return FGlyph.Layout(); }
+    void SetLayout(TButtonLayout value) { FGlyph.SetLayout(value); }
+    int16_t Margin() const { return FGlyph.Margin(); }
+    void SetMargin(int16_t value) { FGlyph.SetMargin(value); }
+    int16_t Spacing() const { return FGlyph.Spacing(); }
+    void SetSpacing(int16_t value) { FGlyph.SetSpacing(value); }
 
     bool IsCustomCaption() const { return Caption() != BitBtnCaption(FKind); }
     // What a stored form keeps of default, cancel, modal result and glyph: only a custom
@@ -86,8 +95,6 @@ protected:
 private:
     TButtonGlyph FGlyph;
     TBitBtnKind FKind = bkCustom;
-    TButtonLayout FLayout = blGlyphLeft;
-    int16_t FMargin = -1, FSpacing = 4;
     bool FModifiedGlyph = false;
 };
 
@@ -111,12 +118,12 @@ public:
     void SetGlyph(TBitmap* value) { FGlyph.SetGlyph(value); }
     TNumGlyphs NumGlyphs() const { return FGlyph.NumGlyphs(); }
     void SetNumGlyphs(TNumGlyphs value) { FGlyph.SetNumGlyphs(value); }
-    TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value);
-    int16_t Margin() const { return FMargin; }
-    void SetMargin(int16_t value);
-    int16_t Spacing() const { return FSpacing; }
-    void SetSpacing(int16_t value);
+    TButtonLayout Layout() const { return FGlyph.Layout(); }
+    void SetLayout(TButtonLayout value) { FGlyph.SetLayout(value); }
+    int16_t Margin() const { return FGlyph.Margin(); }
+    void SetMargin(int16_t value) { FGlyph.SetMargin(value); }
+    int16_t Spacing() const { return FGlyph.Spacing(); }
+    void SetSpacing(int16_t value) { FGlyph.SetSpacing(value); }
     void Click() override;
 
 protected:
@@ -131,8 +138,6 @@ private:
     TButtonGlyph FGlyph;
     bool FAllowAllUp = false, FDown = false;
     int16_t FGroupIndex = 0;
-    TButtonLayout FLayout = blGlyphLeft;
-    int16_t FMargin = -1, FSpacing = 4;
     bool FPressed = false; // held down by the mouse, over the button
     bool FTracking = false;
 };

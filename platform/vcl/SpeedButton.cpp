@@ -89,32 +89,6 @@ void TSpeedButton::ReleaseOthers()
         }
 }
 
-void TSpeedButton::SetLayout(TButtonLayout value)
-{
-    if (value == FLayout)
-        return;
-    FLayout = value;
-    Invalidate();
-}
-
-void TSpeedButton::SetMargin(int16_t value)
-{
-    value = std::max<int16_t>(value, -1);
-    if (value == FMargin)
-        return;
-    FMargin = value;
-    Invalidate();
-}
-
-void TSpeedButton::SetSpacing(int16_t value)
-{
-    value = std::max<int16_t>(value, -1);
-    if (value == FSpacing)
-        return;
-    FSpacing = value;
-    Invalidate();
-}
-
 void TSpeedButton::Click() { TGraphicControl::Click(); }
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y)
@@ -179,5 +153,5 @@ void TSpeedButton::Paint()
     }
     canvas->Font()->SetColor(Font()->Color());
     TButtonState state = !IsEnabledChain(this) ? bsDisabled : FPressed ? bsDown : FDown ? bsExclusive : bsUp;
-    FGlyph.Paint(canvas, r, Caption(), FLayout, FMargin, FSpacing, state);
+    FGlyph.Paint(canvas, r, Caption(), state);
 }
