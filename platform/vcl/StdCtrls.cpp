@@ -93,6 +93,8 @@ TClass TButtonControl::StaticClassType()
 
 TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner)
 {
+    // A second quick press toggles again.
+    SetControlStyle(ControlStyle() - TControlStyle{csDoubleClicks});
     SetBounds(0, 0, 97, 17);
     SetTabStop(true);
 }
@@ -399,7 +401,8 @@ TClass TEdit::StaticClassType()
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner)
 {
-    SetControlStyle({csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
+    // A second quick press clicks again, as a push button of the window system does.
+    SetControlStyle({csCaptureMouse, csClickEvents, csSetCaption});
     SetBounds(0, 0, 89, 33);
     SetTabStop(true);
     SetColor(clBtnFace);

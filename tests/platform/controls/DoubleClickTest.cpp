@@ -69,7 +69,13 @@ TEST_F(DoubleClicks, AControlWithoutDoubleClicksTakesTheSecondPressAsAPress)
 {
     Press(Speed, 5, 5);
     Press(Speed, 5, 5);
-    EXPECT_EQ(Events, (std::vector<std::string>{"speed click", "speed click"}));
+    auto* button = new TButton(&Form);
+    button->SetBounds(110, 50, 60, 25);
+    button->SetParent(&Form);
+    button->OnClick = [this](TObject*) { Events.push_back("button click"); };
+    Press(button, 5, 5);
+    Press(button, 5, 5);
+    EXPECT_EQ(Events, (std::vector<std::string>{"speed click", "speed click", "button click", "button click"}));
 }
 
 } // namespace
