@@ -382,9 +382,21 @@ void TControl::Dispatch(TMessage& message)
     case WM_LBUTTONDOWN: { TWMMouse m{message}; WMLButtonDown(m); return; }
     case WM_LBUTTONUP: { TWMMouse m{message}; WMLButtonUp(m); return; }
     case WM_LBUTTONDBLCLK: { TWMMouse m{message}; WMLButtonDblClk(m); return; }
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: { TWMMouse m{message}; WMRButtonDown(m); return; }
+    case WM_RBUTTONDOWN: { TWMMouse m{message}; WMRButtonDown(m); return; }
+    case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+        TWMMouse m{message};
+        TMouseButton button = message.Msg == WM_RBUTTONDBLCLK ? mbRight : mbMiddle;
+        if (!FControlStyle.Contains(csDoubleClicks))
+            HandleMouse(m, button, true);
+        else {
+            if (FControlStyle.Contains(csCaptureMouse))
+                SetMouseCapture(true);
+            MouseDown(button, KeysToShiftState(m.Keys()) + TShiftState{ssDouble}, m.XPos(), m.YPos());
+        }
+        return;
+    }
     case WM_RBUTTONUP: { TWMMouse m{message}; WMRButtonUp(m); return; }
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: { TWMMouse m{message}; WMMButtonDown(m); return; }
+    case WM_MBUTTONDOWN: { TWMMouse m{message}; WMMButtonDown(m); return; }
     case WM_MBUTTONUP: { TWMMouse m{message}; WMMButtonUp(m); return; }
     case WM_SIZE: { TWMSize m{message}; WMSize(m); return; }
     case WM_MOVE: { TWMMove m{message}; WMMove(m); return; }
@@ -638,6 +650,9 @@ HWND TWinControl::Handle()
 void TWinControl::CreateParams(TCreateParams& params)
 {
     params.Proc = this;
+    // Every window of the class library asks for double clicks; a control without
+    // csDoubleClicks takes the second press as a press (TControl::WMLButtonDblClk).
+    params.ClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     params.Parent = Parent() ? Parent()->Handle() : 0;
     params.Style = (Visible() && !ComponentState().Contains(csDesigning) ? WS_VISIBLE : 0u) |
                    (Enabled() ? 0u : uint32_t(WS_DISABLED));
@@ -929,6 +944,7 @@ void TWinControl::Dispatch(TMessage& message)
     case WM_SETFOCUS: WMSetFocus(message); return;
     case WM_KILLFOCUS: WMKillFocus(message); return;
     case WM_PAINT: WMPaint(message); return;
+    case WM_MOUSEWHEEL: WMMouseWheel(message); return;
     case WM_NCDESTROY: FHandle = 0; return;
     case CM_ENTER: DoEnter(); return;
     case CM_EXIT: DoExit(); return;
@@ -995,6 +1011,14 @@ void TWinControl::WMChar(TWMKey& message)
         OnKeyPress(this, key);
     if (key)
         KeyPress(key);
+}
+
+void TWinControl::WMMouseWheel(TMessage& message)
+{
+    if (DoMouseWheel(int16_t(message.WParam), KeyboardShiftState()))
+        message.Result = 1;
+    else if (Parent())
+        message.Result = Parent()->Perform(message.Msg, message.WParam, message.LParam);
 }
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {}
@@ -1175,4 +1199,32 @@ void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text)
         canvas->Pen()->SetColor(saved);
         return;
     }
+}
+
+TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style)
+{
+    if (style == bsNone)
+        return rect;
+    // Dark outside, black inside.
+    Frame3D(canvas, rect, clBtnShadow, clBtnHighlight, 1);
+    Frame3D(canvas, rect, clWindowFrame, clBtnFace, 1);
+    return rect;
+}
+
+void PaintFocusRect(TCanvas* canvas, const TRect& rect)
+{
+    canvas->Pen()->SetColor(clWindowFrame);
+    canvas->Pen()->SetStyle(psDot);
+    canvas->Brush()->SetStyle(bsClear);
+    canvas->Rectangle(rect);
+    canvas->Pen()->SetStyle(psSolid);
+    canvas->Brush()->SetStyle(bsSolid);
+}
+
+bool IsEnabledChain(const TControl* control)
+{
+    for (const TControl* c = control; c; c = c->Parent())
+        if (!c->Enabled())
+            return false;
+    return true;
 }

@@ -82,6 +82,7 @@ enum : uint16_t {
     CM_ENABLEDCHANGED = CM_BASE + 1, CM_COLORCHANGED, CM_FONTCHANGED, CM_VISIBLECHANGED, CM_TEXTCHANGED,
     CM_PARENTFONTCHANGED, CM_PARENTCOLORCHANGED, CM_DIALOGKEY, CM_DIALOGCHAR, CM_FOCUSCHANGED, CM_ENTER, CM_EXIT,
     CM_MOUSEENTER, CM_MOUSELEAVE, CM_SHOWINGCHANGED,
+    CM_CLOSEUP, // a combo box's list is done: WParam 1 takes its item
 };
 
 using TModalResult = int16_t;
@@ -346,6 +347,10 @@ protected:
     virtual void WMSetFocus(TMessage& message);
     virtual void WMKillFocus(TMessage& message);
     virtual void WMPaint(TMessage& message);
+    // The wheel: DoMouseWheel first, the parent when the control has no use for it.
+    virtual void WMMouseWheel(TMessage& message);
+    // Scrolls by delta (WHEEL_DELTA a notch); false when the control does not scroll.
+    virtual bool DoMouseWheel(int16_t delta, TShiftState shift) { return false; }
 
     // OnKeyDown first (it may change the key or swallow it by setting 0), then the
     // dialog keys Tab, Enter and Esc go to the form unless the control wants them.
@@ -465,3 +470,9 @@ void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, 
 void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text);
 // The text without its accelerator marks, as DrawAccelText shows it.
 std::string StripAccelChars(const std::string& text);
+// The sunken frame of edits, list boxes and grids (nothing for bsNone); answers the area inside.
+TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style);
+// The dotted rectangle around the control part that has the focus.
+void PaintFocusRect(TCanvas* canvas, const TRect& rect);
+// Whether the control and every parent are enabled: a disabled group greys its children.
+bool IsEnabledChain(const TControl* control);

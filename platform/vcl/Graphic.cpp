@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/vcl/Reader.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/Writer.h"
 #include "platform/vcl/TypInfo.h"
 
 TClass TGraphic::StaticClassType() {
@@ -45,4 +47,40 @@ void TGraphic::Changed(TObject*) {
     FModified = true;
     if (OnChange)
         OnChange(this);
+}
+
+void TGraphic::DefineProperties(TFiler* filer)
+{
+    filer->DefineProperty(
+        "Data",
+        [this](TReader* reader) {
+            if (reader->ReadValue() != vaBinary)
+                reader->ReadError("Invalid property value: picture data expected");
+            ReadData(reader->ReadBinaryData());
+        },
+        [this](TWriter* writer) { writer->WriteBinary(WriteData()); }, !Empty());
+}
+
+std::string TGraphic::WriteData()
+{
+    std::vector<uint8_t> bytes = SaveToBytes();
+    std::string data(4, '\0');
+    uint32_t size = uint32_t(bytes.size());
+    for (int i = 0; i < 4; ++i)
+        data[size_t(i)] = char((size >> (8 * i)) & 0xFF);
+    data.append(bytes.begin(), bytes.end());
+    return data;
+}
+
+void TGraphic::ReadData(std::string_view data)
+{
+    if (data.size() < 4)
+        throw EInvalidGraphic("Picture data is cut short");
+    uint32_t size = 0;
+    for (int i = 0; i < 4; ++i)
+        size |= uint32_t(uint8_t(data[size_t(i)])) << (8 * i);
+    if (size > data.size() - 4)
+        throw EInvalidGraphic("Picture data is cut short");
+    LoadFromBytes(std::vector<uint8_t>(data.begin() + 4, data.begin() + 4 + size));
+    Changed(this);
 }

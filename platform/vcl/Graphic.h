@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/Classes.h"
@@ -27,6 +28,13 @@ public:
     // Through a file stream: EFOpenError / EFCreateError when the file cannot be opened or made.
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName);
+
+    // A stored form holds the picture as the binary property "Data".
+    void DefineProperties(TFiler* filer) override;
+    // That data: the byte count of the file as 32 bits, then the file. EInvalidGraphic for
+    // data that is cut short or holds no picture.
+    std::string WriteData();
+    void ReadData(std::string_view data);
 
     bool Modified() const { return FModified; }
     void SetModified(bool value);

@@ -6,14 +6,11 @@ constexpr std::string_view OutlineStyleNames[] = {"osPictureText", "osPlusMinusP
                                                   "osText", "osTreePictureText", "osTreeText"};
 constexpr std::string_view OutlineOptionNames[] = {"ooDrawTreeRoot", "ooDrawFocusRect", "ooStretchBitmaps"};
 constexpr std::string_view OutlineTypeNames[] = {"otStandard", "otOwnerDraw"};
-constexpr std::string_view ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 
-constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
 constexpr TTypeInfo TOutlineStyleTypeInfo{tkEnumeration, "TOutlineStyle", otUByte, 0, 5, OutlineStyleNames};
 constexpr TTypeInfo TOutlineOptionTypeInfo{tkEnumeration, "TOutlineOption", otUByte, 0, 2, OutlineOptionNames};
 constexpr TTypeInfo TOutlineOptionsTypeInfo{tkSet, "TOutlineOptions", otUByte, 0, 0, {}, &TOutlineOptionTypeInfo};
 constexpr TTypeInfo TOutlineTypeTypeInfo{tkEnumeration, "TOutlineType", otUByte, 0, 1, OutlineTypeNames};
-constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration, "TScrollStyle", otUByte, 0, 3, ScrollStyleNames};
 constexpr TTypeInfo EOutlineChangeTypeInfo{tkMethod, "EOutlineChange"};
 constexpr TTypeInfo TDrawItemEventTypeInfo{tkMethod, "TDrawItemEvent"};
 constexpr TTypeInfo TBitmapTypeInfo{tkClass, "TBitmap"};

@@ -10,7 +10,7 @@ enum TOutlineStyle : uint8_t { osPictureText, osPlusMinusPictureText, osPlusMinu
 enum TOutlineOption : uint8_t { ooDrawTreeRoot, ooDrawFocusRect, ooStretchBitmaps };
 using TOutlineOptions = TSet<TOutlineOption>;
 enum TOutlineType : uint8_t { otStandard, otOwnerDraw };
-enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 
 using EOutlineChange = std::function<void(TObject* Sender, int32_t Index)>;
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/vcl/Reader.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/Writer.h"
 #include "platform/vcl/TypInfo.h"
 
 TClass TPicture::StaticClassType() {
@@ -77,4 +79,31 @@ void TPicture::Assign(TPersistent* source) {
     } else {
         TPersistent::Assign(source);
     }
+}
+
+void TPicture::DefineProperties(TFiler* filer) {
+    filer->DefineProperty(
+        "Data",
+        [this](TReader* reader) {
+            if (reader->ReadValue() != vaBinary)
+                reader->ReadError("Invalid property value: picture data expected");
+            std::string data = reader->ReadBinaryData();
+            size_t nameLength = data.empty() ? 0 : uint8_t(data[0]);
+            if (data.size() < 1 + nameLength)
+                throw EInvalidGraphic("Picture data is cut short");
+            std::string className = data.substr(1, nameLength);
+            if (!SameText(className, "TBitmap"))
+                throw EInvalidGraphic("Unsupported graphic format " + className);
+            auto bitmap = std::make_unique<TBitmap>();
+            bitmap->ReadData(std::string_view(data).substr(1 + nameLength));
+            Hold(std::move(bitmap));
+        },
+        [this](TWriter* writer) {
+            std::string className = FGraphic->ClassName();
+            std::string data(1, char(className.size()));
+            data += className;
+            data += FGraphic->WriteData();
+            writer->WriteBinary(data);
+        },
+        FGraphic && !FGraphic->Empty());
 }

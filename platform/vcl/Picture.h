@@ -33,6 +33,8 @@ public:
 
     // Takes another picture's graphic, a graphic, or nullptr (empty).
     void Assign(TPersistent* source) override;
+    // A stored form holds the picture as "Data": the graphic's class name, then its data.
+    void DefineProperties(TFiler* filer) override;
 
     TNotifyEvent OnChange;
 

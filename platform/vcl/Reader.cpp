@@ -1,6 +1,7 @@
 #include "platform/vcl/Reader.h"
 
 #include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/Colors.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/MethodTable.h"
 #include "platform/vcl/SysUtils.h"
@@ -289,6 +290,8 @@ TComponent* TReader::ReadRootComponent(TComponent* root)
         }
         FRoot = root;
         FOwner = root;
+        // Loading from the start: a caption that follows the name must not take it.
+        root->IncludeState(csLoading);
         Guarded(*this, start, [&] { root->SetName(name); });
         ReadComponentInto(root);
         FPath.Leave();
@@ -366,6 +369,7 @@ void TReader::ReadChild()
     const std::string name = ReadStr();
     FPath.Enter(name, className);
     TComponent* child = CreateComponent(className, FOwner, start);
+    child->IncludeState(csLoading);
     Guarded(*this, start, [&] {
         child->SetName(name);
         child->SetParentComponent(FParent);
@@ -422,6 +426,11 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& prop)
             if (text.size() != 1)
                 ReadError("Invalid property value: a single character expected", start);
             value = static_cast<uint8_t>(text[0]);
+        } else if (type.Name == TColorTypeInfo.Name && NextValue() == vaIdent) {
+            // Colours are stored by name where they have one (clBtnFace).
+            const std::string ident = ReadIdent();
+            if (!IdentToColor(ident, value))
+                ReadError("Invalid property value: " + ident + " is no colour", start);
         } else {
             value = ReadInteger();
         }

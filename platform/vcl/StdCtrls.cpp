@@ -1,6 +1,7 @@
 #include "platform/vcl/StdCtrls.h"
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ScrollBars.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/win/VirtualKeys.h"
 
@@ -83,28 +84,6 @@ TClass TCustomEdit::StaticClassType()
     return &info;
 }
 
-TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 185, 89); }
-
-TClass TCustomMemo::StaticClassType()
-{
-    static const TClassInfo info("TCustomMemo", "StdCtrls", TCustomEdit::StaticClassType(), FactoryOf<TCustomMemo>(),
-                                 {});
-    return &info;
-}
-
-TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner)
-{
-    SetBounds(0, 0, 145, 25);
-    SetTabStop(true);
-}
-
-TClass TCustomComboBox::StaticClassType()
-{
-    static const TClassInfo info("TCustomComboBox", "StdCtrls", TWinControl::StaticClassType(),
-                                 FactoryOf<TCustomComboBox>(), {});
-    return &info;
-}
-
 TClass TButtonControl::StaticClassType()
 {
     static const TClassInfo info("TButtonControl", "StdCtrls", TWinControl::StaticClassType(),
@@ -114,6 +93,8 @@ TClass TButtonControl::StaticClassType()
 
 TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner)
 {
+    // A second quick press toggles again.
+    SetControlStyle(ControlStyle() - TControlStyle{csDoubleClicks});
     SetBounds(0, 0, 97, 17);
     SetTabStop(true);
 }
@@ -142,37 +123,6 @@ TClass TCustomListBox::StaticClassType()
 
 // Painting shared by the standard controls ----------------------------------------------
 
-namespace {
-
-// The sunken frame of edits and list boxes: dark outside, black inside.
-TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style)
-{
-    if (style == bsNone)
-        return rect;
-    Frame3D(canvas, rect, clBtnShadow, clBtnHighlight, 1);
-    Frame3D(canvas, rect, clWindowFrame, clBtnFace, 1);
-    return rect;
-}
-
-void PaintFocusRect(TCanvas* canvas, const TRect& rect)
-{
-    canvas->Pen()->SetColor(clWindowFrame);
-    canvas->Pen()->SetStyle(psDot);
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->Rectangle(rect);
-    canvas->Pen()->SetStyle(psSolid);
-    canvas->Brush()->SetStyle(bsSolid);
-}
-
-bool IsEnabledChain(const TControl* control)
-{
-    for (const TControl* c = control; c; c = c->Parent())
-        if (!c->Enabled())
-            return false;
-    return true;
-}
-
-} // namespace
 
 // TCustomGroupBox -------------------------------------------------------------------------
 
@@ -389,10 +339,11 @@ void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, int16_t x, i
     TCustomControl::MouseDown(button, shift, x, y);
 }
 
-void TCustomEdit::Paint()
+void TCustomEdit::Paint() { PaintTextLine(PaintSunkenFrame(Canvas(), ClientRect(), FBorderStyle)); }
+
+void TCustomEdit::PaintTextLine(TRect inner)
 {
     TCanvas* canvas = Canvas();
-    TRect inner = PaintSunkenFrame(canvas, ClientRect(), FBorderStyle);
     bool enabled = IsEnabledChain(this);
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(inner);
@@ -450,7 +401,8 @@ TClass TEdit::StaticClassType()
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner)
 {
-    SetControlStyle({csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
+    // A second quick press clicks again, as a push button of the window system does.
+    SetControlStyle({csCaptureMouse, csClickEvents, csSetCaption});
     SetBounds(0, 0, 89, 33);
     SetTabStop(true);
     SetColor(clBtnFace);
@@ -874,9 +826,10 @@ void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int16_t x
         SetFocus();
     TRect area = ItemArea();
     TRect client = ClientRect();
-    // The scroll bar: a press in its upper half scrolls up, in its lower half down.
-    if (x >= area.Right && x < client.Right && FItems->Count() > VisibleItems()) {
-        SetTopIndex(int16_t(FTopIndex + (y < client.Height() / 2 ? -1 : 1)));
+    int maxTop = std::max(0, FItems->Count() - VisibleItems());
+    TRect bar{area.Right, area.Top, client.Right - (FBorderStyle == bsSingle ? 2 : 0), area.Bottom};
+    if (TScrollBarPart part = ScrollBarPartAt(bar, sbVertical, FTopIndex, maxTop, TPoint{x, y}); part != spNone) {
+        SetTopIndex(int16_t(ScrollPosition(part, FTopIndex, maxTop, VisibleItems())));
     } else if (button == mbLeft) {
         int index = ItemAtPos(TPoint{x, y}, true);
         if (index >= 0) {
@@ -925,6 +878,12 @@ void TCustomListBox::KeyDown(uint16_t& key, TShiftState shift)
     Click();
 }
 
+bool TCustomListBox::DoMouseWheel(int16_t delta, TShiftState shift)
+{
+    SetTopIndex(int16_t(FTopIndex - delta * WheelLines / WHEEL_DELTA));
+    return true;
+}
+
 void TCustomListBox::Loaded()
 {
     TCustomControl::Loaded();
@@ -954,23 +913,9 @@ void TCustomListBox::Paint()
             PaintFocusRect(canvas, r);
     }
     if (area.Right < inner.Right) {
-        // The vertical scroll bar of Windows 3.1: arrows at both ends, a thumb between.
-        TRect bar{area.Right, inner.Top, inner.Right, inner.Bottom};
-        canvas->SetClipRect(bar);
-        canvas->Brush()->SetColor(clScrollBar);
-        canvas->Pen()->SetColor(clWindowFrame);
-        canvas->Rectangle(bar);
-        int arrow = std::min(17, bar.Height() / 2);
-        for (TRect button : {TRect{bar.Left, bar.Top, bar.Right, bar.Top + arrow},
-                             TRect{bar.Left, bar.Bottom - arrow, bar.Right, bar.Bottom}}) {
-            canvas->Brush()->SetColor(clBtnFace);
-            canvas->Rectangle(button);
-        }
-        int range = std::max(1, FItems->Count() - VisibleItems());
-        int track = bar.Height() - 3 * arrow;
-        int thumb = bar.Top + arrow + (track > 0 ? track * FTopIndex / range : 0);
-        canvas->Brush()->SetColor(clBtnFace);
-        canvas->Rectangle(bar.Left, thumb, bar.Right, thumb + arrow);
+        canvas->SetClipRect(inner);
+        PaintScrollBar(canvas, TRect{area.Right, inner.Top, inner.Right, inner.Bottom}, sbVertical, FTopIndex,
+                       std::max(0, FItems->Count() - VisibleItems()));
     }
 }
 

@@ -105,6 +105,8 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y) override;
     void DoEnter() override;
     void Paint() override;
+    // The text line with its selection or caret, inside inner.
+    void PaintTextLine(TRect inner);
     // The character position under a point of the text line.
     int16_t PositionAt(int16_t x);
     int16_t FMaxLength = 0;
@@ -125,16 +127,146 @@ public:
     TClass ClassType() const override { return StaticClassType(); }
 };
 
+enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+inline constexpr std::string_view ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
+inline constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration, "TScrollStyle", otUByte, 0, 3, ScrollStyleNames};
+
+// Several lines of text with a caret at a line and column, scroll bars and optional word
+// wrap. Lines is the text; MaxLength limits what typing can add to the whole text.
 class TCustomMemo : public TCustomEdit {
 public:
     explicit TCustomMemo(TComponent* AOwner);
+    ~TCustomMemo() override;
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    TStrings* Lines() const;
+    void SetLines(TStrings* value) { Lines()->Assign(value); }
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value);
+    bool WantReturns() const { return FWantReturns; }
+    void SetWantReturns(bool value) { FWantReturns = value; }
+    bool WantTabs() const { return FWantTabs; }
+    void SetWantTabs(bool value) { FWantTabs = value; }
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment value);
+    // The caret: a line of Lines and a position in it.
+    int CaretLine() const { return FCaretLine; }
+    int CaretColumn() const { return FCaretColumn; }
+    void SetCaret(int line, int column);
+    // The first display row shown.
+    int TopRow() const { return FTopRow; }
+    void SetTopRow(int value);
+
+protected:
+    void TextChanged() override;
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+    void KeyPress(char& key) override;
+    bool WantsKey(uint16_t key) const override;
+    void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y) override;
+    bool DoMouseWheel(int16_t delta, TShiftState shift) override;
+    void DoEnter() override;
+    void Paint() override;
+
+private:
+    struct TRow {
+        int Line, Start, Length;
+    };
+    void LinesChanged();
+    void Insert(const std::string& text);
+    std::vector<TRow> Rows(int width);
+    int RowOfCaret(const std::vector<TRow>& rows) const;
+    TRect TextArea() const;
+    bool ShowsVertBar() const;
+    bool ShowsHorzBar() const;
+    int VisibleRows() const;
+    void KeepCaretInView();
+
+    std::unique_ptr<TStringList> FLines;
+    TScrollStyle FScrollBars;
+    bool FWordWrap = true, FWantReturns = true, FWantTabs = false;
+    TAlignment FAlignment = taLeftJustify;
+    int FCaretLine = 0, FCaretColumn = 0;
+    int FTopRow = 0, FLeftPixel = 0;
+    bool FUpdatingText = false;
+};
+
+class TMemo : public TCustomMemo {
+public:
+    explicit TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {}
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 };
 
-class TCustomComboBox : public TWinControl {
+enum TComboBoxStyle : uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+inline constexpr std::string_view ComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",
+                                                          "csOwnerDrawFixed", "csOwnerDrawVariable"};
+inline constexpr TTypeInfo TComboBoxStyleTypeInfo{tkEnumeration, "TComboBoxStyle", otUByte, 0, 4, ComboBoxStyleNames};
+
+class TCustomListBox;
+
+// An edit with a list: the button at its right drops the list below it (so do F4 and
+// Alt+Down), a press on an item or Enter takes it, Esc or leaving the box closes it. Up and
+// Down step through the items without dropping. csDropDownList shows only items: typing
+// picks the next item that starts with the character.
+class TCustomComboBox : public TCustomEdit {
 public:
     explicit TCustomComboBox(TComponent* AOwner);
+    ~TCustomComboBox() override;
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    TComboBoxStyle Style() const { return FStyle; }
+    void SetStyle(TComboBoxStyle value);
+    TStrings* Items() const { return FItems.get(); }
+    void SetItems(TStrings* value) { FItems->Assign(value); }
+    bool Sorted() const { return FItems->Sorted(); }
+    void SetSorted(bool value) { FItems->SetSorted(value); }
+    // The item whose text the box shows; -1 when the text is no item's. EListError beyond the items.
+    int16_t ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int16_t value);
+    int16_t DropDownCount() const { return FDropDownCount; }
+    void SetDropDownCount(int16_t value) { FDropDownCount = std::max<int16_t>(value, 1); }
+    int16_t ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int16_t value) { FItemHeight = std::max<int16_t>(value, 1); }
+    bool DroppedDown() const { return FDropList != nullptr; }
+    void SetDroppedDown(bool value);
+    // The list while it is dropped down; nullptr otherwise.
+    TCustomListBox* DropList() const { return FDropList; }
+
+    TNotifyEvent OnDropDown;
+
+protected:
+    void TextChanged() override;
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+    void KeyPress(char& key) override;
+    bool WantsKey(uint16_t key) const override;
+    void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y) override;
+    void DoExit() override;
+    void Paint() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void Dispatch(TMessage& message) override;
+
+private:
+    friend class TDropList;
+    TRect ButtonRect() const;
+    void CloseUp(bool take);
+    void Take(int index);
+
+    std::unique_ptr<TStringList> FItems;
+    TComboBoxStyle FStyle = csDropDown;
+    int16_t FItemIndex = -1;
+    int16_t FDropDownCount = 8;
+    int16_t FItemHeight = 16;
+    TCustomListBox* FDropList = nullptr;
+    bool FButtonDown = false;
+};
+
+class TComboBox : public TCustomComboBox {
+public:
+    explicit TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 };
@@ -275,6 +407,7 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y) override;
     void KeyDown(uint16_t& key, TShiftState shift) override;
+    bool DoMouseWheel(int16_t delta, TShiftState shift) override;
     void Loaded() override;
 
 private:

@@ -1,12 +1,10 @@
 #include "platform/vcl/Strings.h"
 
-#include "platform/vcl/Filer.h"
 #include "platform/vcl/Reader.h"
-#include "platform/vcl/Writer.h"
-
 #include "platform/vcl/Streams.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TypInfo.h"
+#include "platform/vcl/Writer.h"
 
 TClass TStrings::StaticClassType()
 {
@@ -207,31 +205,6 @@ bool TStrings::Equals(const TStrings* strings) const
     return true;
 }
 
-void TStrings::DefineProperties(TFiler* filer)
-{
-    filer->DefineProperty(
-        "Strings",
-        [this](TReader* reader) {
-            reader->ReadListBegin();
-            BeginUpdate();
-            struct EndUpdateGuard {
-                TStrings* Strings;
-                ~EndUpdateGuard() { Strings->EndUpdate(); }
-            } guard{this};
-            Clear();
-            while (!reader->EndOfList())
-                Add(reader->ReadString());
-            reader->ReadListEnd();
-        },
-        [this](TWriter* writer) {
-            writer->WriteListBegin();
-            for (int i = 0; i < Count(); ++i)
-                writer->WriteString(Strings(i));
-            writer->WriteListEnd();
-        },
-        Count() > 0);
-}
-
 void TStrings::Assign(TPersistent* source)
 {
     auto* strings = dynamic_cast<TStrings*>(source);
@@ -261,3 +234,30 @@ void TStrings::EndUpdate()
 }
 
 void TStrings::SetUpdateState(bool) {}
+
+void TStrings::DefineProperties(TFiler* filer)
+{
+    filer->DefineProperty(
+        "Strings",
+        [this](TReader* reader) {
+            reader->ReadListBegin();
+            BeginUpdate();
+            try {
+                Clear();
+                while (!reader->EndOfList())
+                    Add(reader->ReadString());
+            } catch (...) {
+                EndUpdate();
+                throw;
+            }
+            EndUpdate();
+            reader->ReadListEnd();
+        },
+        [this](TWriter* writer) {
+            writer->WriteListBegin();
+            for (int i = 0; i < Count(); ++i)
+                writer->WriteString(Strings(i));
+            writer->WriteListEnd();
+        },
+        Count() > 0);
+}

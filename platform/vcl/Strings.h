@@ -56,8 +56,7 @@ public:
     bool Equals(const TStrings* strings) const;
     // Copies the items and objects of another TStrings.
     void Assign(TPersistent* source) override;
-
-    // Stored forms keep the items as the extra property "Strings", a list of strings.
+    // A stored form keeps the items as the list "Strings".
     void DefineProperties(TFiler* filer) override;
 
     // Changes between BeginUpdate and the matching EndUpdate are announced once.

@@ -1,5 +1,6 @@
 #include "platform/vcl/Writer.h"
 
+#include "platform/vcl/Colors.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/MethodTable.h"
 #include "platform/vcl/SysUtils.h"
@@ -203,6 +204,8 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& prop)
                 if (static_cast<uint32_t>(value) & (uint32_t(1) << ordinal))
                     items.push_back(type.CompType ? GetEnumName(*type.CompType, ordinal) : std::string());
             WriteSet(items);
+        } else if (std::string ident; type.Name == TColorTypeInfo.Name && ColorToIdent(value, ident)) {
+            WriteIdent(ident);
         } else {
             WriteInteger(value);
         }

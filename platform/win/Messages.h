@@ -33,6 +33,9 @@ enum : uint16_t {
     WM_MOUSEFIRST = 0x0200, WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202,
     WM_LBUTTONDBLCLK = 0x0203, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_RBUTTONDBLCLK = 0x0206,
     WM_MBUTTONDOWN = 0x0207, WM_MBUTTONUP = 0x0208, WM_MBUTTONDBLCLK = 0x0209, WM_MOUSELAST = 0x0209,
+    // The wheel of later mice, posted like a mouse message: WParam is the signed turn
+    // (WHEEL_DELTA a notch, away from the user positive).
+    WM_MOUSEWHEEL = 0x020A,
     WM_PARENTNOTIFY = 0x0210,
     WM_MDICREATE = 0x0220, WM_MDIDESTROY = 0x0221, WM_MDIACTIVATE = 0x0222, WM_MDIRESTORE = 0x0223,
     WM_MDINEXT = 0x0224, WM_MDIMAXIMIZE = 0x0225, WM_MDITILE = 0x0226, WM_MDICASCADE = 0x0227,
@@ -138,6 +141,8 @@ using TWMChar = TWMKey;
 using TWMSysKeyDown = TWMKey;
 using TWMSysKeyUp = TWMKey;
 using TWMSysChar = TWMKey;
+
+inline constexpr int16_t WHEEL_DELTA = 120;
 
 // A message record for sending: lParam's two words are low and high.
 inline TMessage MakeMessage(uint16_t msg, uint16_t wParam, uint16_t lParamLo, uint16_t lParamHi)

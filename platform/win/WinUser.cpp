@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ struct TWindow {
     HWND Owner = 0;
     TWindowProcedure* Proc = nullptr;
     uint32_t Style = 0;
+    uint16_t ClassStyle = 0;
     TRect Bounds;
     TRect Frame;
     std::string Text;
@@ -33,6 +35,15 @@ struct TEntry {
     TEntryKind Kind = TEntryKind::ekPosted;
     TMsg Msg;
     TPoint Screen;
+    std::chrono::steady_clock::time_point Time;
+};
+
+// The last press, which a second one may make a double click.
+struct TLastPress {
+    HWND Window = 0;
+    uint16_t Msg = 0;
+    TPoint Screen;
+    std::chrono::steady_clock::time_point Time;
 };
 
 // Dragging at a non-client answer: the window follows the mouse until the button is up.
@@ -54,6 +65,8 @@ struct TWindowSystem {
     std::vector<TInputSource*> Sources;
     std::array<bool, 256> KeysDown{};
     TPoint Cursor;
+    TLastPress LastPress;
+    uint16_t DoubleClickTime = 500;
 };
 
 TWindowSystem& System()
@@ -247,6 +260,20 @@ bool RouteMouse(TEntry& entry)
             return false;
     }
     entry.Msg.Window = target;
+    if (hit == HTCLIENT && (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN)) {
+        TLastPress& last = s.LastPress;
+        TWindow* w = Find(target);
+        auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(entry.Time - last.Time).count();
+        bool near = std::abs(entry.Screen.X - last.Screen.X) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                    std::abs(entry.Screen.Y - last.Screen.Y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        if (w && (w->ClassStyle & CS_DBLCLKS) && last.Window == target && last.Msg == msg && near && gap >= 0 &&
+            gap < s.DoubleClickTime) {
+            m.Msg = uint16_t(msg + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN));
+            last = {}; // a third press starts again
+        } else {
+            last = TLastPress{target, msg, entry.Screen, entry.Time};
+        }
+    }
     if (hit == HTCLIENT) {
         TPoint client = ScreenToClient(target, entry.Screen);
         m.LParam = MakeLong(uint16_t(client.X), uint16_t(client.Y));
@@ -323,6 +350,7 @@ HWND CreateWindowEx(const TCreateParams& params)
     window->Owner = params.Parent ? HWND(0) : params.Owner;
     window->Proc = params.Proc;
     window->Style = params.Style | (params.Parent ? uint32_t(WS_CHILD) : 0u);
+    window->ClassStyle = params.ClassStyle;
     window->Bounds = params.Bounds;
     window->Frame = params.Frame;
     window->Text = params.Text;
@@ -932,8 +960,13 @@ intptr_t DefWindowProc(HWND window, TMessage& message)
 
 void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys)
 {
-    System().Queue.push_back(TEntry{TEntryKind::ekMouse, TMsg{0, TMessage{msg, keys, 0, 0}}, screen});
+    System().Queue.push_back(
+        TEntry{TEntryKind::ekMouse, TMsg{0, TMessage{msg, keys, 0, 0}}, screen, std::chrono::steady_clock::now()});
 }
+
+void SetDoubleClickTime(uint16_t milliseconds) { System().DoubleClickTime = milliseconds; }
+
+uint16_t GetDoubleClickTime() { return System().DoubleClickTime; }
 
 void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData)
 {

@@ -56,8 +56,12 @@ protected:
     ~TWindowProcedure() = default;
 };
 
+// Class styles: CS_DBLCLKS makes two presses close in time and place a double click.
+enum : uint16_t { CS_VREDRAW = 0x0001, CS_HREDRAW = 0x0002, CS_DBLCLKS = 0x0008 };
+
 struct TCreateParams {
     TWindowProcedure* Proc = nullptr;
+    uint16_t ClassStyle = 0;
     HWND Parent = 0;       // a child window lives in its parent's client area
     HWND Owner = 0;        // a top-level window owned by another stays above it
     uint32_t Style = 0;
@@ -174,6 +178,13 @@ void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys);
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN ...) for the focus window, or
 // the active window when nothing has the focus. Key-down and key-up update GetKeyState.
 void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData = 1);
+// The longest time in milliseconds between the presses of a double click (500 at first);
+// within it a second press of the same button on the same window, no further than
+// SM_CXDOUBLECLK / SM_CYDOUBLECLK from the first, becomes WM_xBUTTONDBLCLK for a window of
+// class style CS_DBLCLKS. A double click posted as such is delivered as it is.
+void SetDoubleClickTime(uint16_t milliseconds);
+uint16_t GetDoubleClickTime();
+
 // Negative while the key is down, as Windows answers.
 int16_t GetKeyState(uint16_t virtualKey);
 // Where the mouse was last, in screen coordinates.
