@@ -64,6 +64,14 @@ public:
     // Called after the stream reader has set every property; ends csLoading.
     virtual void Loaded();
 
+    // How a stored form nests components. The writer writes, after a component's own
+    // properties, the children GetChildren hands it; the reader gives each child read inside
+    // another to that one through SetParentComponent. Controls override these with their parent.
+    virtual void GetChildren(const std::function<void(TComponent* child)>& proc) {}
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent* value) {}
+
     // Where a non-visual component sits on its form at design time (two 16-bit words).
     int32_t DesignInfo() const { return FDesignInfo; }
     void SetDesignInfo(int32_t value) { FDesignInfo = value; }

@@ -1,0 +1,65 @@
+#include "platform/vcl/ComponentStream.h"
+
+#include "platform/vcl/Component.h"
+#include "platform/vcl/FormStream.h"
+#include "platform/vcl/Reader.h"
+#include "platform/vcl/Streams.h"
+#include "platform/vcl/Writer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+TComponent* ReadFormData(std::string_view data, TComponent* instance, size_t* consumed)
+{
+    if (!IsBinaryForm(data)) {
+        const std::string binary = ObjectTextToBinary(data);
+        TReader reader(binary);
+        *consumed = data.size();
+        return reader.ReadRootComponent(instance);
+    }
+    TReader reader(data);
+    TComponent* result = reader.ReadRootComponent(instance);
+    *consumed = reader.Position();
+    return result;
+}
+
+} // namespace
+
+TComponent* ReadComponent(TStream& stream, TComponent* instance)
+{
+    const int32_t start = stream.Position();
+    std::string data(static_cast<size_t>(std::max(0, stream.Size() - start)), '\0');
+    stream.ReadBuffer(data.data(), static_cast<int32_t>(data.size()));
+    size_t consumed = 0;
+    try {
+        TComponent* result = ReadFormData(data, instance, &consumed);
+        stream.SetPosition(start + static_cast<int32_t>(consumed));
+        return result;
+    } catch (...) {
+        stream.SetPosition(start);
+        throw;
+    }
+}
+
+void WriteComponent(TStream& stream, TComponent* instance)
+{
+    TWriter writer;
+    writer.WriteRootComponent(instance);
+    stream.WriteBuffer(writer.Data().data(), static_cast<int32_t>(writer.Data().size()));
+}
+
+TComponent* ReadComponentRes(HINSTANCE module, std::string_view resourceName, TComponent* instance)
+{
+    TResourceStream stream(module, resourceName);
+    return ReadComponent(stream, instance);
+}
+
+bool InitComponentRes(HINSTANCE module, TComponent* instance)
+{
+    if (!FindResourceData(module, instance->ClassName()).Found)
+        return false;
+    ReadComponentRes(module, instance->ClassName(), instance);
+    return true;
+}

@@ -1,0 +1,27 @@
+// Reading and writing whole components through streams, and loading a form from the
+// stored form bundled into a module.
+#pragma once
+
+#include "platform/win/Resources.h"
+
+#include <string_view>
+
+class TComponent;
+class TStream;
+
+// Reads the form at the stream's position, in binary or in text form (told apart by
+// the signature), into instance or, when instance is nullptr, into a new component of the
+// stream's class from the class registry. A binary form leaves the stream just after it.
+// Raises EReadError, EClassNotFound or EParserError with nothing the reader made left over.
+TComponent* ReadComponent(TStream& stream, TComponent* instance = nullptr);
+
+// Writes instance and its children as a binary form stream at the stream's position.
+void WriteComponent(TStream& stream, TComponent* instance);
+
+// Reads the stored form of that resource name of the module into instance (or a new
+// component when nullptr). EResNotFound when the module has no such resource.
+TComponent* ReadComponentRes(HINSTANCE module, std::string_view resourceName, TComponent* instance);
+
+// Reads into instance the stored form named after its class, as a form's constructor
+// does; false when the module holds no form for that class.
+bool InitComponentRes(HINSTANCE module, TComponent* instance);

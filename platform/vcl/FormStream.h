@@ -1,0 +1,22 @@
+// Conversion of stored forms between the binary form stream and its text form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TReader;
+
+// True when data starts with the binary form stream's signature.
+bool IsBinaryForm(std::string_view data);
+
+// The text form of a binary form stream. Raises EReadError, naming the byte offset and
+// the component and property, when the stream is malformed.
+std::string ObjectBinaryToText(std::string_view binary);
+
+// The binary form stream of a text form. Raises EParserError, naming the line and the
+// component and property, when the text is malformed.
+std::string ObjectTextToBinary(std::string_view text);
+
+// The next value of reader as the text form writes it; its lines after the first start
+// at indent.
+std::string ReadValueText(TReader& reader, int indent);

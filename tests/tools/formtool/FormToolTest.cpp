@@ -1,0 +1,161 @@
+// formtool as a person runs it: files in, files out, exit status and messages.
+#include "platform/vcl/FormStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string output; // stdout and stderr together
+};
+
+Result RunFormTool(const std::string& arguments)
+{
+    const std::string command = std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& path, const std::string& data)
+{
+    std::ofstream(path, std::ios::binary) << data;
+}
+
+class FormTool : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FDir = fs::temp_directory_path() / ("formtool-test-" + std::to_string(getpid()));
+        fs::create_directories(FDir);
+    }
+    void TearDown() override { fs::remove_all(FDir); }
+    std::string P(const char* name) const { return (FDir / name).string(); }
+
+    fs::path FDir;
+};
+
+const char* const Form = "object Form1: TForm1\n  Caption = 'x'\n  CtOrd = (2, 1, 0)\nend\n";
+
+TEST_F(FormTool, ConvertsTextToBinaryAndBack)
+{
+    Write(P("a.txt"), Form);
+    ASSERT_EQ(RunFormTool("convert " + P("a.txt") + " " + P("a.dfm")).status, 0);
+    EXPECT_EQ(Read(P("a.dfm")), ObjectTextToBinary(Form));
+    ASSERT_EQ(RunFormTool("convert " + P("a.dfm") + " " + P("b.txt")).status, 0);
+    EXPECT_EQ(Read(P("b.txt")), Form);
+    // Only the two outputs: no temporary file is left beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 3);
+}
+
+TEST_F(FormTool, BadInputExitsWithTwoAndLeavesTheOutputAlone)
+{
+    Write(P("out"), "old");
+    Write(P("bad.txt"), "object Form1: TForm1\n  Caption = 'x\nend\n");
+    Write(P("bad.dfm"), std::string("TPF0\x06TForm1", 11));
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"convert " + P("bad.txt") + " " + P("out"), "bad.txt: Unterminated string on line 2 while reading Form1.Caption"},
+        {"convert " + P("bad.dfm") + " " + P("out"), "bad.dfm: Unexpected end of stream"},
+        {"convert " + P("missing") + " " + P("out"), "Cannot open file"},
+        {"convert " + P("bad.txt"), "OUT is required"},
+        {"frobnicate", "A subcommand is required"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Result result = RunFormTool(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        EXPECT_EQ(Read(P("out")), "old");
+    }
+}
+
+TEST_F(FormTool, OutputThroughALinkReplacesTheFileAndKeepsTheLink)
+{
+    Write(P("a.txt"), Form);
+    Write(P("target"), "old");
+    fs::create_symlink(P("target"), P("link"));
+    ASSERT_EQ(RunFormTool("convert " + P("a.txt") + " " + P("link")).status, 0);
+    EXPECT_TRUE(fs::is_symlink(P("link")));
+    EXPECT_EQ(Read(P("target")), ObjectTextToBinary(Form));
+}
+
+TEST_F(FormTool, ConvertsToStandardOutput)
+{
+    Write(P("a.dfm"), ObjectTextToBinary(Form));
+    const Result result = RunFormTool("convert " + P("a.dfm") + " /dev/stdout");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, Form);
+}
+
+TEST_F(FormTool, UnwritableOutputExitsWithOne)
+{
+    Write(P("a.txt"), Form);
+    const Result result = RunFormTool("convert " + P("a.txt") + " " + P("no-such-dir/out"));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("Cannot create file"), std::string::npos) << result.output;
+}
+
+} // namespace
+
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/Component.h"
+#include "tools/formtool/FormDump.h"
+
+namespace {
+
+TEST(FormDump, ListsEveryPublishedPropertyOfRegisteredClassesAndStoredValuesOfOthers)
+{
+    RegisterClass(TComponent::StaticClassType());
+    EXPECT_EQ(DumpForm("object Form1: TUnknownForm\n  Caption = 'x'\n  object C1: TComponent\n    Tag = 5\n"
+                       "  end\n  object C2: TComponent\n  end\nend\n"),
+              "TUnknownForm Form1  (class not registered: stored values only)\n"
+              "  Caption = 'x'\n"
+              "  TComponent C1\n"
+              "    Name = 'C1'\n"
+              "    Tag = 5\n"
+              "  TComponent C2\n"
+              "    Name = 'C2'\n"
+              "    Tag = 0\n");
+}
+
+TEST_F(FormTool, DumpPrintsTheTreeAndRejectsBadInput)
+{
+    Write(P("a.txt"), Form);
+    const Result result = RunFormTool("dump " + P("a.txt"));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.output.find("TForm1 Form1"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("  CtOrd = (2, 1, 0)\n"), std::string::npos) << result.output;
+    Write(P("bad.dfm"), "TPF0\x01");
+    const Result bad = RunFormTool("dump " + P("bad.dfm"));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("Unexpected end of stream"), std::string::npos) << bad.output;
+}
+
+} // namespace

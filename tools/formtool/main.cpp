@@ -1,0 +1,81 @@
+// formtool: converts stored forms between their text and binary forms and shows their
+// component trees. Exit status: 0 done, 1 output could not be written, 2 bad input or usage.
+#include "platform/vcl/FormStream.h"
+#include "platform/vcl/SysUtils.h"
+#include "tools/formtool/FormDump.h"
+#include "tools/formtool/FormFiles.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+constexpr int ExitOutputFailed = 1;
+constexpr int ExitBadInput = 2;
+
+int Convert(const std::string& in, const std::string& out)
+{
+    std::string converted;
+    try {
+        const std::string data = ReadWholeFile(in);
+        converted = IsBinaryForm(data) ? ObjectBinaryToText(data) : ObjectTextToBinary(data);
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << in << ": " << e.Message() << "\n";
+        return ExitBadInput;
+    }
+    try {
+        WriteFileAtomically(out, converted);
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << e.Message() << "\n";
+        return ExitOutputFailed;
+    }
+    return 0;
+}
+
+int Dump(const std::string& file)
+{
+    std::string tree;
+    try {
+        tree = DumpForm(ReadWholeFile(file));
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << file << ": " << e.Message() << "\n";
+        return ExitBadInput;
+    }
+    std::cout << tree;
+    return std::cout.flush() ? 0 : ExitOutputFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Converts stored forms between text and binary and shows their component trees."};
+    app.require_subcommand(1);
+
+    std::string convertIn, convertOut;
+    CLI::App* convert = app.add_subcommand(
+        "convert", "Text form to binary or binary to text, told apart by the \"TPF0\" signature");
+    convert->add_option("IN", convertIn, "Form file to read")->required();
+    convert->add_option("OUT", convertOut, "File to write (replaced atomically)")->required();
+
+    std::string dumpFile;
+    CLI::App* dump = app.add_subcommand(
+        "dump", "The component tree: class, name and every published property's value");
+    dump->add_option("FILE", dumpFile, "Form file (text or binary)")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return ExitBadInput;
+    }
+
+    if (*convert)
+        return Convert(convertIn, convertOut);
+    if (*dump)
+        return Dump(dumpFile);
+    return ExitBadInput;
+}
