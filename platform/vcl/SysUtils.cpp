@@ -27,6 +27,7 @@ TAMRIX_EXCEPTION_DESTRUCTOR(EParserError);
 TAMRIX_EXCEPTION_DESTRUCTOR(EOutOfResources);
 TAMRIX_EXCEPTION_DESTRUCTOR(EInvalidGraphic);
 TAMRIX_EXCEPTION_DESTRUCTOR(EInvalidGraphicOperation);
+TAMRIX_EXCEPTION_DESTRUCTOR(EInputExhausted);
 
 #include <algorithm>
 #include <charconv>

@@ -46,6 +46,8 @@ TAMRIX_EXCEPTION_CLASS(EParserError, Exception);
 TAMRIX_EXCEPTION_CLASS(EOutOfResources, EOutOfMemory);
 TAMRIX_EXCEPTION_CLASS(EInvalidGraphic, Exception);
 TAMRIX_EXCEPTION_CLASS(EInvalidGraphicOperation, Exception);
+// A message loop would wait for input that no input source can ever deliver.
+TAMRIX_EXCEPTION_CLASS(EInputExhausted, Exception);
 
 #include <cstdint>
 #include <string_view>

@@ -1,0 +1,210 @@
+// The window system: window handles, one message queue and dispatch for every window of
+// every module, painting requests, focus, capture, the routing of mouse and keyboard
+// input, and the default window procedure with its non-client behaviour (dragging at a
+// caption answer moves the window, at a sizing answer resizes it).
+//
+// Two interfaces connect it to whatever shows windows to a person or drives them:
+// - TWindowObserver hears about top-level windows (shown, hidden, moved or resized,
+//   caption changed, needing paint, painted, destroyed);
+// - TInputSource is asked for input whenever the queue is empty; when no source can ever
+//   deliver more, waiting raises EInputExhausted instead of hanging.
+// What a window looks like comes from the class library: the control of a handle is
+// FindControl(handle) and a form paints itself into a canvas with PaintTo (Controls.h).
+#pragma once
+
+#include "platform/win/Messages.h"
+#include "platform/win/WinTypes.h"
+
+#include <cstdint>
+#include <string>
+
+// 0 is no window. Handles are reused only after every other value has been handed out.
+using HWND = uint16_t;
+
+// Window styles, as far as the window system itself acts on them.
+enum : uint32_t {
+    WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000, WS_MINIMIZE = 0x20000000,
+    WS_CAPTION = 0x00C00000, WS_BORDER = 0x00800000, WS_DLGFRAME = 0x00400000, WS_SYSMENU = 0x00080000,
+    WS_THICKFRAME = 0x00040000, WS_MINIMIZEBOX = 0x00020000, WS_MAXIMIZEBOX = 0x00010000,
+};
+
+// ShowWindow commands.
+enum : int16_t { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOW = 5, SW_MINIMIZE = 6, SW_RESTORE = 9 };
+
+// WM_SYSCOMMAND's WParam.
+enum : uint16_t { SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_CLOSE = 0xF060, SC_RESTORE = 0xF120 };
+
+// WM_ACTIVATE's WParam.
+enum : uint16_t { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
+
+// What receives a window's messages: the class library's windowed controls.
+class TWindowProcedure {
+public:
+    virtual void MainWndProc(TMessage& message) = 0;
+
+protected:
+    ~TWindowProcedure() = default;
+};
+
+struct TCreateParams {
+    TWindowProcedure* Proc = nullptr;
+    HWND Parent = 0;       // a child window lives in its parent's client area
+    HWND Owner = 0;        // a top-level window owned by another stays above it
+    uint32_t Style = 0;
+    TRect Bounds;          // parent's client coordinates, or screen coordinates for top-level
+    TRect Frame;           // the non-client widths at left, top, right and bottom
+    std::string Text;
+};
+
+// Sends nothing: the window exists, hidden unless Style has WS_VISIBLE.
+// EInvalidOperation for a parent that is no window or when every handle is in use.
+HWND CreateWindowEx(const TCreateParams& params);
+// Sends WM_DESTROY to the window's children and then to the window, drops their queued
+// messages, focus and capture; false for a handle that names no window.
+bool DestroyWindow(HWND window);
+bool IsWindow(HWND window);
+HWND GetParent(HWND window);
+HWND GetWindowOwner(HWND window);
+// The top-level window that contains window (itself for a top-level window).
+HWND GetTopLevelWindow(HWND window);
+TWindowProcedure* GetWindowProc(HWND window);
+uint32_t GetWindowStyle(HWND window);
+void SetWindowStyle(HWND window, uint32_t style);
+void SetWindowFrame(HWND window, const TRect& frame);
+
+// Sends WM_SHOWWINDOW and WM_SIZE (SIZE_MINIMIZED for SW_MINIMIZE and
+// SW_SHOWMINIMIZED); answers whether the window was visible before.
+bool ShowWindow(HWND window, int16_t command);
+// Visible itself and all its ancestors.
+bool IsWindowVisible(HWND window);
+bool IsIconic(HWND window);
+// Sends WM_ENABLE when the state changes; a disabled window gets no mouse or key input,
+// nor do its children. Answers whether it was disabled before.
+bool EnableWindow(HWND window, bool enable);
+// Enabled itself and all its ancestors.
+bool IsWindowEnabled(HWND window);
+
+// Sends WM_MOVE (the client origin in the parent's client coordinates) when the position
+// changes and WM_SIZE (the client size) when the size changes; repaints what was covered.
+bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
+TRect GetWindowRect(HWND window);   // screen coordinates
+TRect GetClientRect(HWND window);   // (0, 0, client width, client height)
+TPoint ClientToScreen(HWND window, TPoint point);
+TPoint ScreenToClient(HWND window, TPoint point);
+// The deepest visible, enabled window under a screen point, top-level windows taken from
+// the top of the order down; 0 when none.
+HWND WindowFromPoint(TPoint screen);
+// Top-level windows from the top of the order down.
+HWND GetTopWindow();
+HWND GetNextWindow(HWND window);
+void BringWindowToTop(HWND window);
+
+void SetWindowText(HWND window, const std::string& text);
+std::string GetWindowText(HWND window);
+
+// Sends WM_KILLFOCUS to the window losing the focus and WM_SETFOCUS to window, and makes
+// its top-level window active; answers the window that had the focus.
+HWND SetFocus(HWND window);
+HWND GetFocus();
+// Sends WM_ACTIVATE to the windows that stop and start being active.
+HWND SetActiveWindow(HWND window);
+HWND GetActiveWindow();
+// While a window has the capture, every mouse message goes to it in its client coordinates.
+HWND SetCapture(HWND window);
+void ReleaseCapture();
+HWND GetCapture();
+
+// Marks a rectangle of the window's client area (nullptr: the whole window, frame
+// included) as needing paint. Painting is kept per top-level window: a WM_PAINT goes to a
+// visible top-level window with something to paint when the queue holds nothing else.
+void InvalidateRect(HWND window, const TRect* rect);
+// What the top-level window of window has to paint, in that window's coordinates (frame
+// included); false when nothing.
+bool GetUpdateRect(HWND window, TRect& rect);
+// Ends the top-level window's need to paint and tells the observers what was painted.
+void ValidateRect(HWND window);
+// Sends WM_PAINT at once when the window's top-level window has something to paint.
+void UpdateWindow(HWND window);
+
+// The message queue -------------------------------------------------------------------
+
+struct TMsg {
+    HWND Window = 0;
+    TMessage Message;
+};
+
+// False when window names no window (the message is dropped).
+bool PostMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam);
+// Calls the window's procedure now and answers its result; 0 for no window.
+intptr_t SendMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam);
+intptr_t SendMessage(HWND window, TMessage& message);
+// Puts WM_QUIT at the end of the queue.
+void PostQuitMessage(int16_t exitCode);
+
+// The next message: posted messages first (input routed to its window as it is taken),
+// then WM_PAINT for a window that needs painting. False when there is none.
+bool PeekMessage(TMsg& msg, bool remove);
+// Waits (through the input sources) until a message is there and takes it; false for WM_QUIT.
+bool GetMessage(TMsg& msg);
+// Asks the input sources until a message is waiting. EInputExhausted when none is waiting
+// and no source can deliver any more.
+void WaitMessage();
+// Calls the procedure of the message's window. After WM_PAINT the window counts as painted.
+intptr_t DispatchMessage(TMsg& msg);
+// What every window does with a message its procedure leaves: hit testing, moving and
+// sizing from the non-client area, closing from the system command, painting nothing.
+intptr_t DefWindowProc(HWND window, TMessage& message);
+
+// Input --------------------------------------------------------------------------------
+
+// A mouse message (WM_MOUSEMOVE, WM_LBUTTONDOWN ... WM_MBUTTONDBLCLK) at a screen point.
+// When it is taken from the queue it goes to the capture window, or to the window under the
+// point: its WM_NCHITTEST decides between the client message and the non-client one.
+void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys);
+// A key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN ...) for the focus window, or
+// the active window when nothing has the focus. Key-down and key-up update GetKeyState.
+void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData = 1);
+// Negative while the key is down, as Windows answers.
+int16_t GetKeyState(uint16_t virtualKey);
+// Where the mouse was last, in screen coordinates.
+TPoint GetCursorPos();
+// The MK_ flags of the buttons and keys that are down.
+uint16_t MouseKeys();
+
+// Observers and input sources -----------------------------------------------------------
+
+class TWindowObserver {
+public:
+    virtual void WindowShown(HWND window) {}
+    virtual void WindowHidden(HWND window) {}
+    virtual void WindowMoved(HWND window) {}        // moved or resized: see GetWindowRect
+    virtual void WindowTextChanged(HWND window) {}
+    virtual void WindowNeedsPainting(HWND window) {}
+    virtual void WindowPainted(HWND window, const TRect& rect) {}
+    virtual void WindowDestroyed(HWND window) {}
+
+protected:
+    ~TWindowObserver() = default;
+};
+// Only top-level windows are reported. Observers are told in the order they were added.
+void AddWindowObserver(TWindowObserver* observer);
+void RemoveWindowObserver(TWindowObserver* observer);
+
+enum class TInputState : uint8_t {
+    isDelivered,  // input was posted or sent (or the source acted on the windows)
+    isIdle,       // nothing now; more may come (a source with a person waits a little first)
+    isExhausted,  // nothing will ever come from this source
+};
+class TInputSource {
+public:
+    virtual TInputState PumpInput() = 0;
+
+protected:
+    ~TInputSource() = default;
+};
+// Sources are asked newest first; the newest is the one that drives the innermost loop.
+void AddInputSource(TInputSource* source);
+void RemoveInputSource(TInputSource* source);
+
+// Forgets every window, message, observer and source (between tests).
+void ResetWindowSystem();

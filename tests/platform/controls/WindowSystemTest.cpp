@@ -1,0 +1,213 @@
+#include "platform/vcl/SysUtils.h"
+#include "platform/win/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window procedure that records what it gets and can answer hit tests of its own.
+struct TRecorder : TWindowProcedure {
+    HWND Handle = 0;
+    std::vector<TMessage> Got;
+    std::function<bool(TMessage&)> Answer;
+
+    void MainWndProc(TMessage& message) override
+    {
+        Got.push_back(message);
+        if (Answer && Answer(message))
+            return;
+        message.Result = DefWindowProc(Handle, message);
+    }
+    int Count(uint16_t msg) const
+    {
+        int n = 0;
+        for (const TMessage& m : Got)
+            n += m.Msg == msg;
+        return n;
+    }
+    const TMessage* Last(uint16_t msg) const
+    {
+        for (auto it = Got.rbegin(); it != Got.rend(); ++it)
+            if (it->Msg == msg)
+                return &*it;
+        return nullptr;
+    }
+};
+
+class WindowSystem : public ::testing::Test {
+protected:
+    void TearDown() override { ResetWindowSystem(); }
+
+    HWND Make(TRecorder& r, HWND parent, TRect bounds, uint32_t style = WS_VISIBLE, TRect frame = {})
+    {
+        TCreateParams params;
+        params.Proc = &r;
+        params.Parent = parent;
+        params.Style = style;
+        params.Bounds = bounds;
+        params.Frame = frame;
+        r.Handle = CreateWindowEx(params);
+        return r.Handle;
+    }
+    static void Deliver()
+    {
+        TMsg msg;
+        while (PeekMessage(msg, true))
+            DispatchMessage(msg);
+    }
+    static void Drag(TPoint from, TPoint to)
+    {
+        PostMouseInput(WM_LBUTTONDOWN, from, MK_LBUTTON);
+        PostMouseInput(WM_MOUSEMOVE, to, MK_LBUTTON);
+        PostMouseInput(WM_LBUTTONUP, to, 0);
+        Deliver();
+    }
+};
+
+} // namespace
+
+TEST_F(WindowSystem, DraggingAtACaptionOrSizingAnswerMovesOrResizesTheWindow)
+{
+    TRecorder form, panel;
+    // A dialog frame of 4 pixels and a caption of 20 above a 200 x 100 client area.
+    HWND top = Make(form, 0, Bounds(50, 40, 208, 124), WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Rect(4, 24, 4, 4));
+    HWND child = Make(panel, top, Bounds(10, 10, 60, 30));
+    int16_t answer = HTCAPTION;
+    panel.Answer = [&](TMessage& m) {
+        if (m.Msg != WM_NCHITTEST)
+            return false;
+        m.Result = answer;
+        return true;
+    };
+
+    Drag(Point(100, 45), Point(130, 65)); // the form's caption
+    EXPECT_EQ(GetWindowRect(top), Bounds(80, 60, 208, 124));
+    ASSERT_NE(form.Last(WM_MOVE), nullptr);
+    EXPECT_EQ(TWMMove{const_cast<TMessage&>(*form.Last(WM_MOVE))}.XPos(), 84);
+
+    TPoint inPanel = ClientToScreen(child, Point(5, 5));
+    Drag(inPanel, Point(inPanel.X + 7, inPanel.Y + 3)); // the child moves inside its parent
+    EXPECT_EQ(GetWindowRect(child), Bounds(80 + 4 + 17, 60 + 24 + 13, 60, 30));
+    EXPECT_EQ(panel.Count(WM_LBUTTONDOWN), 0);
+
+    answer = HTBOTTOMRIGHT;
+    inPanel = ClientToScreen(child, Point(58, 28));
+    Drag(inPanel, Point(inPanel.X + 10, inPanel.Y - 5));
+    EXPECT_EQ(GetClientRect(child), Rect(0, 0, 70, 25));
+    EXPECT_EQ(TWMSize{const_cast<TMessage&>(*panel.Last(WM_SIZE))}.Width(), 70);
+
+    answer = HTCLIENT; // a client answer gets the client messages in client coordinates
+    Drag(ClientToScreen(child, Point(3, 4)), ClientToScreen(child, Point(3, 4)));
+    ASSERT_NE(panel.Last(WM_LBUTTONDOWN), nullptr);
+    EXPECT_EQ(panel.Last(WM_LBUTTONDOWN)->LParam, MakeLong(3, 4));
+    EXPECT_EQ(panel.Count(WM_LBUTTONUP), 1);
+}
+
+TEST_F(WindowSystem, MouseInputFollowsCaptureAndSkipsDisabledWindows)
+{
+    TRecorder form, a, b;
+    HWND top = Make(form, 0, Bounds(0, 0, 300, 200));
+    HWND first = Make(a, top, Bounds(10, 10, 50, 50));
+    HWND second = Make(b, top, Bounds(100, 10, 50, 50));
+    SetCapture(first);
+    PostMouseInput(WM_MOUSEMOVE, Point(120, 20), 0);
+    Deliver();
+    EXPECT_EQ(a.Last(WM_MOUSEMOVE)->LParam, MakeLong(110, 10));
+    EXPECT_EQ(b.Count(WM_MOUSEMOVE), 0);
+    ReleaseCapture();
+
+    EnableWindow(second, false);
+    PostMouseInput(WM_LBUTTONDOWN, Point(120, 20), MK_LBUTTON);
+    Deliver();
+    EXPECT_EQ(b.Count(WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(form.Count(WM_LBUTTONDOWN), 1); // the parent gets it
+    EXPECT_EQ(WindowFromPoint(Point(120, 20)), top);
+
+    EnableWindow(top, false); // as the owner of a modal window is
+    PostMouseInput(WM_LBUTTONDOWN, Point(20, 20), MK_LBUTTON);
+    Deliver();
+    EXPECT_EQ(a.Count(WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(form.Count(WM_LBUTTONDOWN), 1);
+}
+
+TEST_F(WindowSystem, PaintComesWhenNothingElseIsQueuedAndOnlyOnce)
+{
+    TRecorder form, child;
+    HWND top = Make(form, 0, Bounds(0, 0, 100, 80));
+    HWND inner = Make(child, top, Bounds(10, 10, 20, 20));
+    Deliver();
+    ASSERT_EQ(form.Count(WM_PAINT), 1);
+
+    PostMessage(inner, WM_USER, 7, 0);
+    InvalidateRect(inner, nullptr);
+    TRect update;
+    ASSERT_TRUE(GetUpdateRect(top, update));
+    EXPECT_EQ(update, Rect(10, 10, 30, 30));
+    TMsg msg;
+    ASSERT_TRUE(PeekMessage(msg, true));
+    EXPECT_EQ(msg.Message.Msg, WM_USER);
+    DispatchMessage(msg);
+    ASSERT_TRUE(PeekMessage(msg, true));
+    EXPECT_EQ(msg.Message.Msg, WM_PAINT);
+    EXPECT_EQ(msg.Window, top);
+    DispatchMessage(msg);
+    EXPECT_FALSE(PeekMessage(msg, true));
+
+    ShowWindow(top, SW_HIDE);
+    InvalidateRect(top, nullptr);
+    EXPECT_FALSE(PeekMessage(msg, true)); // hidden windows are not painted
+}
+
+TEST_F(WindowSystem, WaitingAsksTheNewestInputSourceAndFailsWhenNoneCanDeliver)
+{
+    TRecorder form;
+    HWND top = Make(form, 0, Bounds(0, 0, 100, 80), 0);
+    EXPECT_THROW(WaitMessage(), EInputExhausted);
+
+    struct TScript : TInputSource {
+        HWND Target = 0;
+        int Left = 2;
+        TInputState PumpInput() override
+        {
+            if (Left == 0)
+                return TInputState::isExhausted;
+            --Left;
+            PostMessage(Target, WM_USER, uint16_t(Left), 0);
+            return TInputState::isDelivered;
+        }
+    } script;
+    script.Target = top;
+    AddInputSource(&script);
+    TMsg msg;
+    ASSERT_TRUE(GetMessage(msg));
+    EXPECT_EQ(msg.Message.WParam, 1);
+    ASSERT_TRUE(GetMessage(msg));
+    EXPECT_EQ(msg.Message.WParam, 0);
+    EXPECT_THROW(GetMessage(msg), EInputExhausted);
+    RemoveInputSource(&script);
+}
+
+TEST_F(WindowSystem, FocusMovesWithKillAndSetFocusAndKeysGoToIt)
+{
+    TRecorder form, a, b;
+    HWND top = Make(form, 0, Bounds(0, 0, 100, 80));
+    HWND first = Make(a, top, Bounds(0, 0, 10, 10));
+    HWND second = Make(b, top, Bounds(20, 0, 10, 10));
+    SetFocus(first);
+    EXPECT_EQ(GetActiveWindow(), top);
+    SetFocus(second);
+    EXPECT_EQ(a.Last(WM_KILLFOCUS)->WParam, second);
+    EXPECT_EQ(b.Last(WM_SETFOCUS)->WParam, first);
+
+    PostKeyInput(WM_KEYDOWN, 'A');
+    Deliver();
+    EXPECT_EQ(b.Count(WM_KEYDOWN), 1);
+    EXPECT_LT(GetKeyState('A'), 0);
+    DestroyWindow(second);
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(b.Count(WM_DESTROY), 1);
+}
