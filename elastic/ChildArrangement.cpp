@@ -139,3 +139,13 @@ void TKorElastic::ArrangeChildren()
     if (OnResizeChildren)
         OnResizeChildren(this);
 }
+
+void TKorElastic::WMLButtonUp(TWMLButtonUp& Message)
+{
+    TCustomPanel::WMLButtonUp(Message);
+    // A control just dropped into the panel at design time gets its place at once.
+    if (ControlCount() != FLastChildCount) {
+        FLastChildCount = I16(ControlCount());
+        Invalidate();
+    }
+}

@@ -123,10 +123,30 @@ void TControl::SetParent(TWinControl* parent)
 
 void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t height)
 {
+    const bool moved = left != FLeft || top != FTop, sized = width != FWidth || height != FHeight;
     FLeft = left;
     FTop = top;
     FWidth = width;
     FHeight = height;
+    if (moved) {
+        TMessage message = MakeMessage(WM_MOVE, 0, uint16_t(left), uint16_t(top));
+        TWMMove view{message};
+        WMMove(view);
+    }
+    if (sized) {
+        TMessage message = MakeMessage(WM_SIZE, 0, uint16_t(width), uint16_t(height));
+        TWMSize view{message};
+        WMSize(view);
+    }
+}
+
+TPoint TControl::ClientToScreen(TPoint point) const
+{
+    for (const TControl* c = this; c; c = c->Parent()) {
+        point.X += c->Left();
+        point.Y += c->Top();
+    }
+    return point;
 }
 
 void TControl::SetColor(int32_t value)

@@ -6,12 +6,19 @@
 
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/TypInfo.h"
+#include "platform/vcl/Font.h"
+#include "platform/win/Messages.h"
+#include "platform/win/WinTypes.h"
+#include "platform/win/WinUser.h"
+
+#include <memory>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 class TWinControl;
+class TCanvas;
 
 using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSize = -5,
@@ -87,6 +94,14 @@ public:
     void SetHeight(int16_t value) { SetBounds(FLeft, FTop, FWidth, value); }
     virtual void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height);
 
+    // Interim until the controls' behaviour lands: the minimum the elastic panel needs.
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(TFont* value) { FFont->Assign(value); }
+    virtual void Invalidate() {}
+    int16_t ClientWidth() const { return FWidth; }
+    int16_t ClientHeight() const { return FHeight; }
+    TPoint ClientToScreen(TPoint point) const;
+
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value) { FCursor = value; }
     const std::string& Hint() const { return FHint; }
@@ -135,11 +150,16 @@ public:
     TMouseEvent OnMouseUp;
 
 protected:
+    virtual void WMSize(TWMSize& Message) {}
+    virtual void WMMove(TWMMove& Message) {}
+    virtual void WMNCHitTest(TWMNCHitTest& Message) { Message.SetResult(HTCLIENT); }
+    virtual void WMLButtonUp(TWMLButtonUp& Message) {}
     // The caption follows the name while they are equal, for controls with csSetCaption.
     void ChangeName(const std::string& newName) override;
 
 private:
     TWinControl* FParent = nullptr;
+    std::unique_ptr<TFont> FFont = std::make_unique<TFont>();
     int16_t FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TCursor FCursor = crDefault;
     std::string FHint;
@@ -169,6 +189,9 @@ public:
     TControl* Controls(int index) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+
+    bool HandleAllocated() const { return false; }
+    HWND Handle() const { return 0; }
 
     int32_t HelpContext() const { return FHelpContext; }
     void SetHelpContext(int32_t value) { FHelpContext = value; }
@@ -205,6 +228,8 @@ public:
 class TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+    TCanvas* Canvas() const { return nullptr; }
+    virtual void Paint() {}
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 };

@@ -1,0 +1,87 @@
+// What the elastic panel tests share: a parent that owns its panels and children, stored
+// forms read and written through the real stream classes, and painting onto a bitmap.
+#pragma once
+
+#include "elastic/KorElastic.h"
+#include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/FormStream.h"
+#include "platform/vcl/Streams.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace elastic_test {
+
+// Reads a text form into instance (or a new component of the form's class).
+inline TComponent* ReadText(const std::string& text, TComponent* instance = nullptr)
+{
+    const std::string binary = ObjectTextToBinary(text);
+    TMemoryStream stream;
+    stream.Write(binary.data(), int32_t(binary.size()));
+    stream.SetPosition(0);
+    return ReadComponent(stream, instance);
+}
+
+inline std::string WriteBinary(TComponent* component)
+{
+    TMemoryStream stream;
+    WriteComponent(stream, component);
+    return std::string(static_cast<const char*>(stream.Memory()), size_t(stream.Size()));
+}
+
+inline std::string WriteText(TComponent* component) { return ObjectBinaryToText(WriteBinary(component)); }
+
+// A panel inside a parent that owns it, with children made on demand.
+class ElasticTest : public ::testing::Test {
+protected:
+    ElasticTest()
+    {
+        Parent.SetBounds(0, 0, 600, 400);
+        Panel = MakePanel("Panel");
+    }
+
+    TKorElastic* MakePanel(const std::string& name)
+    {
+        auto* panel = new TKorElastic(&Parent);
+        panel->SetName(name);
+        panel->SetParent(&Parent);
+        return panel;
+    }
+
+    // Children of panel, in insertion order, 10 x 10 at (500, 500) so a placed child shows.
+    std::vector<TControl*> AddChildren(TKorElastic* panel, int count)
+    {
+        std::vector<TControl*> children;
+        for (int i = 0; i < count; ++i) {
+            auto* child = new TControl(&Parent);
+            child->SetBounds(500, 500, 10, 10);
+            child->SetParent(panel);
+            children.push_back(child);
+        }
+        return children;
+    }
+
+    // Sets the stored child order as a stream does.
+    static void ReadOrder(TKorElastic* panel, const std::string& items)
+    {
+        ReadText("object " + panel->Name() + ": TKorElastic\n  CtOrd = (" + items + ")\nend\n", panel);
+    }
+
+    // One paint onto a bitmap of the panel's size, which it returns.
+    static std::unique_ptr<TBitmap> Paint(TKorElastic* panel)
+    {
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->SetWidth(panel->Width());
+        bitmap->SetHeight(panel->Height());
+        panel->PaintOn(*bitmap->Canvas());
+        return bitmap;
+    }
+
+    TWinControl Parent{nullptr};
+    TKorElastic* Panel;
+};
+
+} // namespace elastic_test
