@@ -101,6 +101,18 @@ public:
     int16_t ClientWidth() const { return FWidth; }
     int16_t ClientHeight() const { return FHeight; }
     TPoint ClientToScreen(TPoint point) const;
+    intptr_t Perform(uint16_t msg, uint16_t wParam, intptr_t lParam)
+    {
+        TMessage message{msg, wParam, lParam, 0};
+        if (msg == WM_NCHITTEST) {
+            TWMNCHitTest view{message};
+            WMNCHitTest(view);
+        } else if (msg == WM_LBUTTONUP) {
+            TWMMouse view{message};
+            WMLButtonUp(view);
+        }
+        return message.Result;
+    }
 
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value) { FCursor = value; }
