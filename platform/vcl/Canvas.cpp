@@ -72,6 +72,13 @@ void TCanvas::SetSurface(PixelBuffer* surface, TPoint origin, const TRect& bound
     FBounds = bounds;
 }
 
+void TCanvas::ShareSurface(TCanvas& other, TPoint offset, const TRect& bounds) {
+    PixelBuffer& surface = other.RequireSurface();
+    TRect limit = OffsetRect(other.ClipRect(), -offset.X, -offset.Y);
+    SetSurface(&surface, TPoint{other.FOrigin.X + offset.X, other.FOrigin.Y + offset.Y}, IntersectRect(bounds, limit));
+    FClipSet = false;
+}
+
 TRect TCanvas::ClipRect() const { return FClipSet ? IntersectRect(FClipRect, FBounds) : FBounds; }
 
 void TCanvas::SetClipRect(const TRect& value) {

@@ -102,6 +102,10 @@ protected:
     // Makes the canvas draw onto surface: canvas point (0, 0) is the surface's origin, and
     // bounds (in canvas coordinates) limit every drawing. A null surface cannot be drawn on.
     void SetSurface(PixelBuffer* surface, TPoint origin, const TRect& bounds);
+    // Makes the canvas draw onto other's surface: this canvas's (0, 0) is offset in other's
+    // coordinates, and drawing stays within bounds (this canvas's coordinates) and other's
+    // clip. A control's canvas draws so onto the picture of its window.
+    void ShareSurface(TCanvas& other, TPoint offset, const TRect& bounds);
     // Called before drawing when there is no surface; a descendant may attach one here.
     virtual void CreateHandle() {}
     virtual void Changing();

@@ -1,24 +1,20 @@
 // The class library's Controls unit: TControl and TWinControl with their published
-// properties and events, TGraphicControl, TCustomControl and THintWindow. Painting,
-// messages and input come with the controls' behaviour; here each class has its state
-// and its type information.
+// properties, events, messages, input, focus, alignment and painting; TGraphicControl and
+// TCustomControl with their canvases; THintWindow.
 #pragma once
 
+#include "platform/vcl/Canvas.h"
 #include "platform/vcl/Classes.h"
-#include "platform/vcl/TypInfo.h"
 #include "platform/vcl/Font.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinTypes.h"
+#include "platform/vcl/TypInfo.h"
 #include "platform/win/WinUser.h"
 
-#include <memory>
-
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TWinControl;
-class TCanvas;
 
 using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSize = -5,
@@ -33,7 +29,9 @@ enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
-enum TBorderStyle : uint8_t { bsNone, bsSingle };
+// A control's border is the first two of a form's border styles, as in the class library.
+enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog };
+using TBorderStyle = TFormBorderStyle;
 
 enum TControlStyleFlag : uint8_t {
     csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption, csOpaque,
@@ -71,8 +69,28 @@ inline constexpr TTypeInfo TDragDropEventTypeInfo{tkMethod, "TDragDropEvent"};
 inline constexpr TTypeInfo TDragOverEventTypeInfo{tkMethod, "TDragOverEvent"};
 inline constexpr TTypeInfo TEndDragEventTypeInfo{tkMethod, "TEndDragEvent"};
 
+class TControlCanvas;
+class TCustomForm;
+
+class TWinControl;
+TClass TWinControlClass();
+inline constexpr TTypeInfo TWinControlTypeInfo{tkClass, "TWinControl", otSLong, 0, 0, {}, nullptr, &TWinControlClass};
+
+// Messages of the class library's own, sent between controls.
+enum : uint16_t {
+    CM_BASE = 0xB000,
+    CM_ENABLEDCHANGED = CM_BASE + 1, CM_COLORCHANGED, CM_FONTCHANGED, CM_VISIBLECHANGED, CM_TEXTCHANGED,
+    CM_PARENTFONTCHANGED, CM_PARENTCOLORCHANGED, CM_DIALOGKEY, CM_DIALOGCHAR, CM_FOCUSCHANGED, CM_ENTER, CM_EXIT,
+    CM_MOUSEENTER, CM_MOUSELEAVE, CM_SHOWINGCHANGED,
+};
+
+using TModalResult = int16_t;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                              mrYes = 6, mrNo = 7, mrAll = 8;
+
 class TControl : public TComponent {
     friend class TWinControl;
+    friend class TCustomForm;
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
@@ -83,6 +101,8 @@ public:
     // The parent lists its children; it does not own them.
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* parent);
+    // The form the control sits on (the outermost parent when it is a form); nullptr if none.
+    TCustomForm* GetParentForm() const;
 
     int16_t Left() const { return FLeft; }
     int16_t Top() const { return FTop; }
@@ -92,27 +112,21 @@ public:
     void SetTop(int16_t value) { SetBounds(FLeft, value, FWidth, FHeight); }
     void SetWidth(int16_t value) { SetBounds(FLeft, FTop, value, FHeight); }
     void SetHeight(int16_t value) { SetBounds(FLeft, FTop, FWidth, value); }
+    // Moves and sizes the control, repaints what changed, realigns the parent's aligned
+    // controls and fires OnResize when the size changed.
     virtual void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
 
-    // Interim until the controls' behaviour lands: the minimum the elastic panel needs.
-    TFont* Font() const { return FFont.get(); }
-    void SetFont(TFont* value) { FFont->Assign(value); }
-    virtual void Invalidate() {}
-    int16_t ClientWidth() const { return FWidth; }
-    int16_t ClientHeight() const { return FHeight; }
+    // The area inside the control's frame, in its own coordinates.
+    virtual TRect ClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
+    int16_t ClientWidth() const { return int16_t(ClientRect().Width()); }
+    int16_t ClientHeight() const { return int16_t(ClientRect().Height()); }
+    void SetClientWidth(int16_t value);
+    void SetClientHeight(int16_t value);
+    // Where the client area's origin lies on the parent's client area.
+    virtual TPoint ClientOrigin() const;
     TPoint ClientToScreen(TPoint point) const;
-    intptr_t Perform(uint16_t msg, uint16_t wParam, intptr_t lParam)
-    {
-        TMessage message{msg, wParam, lParam, 0};
-        if (msg == WM_NCHITTEST) {
-            TWMNCHitTest view{message};
-            WMNCHitTest(view);
-        } else if (msg == WM_LBUTTONUP) {
-            TWMMouse view{message};
-            WMLButtonUp(view);
-        }
-        return message.Result;
-    }
+    TPoint ScreenToClient(TPoint point) const;
 
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value) { FCursor = value; }
@@ -121,20 +135,30 @@ public:
 
     // Published by descendants.
     TAlign Align() const { return FAlign; }
-    void SetAlign(TAlign value) { FAlign = value; }
-    const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& value) { FCaption = value; }
-    int32_t Color() const { return FColor; }
+    void SetAlign(TAlign value);
+    // Caption and Text are one text, as the window text of the original platform.
+    const std::string& Caption() const { return FText; }
+    void SetCaption(const std::string& value) { SetText(value); }
+    const std::string& Text() const { return FText; }
+    // At most 255 characters are kept; a change repaints and calls TextChanged.
+    void SetText(const std::string& value);
+    TColor Color() const { return FColor; }
     // A colour of its own ends taking the parent's.
-    void SetColor(int32_t value);
+    void SetColor(TColor value);
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(TFont* value) { FFont->Assign(value); }
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool value) { FEnabled = value; }
+    virtual void SetEnabled(bool value);
     bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { FVisible = value; }
+    virtual void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible, and so is every parent up to a shown top-level window.
+    bool Showing() const;
     bool ParentColor() const { return FParentColor; }
-    void SetParentColor(bool value) { FParentColor = value; }
+    void SetParentColor(bool value);
     bool ParentFont() const { return FParentFont; }
-    void SetParentFont(bool value) { FParentFont = value; }
+    void SetParentFont(bool value);
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool value) { FParentShowHint = value; }
     bool ShowHint() const { return FShowHint; }
@@ -150,7 +174,26 @@ public:
     void SetControlState(TControlState value) { FControlState = value; }
 
     bool IsColorStored() const { return !FParentColor; }
+    bool IsFontStored() const { return !FParentFont; }
     bool IsShowHintStored() const { return !FParentShowHint; }
+
+    // Asks for the control to be painted again when the queue is empty.
+    virtual void Invalidate();
+    // Paints the control now.
+    void Repaint();
+    void Update();
+    // The control's one dispatch: WndProc routes a message to its handler.
+    intptr_t Perform(uint16_t msg, uint16_t wParam, intptr_t lParam);
+    virtual void WndProc(TMessage& message);
+    // Paints the control (and, when windowed, its children) onto canvas with the control's
+    // top-left corner at (x, y).
+    virtual void PaintTo(TCanvas* canvas, int x, int y);
+    virtual void Click();
+
+    void GetChildren(const std::function<void(TComponent* child)>& proc) override {}
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* value) override;
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -160,33 +203,73 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TNotifyEvent OnResize;
 
 protected:
-    virtual void WMSize(TWMSize& Message) {}
-    virtual void WMMove(TWMMove& Message) {}
-    virtual void WMNCHitTest(TWMNCHitTest& Message) { Message.SetResult(HTCLIENT); }
-    virtual void WMLButtonUp(TWMLButtonUp& Message) {}
     // The caption follows the name while they are equal, for controls with csSetCaption.
     void ChangeName(const std::string& newName) override;
+    void Loaded() override;
+
+    // Message handlers; an override calls the inherited one to keep the class library's part.
+    virtual void Dispatch(TMessage& message);
+    virtual void DefaultHandler(TMessage& message) {}
+    virtual void WMMouseMove(TWMMouse& message);
+    virtual void WMLButtonDown(TWMMouse& message);
+    virtual void WMLButtonUp(TWMMouse& message);
+    virtual void WMLButtonDblClk(TWMMouse& message);
+    virtual void WMRButtonDown(TWMMouse& message);
+    virtual void WMRButtonUp(TWMMouse& message);
+    virtual void WMMButtonDown(TWMMouse& message);
+    virtual void WMMButtonUp(TWMMouse& message);
+    virtual void WMSize(TWMSize& message);
+    virtual void WMMove(TWMMove& message);
+    virtual void WMNCHitTest(TWMNCHitTest& message);
+
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int16_t x, int16_t y);
+    virtual void MouseMove(TShiftState shift, int16_t x, int16_t y);
+    virtual void DblClick();
+    virtual void Resize();
+    virtual void Paint() {}
+    // After the text changed: windowed controls tell their window, an edit fires OnChange.
+    virtual void TextChanged();
+    virtual void EnabledChanged();
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    // Paints the control at origin (its top-left corner in canvas coordinates) within clip.
+    virtual void PaintControl(TCanvas& target, TPoint origin, const TRect& clip);
+    // The canvas a control paints with, attached to a target only while it paints.
+    virtual TControlCanvas* PaintCanvas() const { return nullptr; }
+
+    // Whether the mouse is held for the control (its capture); set by a press, cleared by
+    // the release.
+    void SetMouseCapture(bool value);
+    bool MouseCapture() const;
 
 private:
+    void HandleMouse(TWMMouse& message, TMouseButton button, bool down);
+    void InvalidateArea(const TRect& rect);
+    void TakeParentFont();
+    void TakeParentColor();
+
     TWinControl* FParent = nullptr;
-    std::unique_ptr<TFont> FFont = std::make_unique<TFont>();
     int16_t FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TCursor FCursor = crDefault;
     std::string FHint;
     TAlign FAlign = alNone;
-    std::string FCaption;
-    int32_t FColor = -6; // clWindow
+    std::string FText;
+    TColor FColor = clWindow;
+    std::unique_ptr<TFont> FFont;
     bool FEnabled = true, FVisible = true;
     bool FParentColor = true, FParentFont = true, FParentShowHint = true, FShowHint = false;
+    bool FTakingParentFont = false;
     TCursor FDragCursor = crDrag;
     TDragMode FDragMode = dmManual;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState FControlState;
 };
 
-class TWinControl : public TControl {
+class TWinControl : public TControl, public TWindowProcedure {
     friend class TControl;
 public:
     explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
@@ -201,14 +284,41 @@ public:
     TControl* Controls(int index) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // The visible, enabled child under a point of the client area, the topmost first.
+    TControl* ControlAtPos(TPoint point, bool allowDisabled = false) const;
 
-    bool HandleAllocated() const { return false; }
-    HWND Handle() const { return 0; }
+    // The window; made (with its parents' windows) when first asked for.
+    HWND Handle();
+    bool HandleAllocated() const { return FHandle != 0; }
+    void HandleNeeded() { Handle(); }
+
+    TRect ClientRect() const override;
+    TPoint ClientOrigin() const override;
+    void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
+    void SetParent(TWinControl* parent) override;
+    void Invalidate() override;
+    void PaintTo(TCanvas* canvas, int x, int y) override;
+
+    // Focus: a visible, enabled control of a shown form can take it.
+    virtual bool CanFocus() const;
+    // EInvalidOperation "Cannot focus a disabled or invisible window" when it cannot.
+    virtual void SetFocus();
+    bool Focused() const;
+    // The next (or previous) control in tab order after current among this control's
+    // descendants; nullptr when there is none.
+    TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+    void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+    // The controls whose tab order this control keeps, in that order.
+    std::vector<TWinControl*> TabList() const;
+
+    // Places aligned children: top, bottom, left, right, then client.
+    void Realign();
 
     int32_t HelpContext() const { return FHelpContext; }
     void SetHelpContext(int32_t value) { FHelpContext = value; }
-    int16_t TabOrder() const { return FTabOrder; }
-    void SetTabOrder(int16_t value) { FTabOrder = value; }
+    // The position in the parent's tab order; -1 without parent.
+    int16_t TabOrder() const;
+    void SetTabOrder(int16_t value);
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value) { FTabStop = value; }
     bool Ctl3D() const { return FCtl3D; }
@@ -216,34 +326,115 @@ public:
     bool ParentCtl3D() const { return FParentCtl3D; }
     void SetParentCtl3D(bool value) { FParentCtl3D = value; }
 
+    void GetChildren(const std::function<void(TComponent* child)>& proc) override;
+    void MainWndProc(TMessage& message) override;
+
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyUp;
 
+protected:
+    void Dispatch(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
+    void WMSize(TWMSize& message) override;
+    void WMMove(TWMMove& message) override;
+    virtual void WMKeyDown(TWMKey& message);
+    virtual void WMKeyUp(TWMKey& message);
+    virtual void WMChar(TWMKey& message);
+    virtual void WMSetFocus(TMessage& message);
+    virtual void WMKillFocus(TMessage& message);
+    virtual void WMPaint(TMessage& message);
+
+    // OnKeyDown first (it may change the key or swallow it by setting 0), then the
+    // dialog keys Tab, Enter and Esc go to the form unless the control wants them.
+    virtual void KeyDown(uint16_t& key, TShiftState shift);
+    virtual void KeyUp(uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    // Whether the control uses the key itself instead of letting the form have it.
+    virtual bool WantsKey(uint16_t key) const { return false; }
+    virtual void DoEnter();
+    virtual void DoExit();
+
+    // The window that shows the control: styles and frame.
+    virtual void CreateParams(TCreateParams& params);
+    void CreateHandle();
+    void DestroyHandle();
+    // Applies a change of the window's styles or frame to a window that exists.
+    void UpdateWindowStyle();
+    // The picture of the window's frame, around the client area (forms draw their caption).
+    virtual void PaintNonClient(TCanvas& canvas) {}
+    // Paints self and children; TWinControl's own part paints nothing but its background.
+    void PaintControl(TCanvas& target, TPoint origin, const TRect& clip) override;
+    void TextChanged() override;
+    void EnabledChanged() override;
+    // Where the window's contents lie within it.
+    TRect FrameInsets() const;
+    virtual void AlignControls(TRect& rect);
+    void Loaded() override;
+
 private:
+    void ChildMouse(TMessage& message, TControl* child);
+    void PaintChildren(TCanvas& target, TPoint clientOrigin, const TRect& clip);
+
     std::vector<TControl*> FControls;
+    std::vector<TWinControl*> FTabList;
+    HWND FHandle = 0;
     int32_t FHelpContext = 0;
-    int16_t FTabOrder = -1;
+    int16_t FPendingTabOrder = -1;
     bool FTabStop = false;
     bool FCtl3D = true, FParentCtl3D = true;
+    int FAlignLevel = 0;
+    bool FSkipChar = false;
+};
+
+// The window of a handle, when it is a control's; nullptr otherwise.
+TWinControl* FindControl(HWND handle);
+// The shift state of a mouse message's keys and the keys held now.
+TShiftState KeysToShiftState(uint16_t keys);
+TShiftState KeyboardShiftState();
+
+// A control's canvas: draws onto the picture of its window while the control paints.
+class TControlCanvas : public TCanvas {
+public:
+    explicit TControlCanvas(TControl* control) : FControl(control) {}
+    TControl* Control() const { return FControl; }
+    void Attach(TCanvas& target, TPoint origin, const TRect& bounds) { ShareSurface(target, origin, bounds); }
+    void Detach() { SetSurface(nullptr, TPoint{}, TRect{}); }
+
+private:
+    TControl* FControl;
 };
 
 class TGraphicControl : public TControl {
 public:
-    explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+    explicit TGraphicControl(TComponent* AOwner);
+    ~TGraphicControl() override;
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
+    TCanvas* Canvas() const;
+
+protected:
+    TControlCanvas* PaintCanvas() const override { return FCanvas.get(); }
+
+private:
+    std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 class TCustomControl : public TWinControl {
 public:
-    explicit TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
-    TCanvas* Canvas() const { return nullptr; }
-    virtual void Paint() {}
+    explicit TCustomControl(TComponent* AOwner);
+    ~TCustomControl() override;
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
+    TCanvas* Canvas() const;
+
+protected:
+    TControlCanvas* PaintCanvas() const override { return FCanvas.get(); }
+
+private:
+    std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 class THintWindow : public TCustomControl {
@@ -266,3 +457,11 @@ public:
 private:
     std::vector<TPropInfo> FList;
 };
+
+// Draws a raised or sunken frame of width lines inside rect (top-left in the first colour,
+// bottom-right in the second) and shrinks rect to what lies inside it.
+void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, int width);
+// Draws text with its "&"-marked accelerator underlined; "&&" is a plain "&".
+void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text);
+// The text without its accelerator marks, as DrawAccelText shows it.
+std::string StripAccelChars(const std::string& text);

@@ -35,13 +35,6 @@ public:
 
     TNotifyEvent OnResize;
 
-protected:
-    void WMSize(TWMSize& Message) override
-    {
-        if (OnResize && !ComponentState().Contains(csLoading))
-            OnResize(this);
-    }
-
 private:
     TAlignment FAlignment = taCenter;
     TPanelBevel FBevelInner = bvNone;
