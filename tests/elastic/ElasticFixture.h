@@ -39,15 +39,20 @@ class ElasticTest : public ::testing::Test {
 protected:
     ElasticTest()
     {
+        ResetWindowSystem();
         Parent.SetBounds(0, 0, 600, 400);
+        Parent.HandleNeeded();
         Panel = MakePanel("Panel");
     }
+    ~ElasticTest() override { ResetWindowSystem(); }
 
     TKorElastic* MakePanel(const std::string& name)
     {
         auto* panel = new TKorElastic(&Parent);
         panel->SetName(name);
         panel->SetParent(&Parent);
+        // A window of its own, as on a shown form: moves and sizes come back as messages.
+        panel->HandleNeeded();
         return panel;
     }
 
