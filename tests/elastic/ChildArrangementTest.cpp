@@ -2,21 +2,17 @@
 // and grids.
 #include "ElasticFixture.h"
 
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/Forms.h"
+
+#include <fstream>
+#include <sstream>
+
 namespace elastic_test {
 namespace {
 
 using Arrangement = ElasticTest;
 
-struct Bounds {
-    int Left, Top, Width, Height;
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Bounds& b)
-    {
-        return os << b.Left << "," << b.Top << " " << b.Width << "x" << b.Height;
-    }
-};
-
-Bounds BoundsOf(const TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
 const Bounds Untouched{500, 500, 10, 10};
 
 std::vector<int> Order(const TKorElastic* panel)
@@ -65,6 +61,37 @@ TEST_F(Arrangement, ExamplesOfRowsColumnsAndGrids)
             EXPECT_EQ(BoundsOf(children[i]), c.Expected[i]) << panel->Name() << " child " << i;
         EXPECT_EQ(resized, 1) << panel->Name();
     }
+}
+
+// The same examples as a stored form through the real loader, painted as the window is.
+TEST_F(Arrangement, ExamplesLoadedFromAStoredForm)
+{
+    RegisterClasses({TForm::StaticClassType(), TButton::StaticClassType()});
+    std::ifstream file(TAMRIX_SOURCE_DIR "/tests/elastic/fixtures/Arrangements.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::unique_ptr<TComponent> form(ReadText(text.str()));
+    auto* root = dynamic_cast<TForm*>(form.get());
+    ASSERT_NE(root, nullptr);
+    TBitmap picture;
+    picture.SetWidth(root->Width());
+    picture.SetHeight(root->Height());
+    root->PaintTo(picture.Canvas(), 0, 0);
+
+    const std::pair<const char*, Bounds> expected[] = {
+        {"Row3Child2", {3, 3, 78, 29}},      {"Row3Child1", {83, 3, 77, 29}},     {"Row3Child0", {162, 3, 77, 29}},
+        {"Row4Child3", {3, 3, 109, 29}},     {"Row4Child0", {332, 3, 107, 29}},   {"NarrowChild0", {6, 6, 26, 31}},
+        {"NarrowChild1", {34, 6, 25, 31}},   {"NarrowChild3", {88, 6, 25, 31}},   {"GridChild0", {6, 6, 250, 17}},
+        {"GridChild1", {258, 6, 250, 17}},   {"GridChild2", {6, 24, 250, 17}},    {"GridChild3", {258, 24, 250, 17}},
+        {"ColumnChild0", {6, 6, 502, 250}},
+    };
+    for (auto [name, bounds] : expected) {
+        auto* child = dynamic_cast<TControl*>(form->FindComponent(name));
+        ASSERT_NE(child, nullptr) << name;
+        EXPECT_EQ(BoundsOf(child), bounds) << name;
+    }
+    auto* row = dynamic_cast<TKorElastic*>(form->FindComponent("Row3"));
+    EXPECT_EQ(Order(row), (std::vector<int>{2, 1, 0}));
 }
 
 TEST_F(Arrangement, OrderFollowsVisibility)

@@ -10,10 +10,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace elastic_test {
+
+// A control's place, compared as one value.
+struct Bounds {
+    int Left, Top, Width, Height;
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Bounds& b)
+    {
+        return os << b.Left << "," << b.Top << " " << b.Width << "x" << b.Height;
+    }
+};
+
+inline Bounds BoundsOf(const TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
 
 // Reads a text form into instance (or a new component of the form's class).
 inline TComponent* ReadText(const std::string& text, TComponent* instance = nullptr)

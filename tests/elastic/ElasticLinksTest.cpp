@@ -7,16 +7,6 @@
 namespace elastic_test {
 namespace {
 
-struct Bounds {
-    int Left, Top, Width, Height;
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Bounds& b)
-    {
-        return os << b.Left << "," << b.Top << " " << b.Width << "x" << b.Height;
-    }
-};
-
-Bounds BoundsOf(const TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
 
 class Links : public ElasticTest {
 protected:
