@@ -210,3 +210,45 @@ TEST_F(Links, FloatingAndSizingAnswers)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+// A parent that notes the size messages it is sent.
+class SizeNotedParent : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    void WndProc(TMessage& message) override
+    {
+        if (message.Msg == WM_SIZE)
+            Sizes.push_back(message.LParam);
+        TWinControl::WndProc(message);
+    }
+    std::vector<intptr_t> Sizes;
+};
+
+TEST_F(Links, SplitLineTellsTheParentItsOwnSizeOnEverySizeChange)
+{
+    SizeNotedParent parent(nullptr);
+    parent.SetBounds(0, 0, 300, 200);
+    parent.HandleNeeded();
+    auto* panel = new TKorElastic(&parent);
+    panel->SetParent(&parent);
+    panel->HandleNeeded();
+    panel->SetEnableSplitLine(true);
+    parent.Sizes.clear();
+
+    panel->SetBounds(10, 10, 40, 30);
+    panel->SetLeft(20); // a move alone is no size change
+    panel->SetHeight(35);
+    const intptr_t own = MakeLong(uint16_t(parent.Width()), uint16_t(parent.Height()));
+    EXPECT_EQ(parent.Sizes, (std::vector<intptr_t>{own, own}));
+
+    panel->SetEnableSplitLine(false);
+    panel->SetHeight(36);
+    EXPECT_EQ(parent.Sizes.size(), 2u);
+    delete panel;
+}
+
+} // namespace
+} // namespace elastic_test

@@ -340,3 +340,39 @@ TEST_F(Labels, CaptionPositions)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+TEST_F(Painting, RepaintRequestsReachTheWindowOncePerPaint)
+{
+    const HWND window = Parent.Handle();
+    TRect update;
+    Paint(Panel);
+    ValidateRect(window);
+    Panel->Invalidate();
+    EXPECT_TRUE(GetUpdateRect(window, update));
+    ValidateRect(window);
+    for (int i = 0; i < 9; ++i)
+        Panel->Invalidate();
+    EXPECT_FALSE(GetUpdateRect(window, update)) << "requests after the first wait for the paint";
+    Paint(Panel);
+    Panel->Invalidate();
+    EXPECT_TRUE(GetUpdateRect(window, update));
+}
+
+// A release over the panel arranges a child that was dropped into it since the last paint.
+TEST_F(Painting, ButtonReleaseNoticesNewChildren)
+{
+    AddChildren(Panel, 2);
+    Paint(Panel);
+    Panel->Perform(WM_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(Panel->PaintPending());
+    AddChildren(Panel, 1);
+    Panel->Perform(WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(Panel->LastChildCount(), 3);
+    EXPECT_TRUE(Panel->PaintPending());
+}
+
+} // namespace
+} // namespace elastic_test
