@@ -1,5 +1,7 @@
 #include "platform/module/Module.h"
 
+#include "platform/vcl/Forms.h"
+
 #include <cstdio>
 #include <exception>
 
@@ -31,6 +33,8 @@ void RunExitProcs()
 // library is still there, so exit procedures can use every class. This archive member
 // links after the module's own objects, so the finalizer is constructed after their
 // statics and destroyed before them: exit procedures still see the module's globals.
+TApplication ModuleApplication(nullptr, &ModuleInstance);
+
 struct TModuleFinalizer {
     ~TModuleFinalizer() { RunExitProcs(); }
 } Finalizer;
@@ -39,3 +43,4 @@ struct TModuleFinalizer {
 
 constinit TExitProc ExitProc = nullptr;
 const HINSTANCE HInstance = &ModuleInstance;
+TApplication* const Application = &ModuleApplication;

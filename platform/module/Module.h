@@ -18,3 +18,8 @@ extern TAMRIX_MODULE_LOCAL const HINSTANCE HInstance;
 // the saved one back, so the newest runs first and hands on to the one before.
 using TExitProc = void (*)();
 extern TAMRIX_MODULE_LOCAL TExitProc ExitProc;
+
+class TApplication;
+// This module's application object: its title, the window its forms are owned by and its
+// message loop. It exists from the module's start until after its exit procedures ran.
+extern TAMRIX_MODULE_LOCAL TApplication* const Application;

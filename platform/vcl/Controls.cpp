@@ -694,16 +694,19 @@ TRect TWinControl::FrameInsets() const
 
 TRect TWinControl::ClientRect() const
 {
-    if (!FHandle)
-        return TControl::ClientRect();
-    return GetClientRect(FHandle);
+    if (FHandle)
+        return GetClientRect(FHandle);
+    TRect frame = FrameInsets();
+    return TRect{0, 0, std::max(0, Width() - frame.Left - frame.Right), std::max(0, Height() - frame.Top - frame.Bottom)};
 }
 
 TPoint TWinControl::ClientOrigin() const
 {
     if (FHandle)
         return ::ClientToScreen(FHandle, TPoint{0, 0});
-    return TControl::ClientOrigin();
+    TPoint origin = TControl::ClientOrigin();
+    TRect frame = FrameInsets();
+    return TPoint{origin.X + frame.Left, origin.Y + frame.Top};
 }
 
 void TWinControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t height)
@@ -775,9 +778,7 @@ void TWinControl::Realign()
         return;
     ++FAlignLevel;
     try {
-        TRect rect = TControl::ClientRect();
-        if (FHandle)
-            rect = GetClientRect(FHandle);
+        TRect rect = ClientRect();
         AlignControls(rect);
     } catch (...) {
         --FAlignLevel;

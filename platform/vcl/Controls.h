@@ -369,8 +369,8 @@ protected:
     void PaintControl(TCanvas& target, TPoint origin, const TRect& clip) override;
     void TextChanged() override;
     void EnabledChanged() override;
-    // Where the window's contents lie within it.
-    TRect FrameInsets() const;
+    // The widths of the window's frame around the client area (left, top, right, bottom).
+    virtual TRect FrameInsets() const;
     virtual void AlignControls(TRect& rect);
     void Loaded() override;
 

@@ -118,6 +118,8 @@ protected:
     void TextChanged() override;
     void Resize() override;
 
+    TRect FrameInsets() const override { return Frame(); }
+
 private:
     TRect Frame() const;
     bool IsWithin(HWND window) const;

@@ -1,0 +1,296 @@
+#include "platform/module/Module.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/SysUtils.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Input as a person gives it: each step runs when the message loop runs dry.
+class TSteps : public TInputSource {
+public:
+    TSteps() { AddInputSource(this); }
+    ~TSteps() { RemoveInputSource(this); }
+    void Then(std::function<void()> step) { FSteps.push_back(std::move(step)); }
+    TInputState PumpInput() override
+    {
+        if (FSteps.empty())
+            return TInputState::isExhausted;
+        auto step = std::move(FSteps.front());
+        FSteps.pop_front();
+        step();
+        return TInputState::isDelivered;
+    }
+
+private:
+    std::deque<std::function<void()>> FSteps;
+};
+
+void Key(uint16_t vk, bool shift = false)
+{
+    if (shift)
+        PostKeyInput(WM_KEYDOWN, VK_SHIFT);
+    PostKeyInput(WM_KEYDOWN, vk);
+    PostKeyInput(WM_KEYUP, vk);
+    if (shift)
+        PostKeyInput(WM_KEYUP, VK_SHIFT);
+}
+
+void Type(const std::string& text)
+{
+    for (char c : text)
+        PostKeyInput(WM_CHAR, uint8_t(c));
+}
+
+void ClickAt(TControl* control, int x = 3, int y = 3)
+{
+    TPoint p = control->ClientToScreen(Point(x, y));
+    PostMouseInput(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    PostMouseInput(WM_LBUTTONUP, p, 0);
+}
+
+// A small dialog: two edits, a check box, OK (default) and Cancel (cancel) buttons.
+class Dialog : public ::testing::Test {
+public:
+    Dialog()
+    {
+        Form = std::make_unique<TForm>(Application);
+        Form->SetBorderStyle(bsDialog);
+        Form->SetPosition(poScreenCenter);
+        Form->SetClientWidth(300);
+        Form->SetClientHeight(120);
+        Name = Make<TEdit>(8, 8, 120, 24);
+        Unit = Make<TEdit>(8, 40, 120, 24);
+        Check = Make<TCheckBox>(140, 8, 100, 17);
+        Ok = Make<TButton>(140, 80, 70, 25);
+        Ok->SetDefault(true);
+        Ok->SetModalResult(mrOk);
+        Cancel = Make<TButton>(220, 80, 70, 25);
+        Cancel->SetCancel(true);
+        Cancel->SetModalResult(mrCancel);
+    }
+    ~Dialog() override
+    {
+        Form.reset();
+        ResetWindowSystem();
+    }
+    template <typename T>
+    T* Make(int16_t x, int16_t y, int16_t w, int16_t h)
+    {
+        auto* c = new T(Form.get());
+        c->SetBounds(x, y, w, h);
+        c->SetParent(Form.get());
+        return c;
+    }
+
+    std::unique_ptr<TForm> Form;
+    TEdit *Name, *Unit;
+    TCheckBox* Check;
+    TButton *Ok, *Cancel;
+    TSteps Steps;
+};
+
+} // namespace
+
+TEST_F(Dialog, KeysAndButtonsEndTheModalLoopWithTheirResults)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(Dialog&)> Input;
+        TModalResult Result;
+    } cases[] = {
+        {"Enter presses the default button", [](Dialog&) { Key(VK_RETURN); }, mrOk},
+        {"Esc presses the cancel button", [](Dialog&) { Key(VK_ESCAPE); }, mrCancel},
+        {"a click on a button with a result", [](Dialog& d) { ClickAt(d.Cancel); }, mrCancel},
+        {"the system menu's Close", [](Dialog& d) { PostMessage(d.Form->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+         mrCancel},
+        {"Alt+F4", [](Dialog&) { PostKeyInput(WM_SYSKEYDOWN, VK_F4); }, mrCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Steps.Then([&] { c.Input(*this); });
+        EXPECT_EQ(Form->ShowModal(), c.Result);
+        EXPECT_FALSE(Form->Visible());
+    }
+}
+
+TEST_F(Dialog, EnterDoesNothingWhileTheDefaultButtonIsDisabledAndTheLoopEndsWhenInputRunsOut)
+{
+    Ok->SetEnabled(false);
+    Steps.Then([] { Key(VK_RETURN); });
+    EXPECT_THROW(Form->ShowModal(), EInputExhausted);
+    EXPECT_FALSE(Form->Visible());
+    EXPECT_FALSE(Form->Modal());
+}
+
+TEST_F(Dialog, TabMovesTheFocusInTabOrderWithEnterAndExitEvents)
+{
+    std::string events;
+    Name->OnExit = [&](TObject*) { events += "exit Name;"; };
+    Unit->OnEnter = [&](TObject*) { events += "enter Unit;"; };
+    Unit->SetTabOrder(0); // Unit first, then Name
+    Steps.Then([&] {
+        EXPECT_TRUE(Unit->Focused());
+        Key(VK_TAB);
+    });
+    Steps.Then([&] {
+        EXPECT_TRUE(Name->Focused());
+        Key(VK_TAB, true);
+    });
+    Steps.Then([&] {
+        EXPECT_TRUE(Unit->Focused());
+        Check->SetEnabled(false); // skipped
+        Key(VK_TAB);
+        Key(VK_TAB);
+    });
+    Steps.Then([&] {
+        EXPECT_EQ(Form->ActiveControl(), Ok);
+        Key(VK_ESCAPE);
+    });
+    Form->ShowModal();
+    // The focus starts on Unit, goes to Name and back, then past the disabled check box to OK.
+    EXPECT_EQ(events, "enter Unit;exit Name;enter Unit;exit Name;");
+}
+
+TEST_F(Dialog, EditKeepsItsMaxLengthFiresOnChangeAndLetsAKeyDownHandlerSwallowKeys)
+{
+    int changes = 0;
+    Unit->OnChange = [&](TObject*) { ++changes; };
+    Unit->SetMaxLength(8);
+    Unit->OnKeyDown = [](TObject*, uint16_t& key, TShiftState) {
+        if (key == VK_SPACE)
+            key = 0;
+    };
+    Unit->OnKeyPress = [](TObject*, char& key) {
+        if (key == '#')
+            key = 0;
+    };
+    Steps.Then([&] {
+        Unit->SetFocus();
+        Type("MY");
+        PostKeyInput(WM_KEYDOWN, VK_SPACE);
+        PostKeyInput(WM_CHAR, ' ');
+        Type("#BUTTONS1");
+    });
+    Steps.Then([] { Key(VK_BACK); });
+    Steps.Then([] { Key(VK_ESCAPE); });
+    Form->ShowModal();
+    // Typing stopped at eight characters; the last was deleted again.
+    EXPECT_EQ(Unit->Text(), "MYBUTTO");
+    EXPECT_EQ(changes, 9);
+
+    Unit->SetText("Longer than eight"); // code is not limited
+    EXPECT_EQ(Unit->Text(), "Longer than eight");
+    EXPECT_EQ(changes, 10);
+    Unit->SetText("Longer than eight");
+    EXPECT_EQ(changes, 10);
+}
+
+TEST_F(Dialog, AMessageBoxIsModalOverItsFormAndAnswersThePressedButton)
+{
+    int16_t answer = 0;
+    Ok->OnClick = [&](TObject*) { answer = Application->MessageBox("Really?", "Question", MB_YESNO | MB_ICONQUESTION); };
+    Steps.Then([&] { ClickAt(Ok); });
+    Steps.Then([&] {
+        TCustomForm* box = Screen->ActiveForm();
+        ASSERT_NE(box, Form.get());
+        auto* text = dynamic_cast<TLabel*>(box->FindComponent("Message"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Caption(), "Really?");
+        EXPECT_FALSE(IsWindowEnabled(Form->Handle()));
+        ClickAt(static_cast<TControl*>(box->FindComponent("No")));
+    });
+    Steps.Then([&] { Key(VK_ESCAPE); });
+    EXPECT_EQ(Form->ShowModal(), mrOk); // the OK button's own result stands
+    EXPECT_EQ(answer, IDNO);
+}
+
+TEST(Forms, AlignedChildrenArePlacedTopBottomLeftRightThenClient)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 200, 100);
+    auto add = [&](TAlign align, int16_t size) {
+        auto* c = new TLabel(&form);
+        c->SetBounds(50, 50, size, size);
+        c->SetParent(&form);
+        c->SetAlign(align);
+        return c;
+    };
+    TControl* client = add(alClient, 5);
+    TControl* right = add(alRight, 30);
+    TControl* left = add(alLeft, 20);
+    TControl* bottom = add(alBottom, 15);
+    TControl* top = add(alTop, 10);
+    EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, 200, 10));
+    EXPECT_EQ(bottom->BoundsRect(), Bounds(0, 85, 200, 15));
+    EXPECT_EQ(left->BoundsRect(), Bounds(0, 10, 20, 75));
+    EXPECT_EQ(right->BoundsRect(), Bounds(170, 10, 30, 75));
+    EXPECT_EQ(client->BoundsRect(), Bounds(20, 10, 150, 75));
+    form.SetBounds(0, 0, 300, 100);
+    EXPECT_EQ(client->BoundsRect(), Bounds(20, 10, 250, 75));
+    top->SetVisible(false);
+    EXPECT_EQ(left->BoundsRect(), Bounds(0, 0, 20, 85));
+    ResetWindowSystem();
+}
+
+TEST(Forms, ListBoxKeepsSortedItemsWithObjectsAndMultipleSelection)
+{
+    TForm form(nullptr);
+    TListBox list(&form);
+    list.SetParent(&form);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    list.SetSorted(true);
+    TObject a, b, c;
+    list.Items()->AddObject("TEdit", &a);
+    list.Items()->AddObject("TButton", &b);
+    list.Items()->AddObject("TEdit", &c);
+    ASSERT_EQ(list.Items()->Count(), 3);
+    EXPECT_EQ(list.Items()->Strings(0), "TButton");
+    EXPECT_EQ(list.Items()->Objects(0), &b);
+    EXPECT_EQ(list.Items()->Strings(2), "TEdit");
+    EXPECT_THROW(list.SetItemIndex(3), EListError);
+
+    list.SetMultiSelect(true);
+    list.SetSelected(0, true);
+    list.SetSelected(2, true);
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_FALSE(list.Selected(1));
+    list.Items()->Delete(2);
+    EXPECT_EQ(list.SelCount(), 1);
+    ResetWindowSystem();
+}
+
+TEST(Forms, AFormPaintsItselfAndItsControlsIntoABitmap)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsDialog);
+    form.SetClientWidth(100);
+    form.SetClientHeight(60);
+    form.SetCaption("Paint");
+    auto* box = new TCheckBox(&form);
+    box->SetBounds(10, 10, 80, 17);
+    box->SetChecked(true);
+    box->SetParent(&form);
+    TBitmap bitmap;
+    bitmap.SetWidth(form.Width());
+    bitmap.SetHeight(form.Height());
+    form.PaintTo(bitmap.Canvas(), 0, 0);
+    TPoint client = Point(GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), ColorToRGB(clWindowFrame));
+    EXPECT_EQ(bitmap.Canvas()->Pixels(client.X + 50, client.Y + 50), ColorToRGB(clBtnFace));
+    // The check box's 13 x 13 box with its cross, at the left of the control.
+    int bx = client.X + 10, by = client.Y + 10 + 2;
+    EXPECT_EQ(bitmap.Canvas()->Pixels(bx, by), ColorToRGB(clWindowFrame));
+    EXPECT_EQ(bitmap.Canvas()->Pixels(bx + 6, by + 6), ColorToRGB(clWindowText));
+    EXPECT_EQ(bitmap.Canvas()->Pixels(bx + 2, by + 8), ColorToRGB(clWindow));
+    ResetWindowSystem();
+}
