@@ -28,6 +28,10 @@ public:
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName);
 
+    // A stored form holds the picture as the binary property "Data": a 32-bit byte count
+    // and the picture's file, the way SaveToStream writes it. An empty picture has none.
+    void DefineProperties(TFiler* filer) override;
+
     bool Modified() const { return FModified; }
     void SetModified(bool value);
 

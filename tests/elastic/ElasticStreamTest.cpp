@@ -81,3 +81,35 @@ TEST_F(Stream, EntriesThatNameNoChildAreDroppedAtThePaint)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+TEST_F(Stream, BitmapTravelsWithTheStoredForm)
+{
+    TBitmap picture;
+    picture.SetWidth(3);
+    picture.SetHeight(2);
+    picture.Canvas()->SetPixels(2, 1, clRed);
+    Panel->SetBitMap(&picture);
+    Panel->SetBitMapAlign(baTiled);
+    const std::string text = WriteText(Panel);
+    EXPECT_NE(text.find("BitMap.Data = {"), std::string::npos) << text;
+
+    TKorElastic copy(nullptr);
+    ReadText(text, &copy);
+    EXPECT_EQ(copy.BitMap()->Width(), 3);
+    EXPECT_EQ(copy.BitMap()->Height(), 2);
+    EXPECT_EQ(ColorToRGB(copy.BitMap()->Canvas()->Pixels(2, 1)), ColorToRGB(clRed));
+    EXPECT_EQ(copy.BitMapAlign(), baTiled) << "the picture is read before its placement";
+
+    // Data whose length prefix does not match what follows is a damaged form.
+    std::string damaged = text;
+    const size_t digit = damaged.find_first_of("0123456789ABCDEF", damaged.find("BitMap.Data = {") + 15);
+    damaged[digit + 1] = damaged[digit + 1] == '0' ? '1' : '0';
+    TKorElastic other(nullptr);
+    EXPECT_THROW(ReadText(damaged, &other), EReadError);
+}
+
+} // namespace
+} // namespace elastic_test
