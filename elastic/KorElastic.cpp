@@ -55,22 +55,8 @@ TKorElastic::TKorElastic(TComponent* AOwner) : TCustomPanel(AOwner)
 
 TKorElastic::~TKorElastic()
 {
-    if (FLeftPartner) {
-        FLeftPartner->FRightPartner = nullptr;
-        FLeftPartner->FRightElastic.clear();
-    }
-    if (FRightPartner) {
-        FRightPartner->FLeftPartner = nullptr;
-        FRightPartner->FLeftElastic.clear();
-    }
-    if (FTopPartner) {
-        FTopPartner->FBottomPartner = nullptr;
-        FTopPartner->FBottomElastic.clear();
-    }
-    if (FBottomPartner) {
-        FBottomPartner->FTopPartner = nullptr;
-        FBottomPartner->FTopElastic.clear();
-    }
+    for (const TSide* side : {&LeftSide, &RightSide, &TopSide, &BottomSide})
+        Unlink(*side);
     FBitMap.reset();
     FLabelFont.reset();
 }

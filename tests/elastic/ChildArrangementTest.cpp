@@ -2,11 +2,6 @@
 // and grids.
 #include "ElasticFixture.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Forms.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace elastic_test {
 namespace {
@@ -66,17 +61,8 @@ TEST_F(Arrangement, ExamplesOfRowsColumnsAndGrids)
 // The same examples as a stored form through the real loader, painted as the window is.
 TEST_F(Arrangement, ExamplesLoadedFromAStoredForm)
 {
-    RegisterClasses({TForm::StaticClassType(), TButton::StaticClassType()});
-    std::ifstream file(TAMRIX_SOURCE_DIR "/tests/elastic/fixtures/Arrangements.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::unique_ptr<TComponent> form(ReadText(text.str()));
-    auto* root = dynamic_cast<TForm*>(form.get());
-    ASSERT_NE(root, nullptr);
-    TBitmap picture;
-    picture.SetWidth(root->Width());
-    picture.SetHeight(root->Height());
-    root->PaintTo(picture.Canvas(), 0, 0);
+    std::unique_ptr<TComponent> form = LoadStoredForm("tests/elastic/fixtures/Arrangements.txt");
+    ASSERT_NE(form, nullptr);
 
     const std::pair<const char*, Bounds> expected[] = {
         {"Row3Child2", {3, 3, 78, 29}},      {"Row3Child1", {83, 3, 77, 29}},     {"Row3Child0", {162, 3, 77, 29}},

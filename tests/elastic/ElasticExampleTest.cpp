@@ -2,11 +2,6 @@
 // promises: an ordered row, linked panels, a tiled bitmap.
 #include "ElasticFixture.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Forms.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace elastic_test {
 namespace {
@@ -14,20 +9,9 @@ namespace {
 TEST(ExampleForm, LoadsAndArranges)
 {
     ResetWindowSystem();
-    RegisterClasses({TForm::StaticClassType(), TButton::StaticClassType(), TCheckBox::StaticClassType(),
-                     TEdit::StaticClassType(), TLabel::StaticClassType()});
-    std::ifstream file(TAMRIX_SOURCE_DIR "/examples/ElasticDemo.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::unique_ptr<TComponent> form(ReadText(text.str()));
-    auto* root = dynamic_cast<TForm*>(form.get());
-    ASSERT_NE(root, nullptr);
-    TBitmap picture;
-    picture.SetWidth(root->Width());
-    picture.SetHeight(root->Height());
-    root->PaintTo(picture.Canvas(), 0, 0);
-    if (const char* out = std::getenv("TAMRIX_EXAMPLE_PNG"))
-        picture.SaveToPNGFile(out);
+    // TAMRIX_FORM_PNG=picture.png keeps what it painted.
+    std::unique_ptr<TComponent> form = LoadStoredForm("examples/ElasticDemo.txt");
+    ASSERT_NE(dynamic_cast<TForm*>(form.get()), nullptr);
 
     auto find = [&](const char* name) { return dynamic_cast<TControl*>(form->FindComponent(name)); };
     EXPECT_LT(find("OKButton")->Left(), find("CancelButton")->Left());

@@ -3,13 +3,18 @@
 #pragma once
 
 #include "elastic/KorElastic.h"
+#include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/FormStream.h"
 #include "platform/vcl/Streams.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,6 +41,29 @@ inline TComponent* ReadText(const std::string& text, TComponent* instance = null
     stream.Write(binary.data(), int32_t(binary.size()));
     stream.SetPosition(0);
     return ReadComponent(stream, instance);
+}
+
+// A stored form of the source tree, read through the real loader with the classes it
+// uses registered, then painted once as its window would be.
+inline std::unique_ptr<TComponent> LoadStoredForm(const std::string& relativePath)
+{
+    RegisterClasses({TForm::StaticClassType(), TButton::StaticClassType(), TCheckBox::StaticClassType(),
+                     TEdit::StaticClassType(), TLabel::StaticClassType()});
+    std::ifstream file(std::string(TAMRIX_SOURCE_DIR) + "/" + relativePath);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::unique_ptr<TComponent> form(ReadText(text.str()));
+    auto* root = dynamic_cast<TForm*>(form.get());
+    EXPECT_NE(root, nullptr) << relativePath;
+    if (root) {
+        TBitmap picture;
+        picture.SetWidth(root->Width());
+        picture.SetHeight(root->Height());
+        root->PaintTo(picture.Canvas(), 0, 0);
+        if (const char* out = std::getenv("TAMRIX_FORM_PNG"))
+            picture.SaveToPNGFile(out);
+    }
+    return form;
 }
 
 inline std::string WriteBinary(TComponent* component)
