@@ -252,3 +252,42 @@ TEST_F(Links, SplitLineTellsTheParentItsOwnSizeOnEverySizeChange)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+// A person's drag through the window system: pressed at a point, moved, released.
+void Drag(TWinControl& top, TPoint from, TPoint to)
+{
+    const TPoint a = top.ClientToScreen(from), b = top.ClientToScreen(to);
+    PostMouseInput(WM_LBUTTONDOWN, a, MK_LBUTTON);
+    PostMouseInput(WM_MOUSEMOVE, b, MK_LBUTTON);
+    PostMouseInput(WM_LBUTTONUP, b, 0);
+    for (TMsg msg; PeekMessage(msg, true);)
+        DispatchMessage(msg);
+}
+
+TEST_F(Links, TheWindowSystemDragsAtTheCaptionAndSizesAtTheEdges)
+{
+    ShowWindow(Parent.Handle(), SW_SHOW);
+    A->SetBounds(100, 50, 80, 60);
+    B->SetLeftElastic("Panel");
+    A->SetFloating(true);
+    A->SetSizeable(true);
+    A->SetCaptionHeight(16);
+
+    Drag(Parent, {140, 55}, {160, 85});
+    EXPECT_EQ(BoundsOf(A), (Bounds{120, 80, 80, 60}));
+    EXPECT_EQ(BoundsOf(B), (Bounds{200, 80, 30, 20})) << "the partner follows the move, keeping its size";
+
+    Drag(Parent, {199, 110}, {219, 110});
+    EXPECT_EQ(BoundsOf(A), (Bounds{120, 80, 100, 60}));
+    EXPECT_EQ(BoundsOf(B), (Bounds{220, 80, 30, 60})) << "and takes the height on a size change";
+
+    // Below the band, away from the edges, the press is the panel's own.
+    Drag(Parent, {160, 110}, {180, 130});
+    EXPECT_EQ(BoundsOf(A), (Bounds{120, 80, 100, 60}));
+}
+
+} // namespace
+} // namespace elastic_test
