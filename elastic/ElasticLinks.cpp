@@ -114,8 +114,11 @@ void TKorElastic::WMSize(TWMSize& Message)
 void TKorElastic::LimitPosition()
 {
     TWinControl* parent = Parent();
-    if (!parent)
+    // Each correction moves the panel, which comes back here as a move; only the outermost
+    // corrects, or a panel larger than its parent would be pushed back and forth forever.
+    if (!parent || FLimiting)
         return;
+    FLimiting = true;
     // The right-hand test uses the parent's outer width and leaves a gap; the bottom one
     // uses its client height and leaves none.
     if (Left() + Width() >= parent->Width() - 6)
@@ -126,6 +129,7 @@ void TKorElastic::LimitPosition()
         SetTop(0);
     if (Top() + Height() >= parent->ClientHeight() - 6)
         SetTop(I16(parent->ClientHeight() - Height()));
+    FLimiting = false;
 }
 
 void TKorElastic::Dock(int16_t x, int16_t y)

@@ -16,9 +16,7 @@
 
 class TCanvas;
 class TFiler;
-class TListBox;
 class TReader;
-class TSpeedButton;
 class TWriter;
 
 class TKorElastic : public TCustomPanel {
@@ -36,7 +34,6 @@ public:
     void DefineProperties(TFiler* filer) override;
     // Coalesces repaint requests: only the first one after a paint reaches the window.
     void Invalidate() override;
-    void Paint() override;
     // One paint onto any canvas in the panel's client coordinates; Paint uses the panel's own.
     void PaintOn(TCanvas& canvas);
 
@@ -150,6 +147,7 @@ public:
     void OrderButtonClick(TObject* Sender);
 
 protected:
+    void Paint() override;
     void WMSize(TWMSize& Message) override;
     void WMMove(TWMMove& Message) override;
     void WMNCHitTest(TWMNCHitTest& Message) override;
@@ -203,6 +201,7 @@ private:
     TKorElastic* FRightPartner = nullptr;
     TKorElastic* FBottomPartner = nullptr;
     bool FInMove = false;
+    bool FLimiting = false;
     std::array<int8_t, MaxOrder> FCtOrd;
     int16_t FOrderCount = 0;
     int16_t FLastChildCount = 0;

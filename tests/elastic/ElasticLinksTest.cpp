@@ -137,6 +137,11 @@ TEST_F(Links, LimitToClientAreaPushesThePanelBackInside)
         A->SetBounds(int16_t(c.Left), int16_t(c.Top), 80, 40);
         EXPECT_EQ(BoundsOf(A), c.Expected) << c.Left << "," << c.Top;
     }
+
+    // Larger than the parent: the corrections run once, in order, and the last one stands.
+    A->SetBounds(A->Left(), A->Top(), 700, 500);
+    A->SetBounds(50, 50, 700, 500);
+    EXPECT_EQ(BoundsOf(A), (Bounds{0, -100, 700, 500}));
 }
 
 TEST_F(Links, AutoWrapDocksAtTheEdges)
