@@ -1,0 +1,84 @@
+// The child order editor, driven as a person would: steps run whenever the dialog's
+// message loop waits for input.
+#include "ElasticFixture.h"
+
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
+
+#include <deque>
+#include <functional>
+
+namespace elastic_test {
+namespace {
+
+class TSteps : public TInputSource {
+public:
+    TSteps() { AddInputSource(this); }
+    ~TSteps() { RemoveInputSource(this); }
+    void Then(std::function<void()> step) { FSteps.push_back(std::move(step)); }
+    bool Done() const { return FSteps.empty(); }
+    TInputState PumpInput() override
+    {
+        if (FSteps.empty())
+            return TInputState::isExhausted;
+        auto step = std::move(FSteps.front());
+        FSteps.pop_front();
+        step();
+        return TInputState::isDelivered;
+    }
+
+private:
+    std::deque<std::function<void()>> FSteps;
+};
+
+void ClickAt(TControl* control, int x = 3, int y = 3)
+{
+    ASSERT_NE(control, nullptr);
+    const TPoint p = control->ClientToScreen(TPoint{x, y});
+    PostMouseInput(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    PostMouseInput(WM_LBUTTONUP, p, 0);
+}
+
+class Editor : public ElasticTest {
+protected:
+    TSteps Steps;
+};
+
+TEST_F(Editor, TooFewChildrenSayWhyOnlyWhenAskedWithOne)
+{
+    struct Case {
+        int Children;
+        std::string Value;
+        std::string Message; // empty: no box
+    };
+    const Case cases[] = {
+        {0, "1", "No contols found !"}, {1, "1", "Too few controls!"}, {0, "x", ""}, {1, "x", ""},
+        {0, "<Change Order>", ""},
+    };
+    for (const Case& c : cases) {
+        TKorElastic* panel = MakePanel("P" + std::to_string(&c - cases));
+        AddChildren(panel, c.Children);
+        Paint(panel);
+        if (!c.Message.empty())
+            Steps.Then([&] {
+                TCustomForm* box = Screen->ActiveForm();
+                ASSERT_NE(box, nullptr);
+                auto* text = dynamic_cast<TLabel*>(box->FindComponent("Message"));
+                ASSERT_NE(text, nullptr);
+                EXPECT_EQ(text->Caption(), c.Message);
+                EXPECT_NE(box->FindComponent("OK"), nullptr);
+                EXPECT_EQ(box->FindComponent("Cancel"), nullptr) << "one OK button";
+                EXPECT_TRUE(panel->EditingOrder());
+                ClickAt(dynamic_cast<TControl*>(box->FindComponent("OK")));
+            });
+        // A box nobody expects would wait for input that never comes, and fail.
+        panel->SetChildOrder(c.Value);
+        EXPECT_TRUE(Steps.Done()) << c.Value;
+        EXPECT_FALSE(panel->EditingOrder());
+        EXPECT_TRUE(panel->PaintPending()) << "the panel repaints after";
+        EXPECT_EQ(panel->ChildOrder(), "<Change Order>");
+    }
+}
+
+} // namespace
+} // namespace elastic_test
