@@ -34,13 +34,14 @@ public:
     void DefineProperties(TFiler* filer) override;
     // Coalesces repaint requests: only the first one after a paint reaches the window.
     void Invalidate() override;
-    // One paint onto any canvas in the panel's client coordinates; Paint uses the panel's own.
+    // One whole paint onto any canvas in the panel's client coordinates. Paint does it on
+    // the panel's own canvas, except while the child order editor runs.
     void PaintOn(TCanvas& canvas);
 
     // The child order: entries 0 to OrderCount() - 1 name children by their index in the
     // child list.
     int16_t OrderCount() const { return FOrderCount; }
-    int8_t OrderEntry(int index) const { return FCtOrd[index]; }
+    int8_t OrderEntry(int index) const { return index >= 0 && index < MaxOrder ? FCtOrd[size_t(index)] : OrderEnd; }
     int16_t LastChildCount() const { return FLastChildCount; }
     bool PaintPending() const { return FPaintPending; }
     bool EditingOrder() const { return FEditingOrder; }
