@@ -86,3 +86,17 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
     }
     return out;
 }
+
+std::string Utf8ToWindows1252Dropping(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        std::optional<char32_t> c = DecodeUtf8(text, at);
+        if (!c) {
+            ++at;  // a stray byte: skip it and read on
+            continue;
+        }
+        if (std::optional<unsigned char> byte = CodePointToWindows1252(*c)) out += static_cast<char>(*byte);
+    }
+    return out;
+}

@@ -18,3 +18,6 @@ std::string Windows1252ToUtf8(std::string_view text);
 
 // Nothing when the text is not valid UTF-8 or holds a character Windows-1252 lacks.
 std::optional<std::string> Utf8ToWindows1252(std::string_view text);
+
+// Text a person typed: what Windows-1252 lacks, and bytes that are not UTF-8, are left out.
+std::string Utf8ToWindows1252Dropping(std::string_view text);

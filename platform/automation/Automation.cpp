@@ -1,0 +1,269 @@
+#include "platform/automation/Automation.h"
+
+#include "platform/vcl/StdCtrls.h"
+#include "platform/win/VirtualKeys.h"
+
+EAutomationError::~EAutomationError() = default;
+
+namespace {
+
+// The message box's form is named so by the class library's message dialogs.
+constexpr std::string_view MessageFormName = "MessageDlg";
+
+uint16_t ButtonDownMessage(TMouseButton button)
+{
+    return button == mbRight ? WM_RBUTTONDOWN : button == mbMiddle ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+}
+
+uint16_t ButtonKey(TMouseButton button)
+{
+    return button == mbRight ? MK_RBUTTON : button == mbMiddle ? MK_MBUTTON : MK_LBUTTON;
+}
+
+// What the keyboard adds to a mouse message.
+uint16_t HeldKeys()
+{
+    uint16_t keys = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        keys |= MK_SHIFT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        keys |= MK_CONTROL;
+    return keys;
+}
+
+TCustomForm* FormNamed(std::string_view name)
+{
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (SameText(Screen->Forms(i)->Name(), name))
+            return Screen->Forms(i);
+    return nullptr;
+}
+
+TControl* ComponentOf(TCustomForm* form, std::string_view name)
+{
+    return dynamic_cast<TControl*>(form->FindComponent(name));
+}
+
+uint16_t TypedCharacter(uint16_t key, TShiftState shift)
+{
+    switch (key) {
+    case VK_RETURN: return 13;
+    case VK_ESCAPE: return 27;
+    case VK_TAB: return 9;
+    case VK_BACK: return 8;
+    default: break;
+    }
+    if (shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && key >= 'A' && key <= 'Z')
+        return uint16_t(key - 'A' + 1);
+    return 0;
+}
+
+} // namespace
+
+TCustomForm* TAutomation::ActiveForm() const
+{
+    if (TCustomForm* active = Screen->ActiveForm(); active && active->Showing())
+        return active;
+    for (HWND top = GetTopWindow(); top; top = GetNextWindow(top))
+        if (auto* form = dynamic_cast<TCustomForm*>(::FindControl(top)); form && IsWindowVisible(top))
+            return form;
+    throw EAutomationError("No form is shown");
+}
+
+TControl* TAutomation::FindControl(const std::string& reference) const
+{
+    size_t dot = reference.find('.');
+    if (dot != std::string::npos) {
+        std::string formName = reference.substr(0, dot), name = reference.substr(dot + 1);
+        TCustomForm* form = FormNamed(formName);
+        if (!form)
+            throw EAutomationError("No form " + formName);
+        if (TControl* control = ComponentOf(form, name))
+            return control;
+        throw EAutomationError("No control " + name + " on " + form->Name());
+    }
+    TCustomForm* form = ActiveForm();
+    if (TControl* control = ComponentOf(form, reference))
+        return control;
+    if (SameText(form->Name(), reference))
+        return form;
+    if (TCustomForm* other = FormNamed(reference))
+        return other;
+    throw EAutomationError("No control " + reference + " on " + form->Name());
+}
+
+TPoint TAutomation::ScreenPoint(TControl* control, std::optional<TPoint> at) const
+{
+    if (!control->Showing())
+        throw EAutomationError(control->Name() + " is not showing");
+    TPoint client = at.value_or(TPoint{control->ClientWidth() / 2, control->ClientHeight() / 2});
+    return control->ClientToScreen(client);
+}
+
+void TAutomation::Click(TControl* control, std::optional<TPoint> at, TMouseButton button)
+{
+    TPoint screen = ScreenPoint(control, at);
+    uint16_t keys = HeldKeys();
+    PostMouseInput(WM_MOUSEMOVE, screen, keys);
+    PostMouseInput(ButtonDownMessage(button), screen, keys | ButtonKey(button));
+    PostMouseInput(uint16_t(ButtonDownMessage(button) + 1), screen, keys);
+    Deliver();
+}
+
+void TAutomation::DblClick(TControl* control, std::optional<TPoint> at)
+{
+    TPoint screen = ScreenPoint(control, at);
+    uint16_t keys = HeldKeys();
+    // The second press of a double click is the double-click message, as Windows sends it.
+    PostMouseInput(WM_MOUSEMOVE, screen, keys);
+    PostMouseInput(WM_LBUTTONDOWN, screen, keys | MK_LBUTTON);
+    PostMouseInput(WM_LBUTTONUP, screen, keys);
+    PostMouseInput(WM_LBUTTONDBLCLK, screen, keys | MK_LBUTTON);
+    PostMouseInput(WM_LBUTTONUP, screen, keys);
+    Deliver();
+}
+
+void TAutomation::MouseDown(TControl* control, TPoint at, TMouseButton button)
+{
+    PostMouseInput(ButtonDownMessage(button), ScreenPoint(control, at), uint16_t(MouseKeys() | HeldKeys() | ButtonKey(button)));
+    Deliver();
+}
+
+void TAutomation::MouseUp(TControl* control, TPoint at, TMouseButton button)
+{
+    PostMouseInput(uint16_t(ButtonDownMessage(button) + 1), ScreenPoint(control, at),
+                   uint16_t((MouseKeys() | HeldKeys()) & ~ButtonKey(button)));
+    Deliver();
+}
+
+void TAutomation::MouseMove(TControl* control, TPoint at, TMouseButton, bool)
+{
+    PostMouseInput(WM_MOUSEMOVE, ScreenPoint(control, at), uint16_t(MouseKeys() | HeldKeys()));
+    Deliver();
+}
+
+void TAutomation::Drag(TControl* control, TPoint from, TPoint to)
+{
+    // Screen points are taken once: the control may move under the mouse while it drags.
+    TPoint start = ScreenPoint(control, from);
+    TPoint end{start.X + to.X - from.X, start.Y + to.Y - from.Y};
+    uint16_t keys = HeldKeys();
+    PostMouseInput(WM_MOUSEMOVE, start, keys);
+    PostMouseInput(WM_LBUTTONDOWN, start, keys | MK_LBUTTON);
+    Deliver();
+    constexpr int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        TPoint p{start.X + (end.X - start.X) * i / steps, start.Y + (end.Y - start.Y) * i / steps};
+        PostMouseInput(WM_MOUSEMOVE, p, keys | MK_LBUTTON);
+        Deliver();
+    }
+    PostMouseInput(WM_LBUTTONUP, end, keys);
+    Deliver();
+}
+
+void TAutomation::ClickItem(TControl* list, int index)
+{
+    auto* box = dynamic_cast<TCustomListBox*>(list);
+    if (!box)
+        throw EAutomationError(list->Name() + " is not a list");
+    if (index < 0 || index >= box->Items()->Count())
+        throw EAutomationError(list->Name() + " has no item " + std::to_string(index));
+    // A person scrolls the item into view before clicking it.
+    TRect r = box->ItemRect(index);
+    if (r.IsEmpty() || r.Top < 0 || r.Bottom > box->ClientHeight()) {
+        box->SetTopIndex(int16_t(index));
+        Deliver();
+        r = box->ItemRect(index);
+    }
+    Click(box, TPoint{r.Left + 2, (r.Top + r.Bottom) / 2});
+}
+
+void TAutomation::ClickItem(TControl* list, const std::string& text)
+{
+    auto* box = dynamic_cast<TCustomListBox*>(list);
+    if (!box)
+        throw EAutomationError(list->Name() + " is not a list");
+    int index = box->Items()->IndexOf(text);
+    if (index < 0)
+        throw EAutomationError(list->Name() + " has no item \"" + text + "\"");
+    ClickItem(list, index);
+}
+
+void TAutomation::Focus(TControl* control)
+{
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (!windowed || !windowed->CanFocus())
+        throw EAutomationError(control->Name() + " cannot take the focus");
+    windowed->SetFocus();
+    Deliver();
+}
+
+void TAutomation::Type(const std::string& text)
+{
+    for (char c : text)
+        PostKeyInput(WM_CHAR, static_cast<unsigned char>(c));
+    Deliver();
+}
+
+void TAutomation::Key(uint16_t virtualKey, TShiftState shift)
+{
+    const std::pair<TShiftStateFlag, uint16_t> modifiers[] = {{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
+    bool alt = shift.Contains(ssAlt);
+    int32_t altBit = alt ? 1 << 29 : 0;
+    for (auto [flag, key] : modifiers)
+        if (shift.Contains(flag))
+            PostKeyInput(flag == ssAlt ? WM_SYSKEYDOWN : alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | altBit);
+    PostKeyInput(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1 | altBit);
+    if (uint16_t c = TypedCharacter(virtualKey, shift))
+        PostKeyInput(WM_CHAR, c, 1);
+    else if (alt && virtualKey >= 'A' && virtualKey <= 'Z')
+        PostKeyInput(WM_SYSCHAR, uint16_t(virtualKey - 'A' + 'a'), 1 | altBit);
+    constexpr int32_t released = int32_t(3u << 30);
+    PostKeyInput(alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey, 1 | altBit | released);
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
+        if (shift.Contains(it->first))
+            PostKeyInput(it->first == ssAlt ? WM_KEYUP : alt ? WM_SYSKEYUP : WM_KEYUP, it->second,
+                         1 | (it->first == ssAlt ? 0 : altBit) | released);
+    Deliver();
+}
+
+TCustomForm* TAutomation::MessageBoxForm() const
+{
+    TCustomForm* form = ActiveForm();
+    if (form->Name() != MessageFormName)
+        throw EAutomationError("No message box is open (the active form is " + form->Name() + ")");
+    return form;
+}
+
+std::string TAutomation::MessageText() const
+{
+    TControl* label = ComponentOf(MessageBoxForm(), "Message");
+    return label ? label->Caption() : std::string();
+}
+
+void TAutomation::Answer(const std::string& button)
+{
+    TCustomForm* box = MessageBoxForm();
+    for (int i = 0; i < box->ComponentCount(); ++i)
+        if (auto* b = dynamic_cast<TButton*>(box->Components(i)); b && SameText(b->Name(), button)) {
+            Click(b);
+            return;
+        }
+    throw EAutomationError("The message box has no button " + button);
+}
+
+int TAutomation::HitTest(TControl* control, TPoint at) const
+{
+    TPoint screen = ScreenPoint(control, at);
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (!windowed)
+        return control->Perform(WM_NCHITTEST, 0, MakeLong(uint16_t(screen.X), uint16_t(screen.Y)));
+    return int(SendMessage(windowed->Handle(), WM_NCHITTEST, 0, MakeLong(uint16_t(screen.X), uint16_t(screen.Y))));
+}
+
+void TAutomation::Deliver()
+{
+    TMsg msg;
+    while (PeekMessage(msg, true))
+        DispatchMessage(msg);
+}

@@ -1,0 +1,61 @@
+// Drives forms as a person would: every action is the mouse or keyboard input a person's
+// hands make, posted to the window system and delivered through the same routing (capture,
+// hit tests, focus), so automation and a real window take one path.
+#pragma once
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/SysUtils.h"
+#include "platform/win/WinUser.h"
+
+#include <optional>
+#include <string>
+
+// What automation could not do: no such control, a control that cannot take the action.
+TAMRIX_EXCEPTION_CLASS(EAutomationError, Exception);
+
+class TAutomation {
+public:
+    // The form that input goes to: the active form, else the topmost visible form.
+    // EAutomationError when no form is shown.
+    TCustomForm* ActiveForm() const;
+    // "Name" on the active form, "Form.Name" on the form of that name, or a form's own name.
+    TControl* FindControl(const std::string& reference) const;
+
+    // Mouse actions at a point of the control's client area; its centre by default.
+    void Click(TControl* control, std::optional<TPoint> at = {}, TMouseButton button = mbLeft);
+    void DblClick(TControl* control, std::optional<TPoint> at = {});
+    void MouseDown(TControl* control, TPoint at, TMouseButton button = mbLeft);
+    void MouseUp(TControl* control, TPoint at, TMouseButton button = mbLeft);
+    void MouseMove(TControl* control, TPoint at, TMouseButton held = mbLeft, bool pressed = false);
+    // Press at from, move in steps to to, release: a drag at a caption or sizing answer
+    // moves or sizes, as the window system does for a person.
+    void Drag(TControl* control, TPoint from, TPoint to);
+    // Clicks a list box's item, scrolled into view first as a person would scroll to it.
+    // EAutomationError for an index or text that the list does not hold.
+    void ClickItem(TControl* list, int index);
+    void ClickItem(TControl* list, const std::string& text);
+
+    // Focuses a control as clicking it would, without the click. EAutomationError when it
+    // cannot take the focus.
+    void Focus(TControl* control);
+    // Each character as WM_CHAR to the focused control.
+    void Type(const std::string& text);
+    // A key with modifiers: the modifiers go down, the key goes down (with its character
+    // for Enter, Esc, Tab, Backspace and Ctrl with a letter) and up, the modifiers go up.
+    void Key(uint16_t virtualKey, TShiftState shift = {});
+
+    // The open message box: its text, and pressing its button of that name (OK, Cancel,
+    // Yes ...). EAutomationError when no message box is open or it has no such button.
+    std::string MessageText() const;
+    void Answer(const std::string& button);
+
+    // Hit-test answer of the control's window at a client point.
+    int HitTest(TControl* control, TPoint at) const;
+
+    // Delivers every waiting message, paints included; a handler's exception passes.
+    void Deliver();
+
+private:
+    TPoint ScreenPoint(TControl* control, std::optional<TPoint> at) const;
+    TCustomForm* MessageBoxForm() const;
+};

@@ -1,0 +1,49 @@
+// Runs a script against the shown forms. It is an input source too: a modal loop that
+// waits for input (a form's, a message box's) gets the next command, so a script drives
+// nested modal forms exactly as a person's hands would.
+#pragma once
+
+#include "platform/automation/Automation.h"
+#include "platform/automation/Script.h"
+#include "platform/automation/ScriptError.h"
+#include "platform/win/WinUser.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+class TScriptRunner : public TInputSource {
+public:
+    // print and dump write to out (UTF-8). Registers itself as the newest input source.
+    TScriptRunner(TScript script, std::ostream& out);
+    ~TScriptRunner();
+    TScriptRunner(const TScriptRunner&) = delete;
+    TScriptRunner& operator=(const TScriptRunner&) = delete;
+
+    // Runs every command left. EScriptError ("FILE:LINE: ...") at the first failure; a
+    // failure stays, and every later call raises it again.
+    void Run();
+    // Runs the next command; false when none is left.
+    bool Step();
+    bool Finished() const { return FNext >= FScript.Statements().size(); }
+
+    // The next command for a waiting loop. Once the script is done, each modal form still
+    // open is closed once as with the system menu's Close; after that nothing more comes.
+    TInputState PumpInput() override;
+
+private:
+    void Execute(const TScriptStatement& statement);
+    [[noreturn]] void Fail(const TScriptStatement& statement, const std::string& text);
+    std::string Shown(const TScriptStatement& statement) const;
+    struct TTarget;
+    TTarget ResolveTarget(const std::string& reference) const;
+    void Dump(TControl* control, int depth);
+
+    TScript FScript;
+    std::ostream& FOut;
+    TAutomation FAutomation;
+    size_t FNext = 0;
+    std::optional<std::string> FRaised;   // what the previous command raised
+    std::optional<EScriptError> FFailure;
+    HWND FClosed = 0;                      // the modal form closed after the script ended
+};

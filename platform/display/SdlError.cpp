@@ -1,0 +1,3 @@
+#include "platform/display/SdlError.h"
+
+ESdlError::~ESdlError() = default;

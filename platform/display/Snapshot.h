@@ -1,0 +1,17 @@
+// Pictures of forms and controls as they look at this moment, for snapshots and for the
+// display, which shows a window's picture after every paint.
+#pragma once
+
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Controls.h"
+
+#include <string>
+#include <vector>
+
+// The control painted afresh, frame and children included, into a bitmap of its size.
+void PaintControlPicture(TControl* control, TBitmap& picture);
+// That picture as a PNG file; EFCreateError when the file cannot be written.
+void SaveSnapshot(TControl* control, const std::string& fileName);
+// The picture of a top-level window as its control painted it last (a form keeps it),
+// or painted afresh; what no control paints stays black.
+void PaintWindowPixels(HWND window, std::vector<uint32_t>& pixels, int width, int height);

@@ -1,0 +1,139 @@
+#include "platform/automation/ScriptError.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/module/Module.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(TAMRIX_SOURCE_DIR) + "/tests/platform/automation/scripts/" + name;
+}
+
+// A dialog with two edits, a check box, a sorted list, a button that asks a question,
+// and OK (default) and Cancel (cancel) buttons.
+class ScriptedDialog : public ::testing::Test {
+public:
+    ScriptedDialog()
+    {
+        Form = std::make_unique<TForm>(Application);
+        Form->SetName("Dlg");
+        Form->SetCaption("Details");
+        Form->SetBorderStyle(bsDialog);
+        Form->SetClientWidth(320);
+        Form->SetClientHeight(200);
+        NameEdit = Make<TEdit>("NameEdit", 8, 8, 120, 24);
+        NameEdit->SetText("");
+        UnitEdit = Make<TEdit>("UnitEdit", 8, 40, 120, 24);
+        UnitEdit->SetText("");
+        UnitEdit->SetMaxLength(8);
+        Make<TCheckBox>("Agree", 140, 8, 100, 17);
+        auto* names = Make<TListBox>("Names", 8, 72, 120, 60);
+        names->SetSorted(true);
+        names->Items()->Add("Gamma");
+        names->Items()->Add("Alpha");
+        names->Items()->Add("Beta");
+        Make<TEdit>("Hidden", 8, 140, 50, 24)->SetVisible(false);
+        Answer = Make<TLabel>("Answer", 140, 40, 100, 16);
+        auto* ask = Make<TButton>("Ask", 140, 100, 70, 25);
+        ask->OnClick = [this](TObject*) {
+            TModalResult r = MessageDlg(Application, "Really delete?", "Confirm", mtConfirmation, {mbYes, mbNo});
+            Answer->SetCaption(r == mrYes ? "Yes" : "No");
+        };
+        auto* ok = Make<TButton>("OK", 160, 168, 70, 25);
+        ok->SetDefault(true);
+        ok->SetModalResult(mrOk);
+        auto* cancel = Make<TButton>("Cancel", 240, 168, 70, 25);
+        cancel->SetCancel(true);
+        cancel->SetModalResult(mrCancel);
+    }
+    ~ScriptedDialog() override
+    {
+        Form.reset();
+        ResetWindowSystem();
+    }
+    template <typename T>
+    T* Make(const char* name, int16_t x, int16_t y, int16_t w, int16_t h)
+    {
+        auto* c = new T(Form.get());
+        c->SetName(name);
+        c->SetBounds(x, y, w, h);
+        c->SetParent(Form.get());
+        return c;
+    }
+
+    std::unique_ptr<TForm> Form;
+    TEdit *NameEdit, *UnitEdit;
+    TLabel* Answer;
+};
+
+TEST_F(ScriptedDialog, AScriptDrivesTheModalFormToItsResult)
+{
+    std::ostringstream out;
+    TScriptRunner runner(TScript::Load(Fixture("dialog.script")), out);
+    EXPECT_EQ(Form->ShowModal(), mrOk);
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_EQ(UnitEdit->Text(), "abcdefgh");
+}
+
+TEST_F(ScriptedDialog, TheFirstFailureStopsTheScriptAtItsLine)
+{
+    std::ostringstream out;
+    TScriptRunner runner(TScript::Load(Fixture("failing.script")), out);
+    try {
+        Form->ShowModal();
+        FAIL() << "the script did not fail";
+    } catch (const EScriptError& e) {
+        EXPECT_EQ(e.Message(), Fixture("failing.script") + ":4: expect: NameEdit.Text: expected \"y\", found \"x\"");
+    }
+    EXPECT_FALSE(Form->Visible()) << "the modal loop ended";
+    EXPECT_EQ(NameEdit->Text(), "x") << "nothing after the failure ran";
+    EXPECT_THROW(runner.Step(), EScriptError) << "the failure stays";
+}
+
+TEST_F(ScriptedDialog, MessageBoxesErrorsPrintAndDump)
+{
+    std::ostringstream out;
+    TScriptRunner runner(TScript::Load(Fixture("messages.script")), out);
+    // The script ends with the form open: it is closed as with the system menu.
+    EXPECT_EQ(Form->ShowModal(), mrCancel);
+    EXPECT_EQ(out.str(), "UnitEdit.MaxLength = 8\n"
+                         "TListBox Names 8 72 120 60 \"Names\"\n");
+}
+
+TEST_F(ScriptedDialog, UnknownControlsAndPropertiesAreErrors)
+{
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"click Nobody", "t:1: click: No control Nobody on Dlg"},
+        {"expect NameEdit.Colour clRed", "t:1: expect: TEdit has no property Colour"},
+        {"expect Names.Items[7] \"x\"", "t:1: expect: Items[7] is out of range (count 3)"},
+        {"expect NameEdit.Text 5", "t:1: expect: NameEdit.Text: TCaption needs a string, not 5"},
+        {"set NameEdit.Focused True", "t:1: set: NameEdit.Focused cannot be set"},
+        {"expect-message \"x\"", "t:1: expect-message: expected the message \"x\": No message box is open (the active form is Dlg)"},
+        {"expect-error \"x\"", "t:1: expect-error: expected the error \"x\", but nothing was raised"},
+        {"click-item Names \"Zeta\"", "t:1: click-item: raised \"Names has no item \"Zeta\"\""},
+        {"expect-bounds OK 1 2 3 4", "t:1: expect-bounds: OK: expected 1 2 3 4, found 160 168 70 25"},
+        {"expect-hittest Dlg 5 5 HTCAPTION", "t:1: expect-hittest: Dlg: expected HTCAPTION, found HTCLIENT"},
+    };
+    Form->Show();
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        TScriptRunner runner(TScript::Parse(c.line, "t"), out);
+        try {
+            runner.Run();
+            ADD_FAILURE() << c.line << ": no error";
+        } catch (const EScriptError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
+} // namespace
