@@ -82,3 +82,30 @@ TEST_F(Editor, TooFewChildrenSayWhyOnlyWhenAskedWithOne)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+// While the editor runs, a paint neither draws nor arranges and leaves the request pending.
+TEST_F(Editor, PaintingWaitsWhileTheEditorRuns)
+{
+    Panel->SetAlignChildren(alHorizontal);
+    TControl* child = AddChildren(Panel, 1)[0];
+    Steps.Then([&] {
+        TBitmap picture;
+        picture.SetWidth(Panel->Width());
+        picture.SetHeight(Panel->Height());
+        const bool pending = Panel->PaintPending();
+        Panel->PaintTo(picture.Canvas(), 0, 0);
+        EXPECT_EQ(BoundsOf(child), (Bounds{500, 500, 10, 10}));
+        EXPECT_EQ(Panel->PaintPending(), pending);
+        EXPECT_EQ(ColorToRGB(picture.Canvas()->Pixels(1, 1)), ColorToRGB(clWhite)) << "nothing drawn";
+        ClickAt(dynamic_cast<TControl*>(Screen->ActiveForm()->FindComponent("OK")));
+    });
+    Panel->SetChildOrder("1");
+    Paint(Panel);
+    EXPECT_EQ(BoundsOf(child), (Bounds{4, 4, 42, 42}));
+}
+
+} // namespace
+} // namespace elastic_test

@@ -376,3 +376,43 @@ TEST_F(Painting, ButtonReleaseNoticesNewChildren)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+// Shown on a form, the panel paints through its own canvas in its client coordinates,
+// as the window's picture (what a snapshot saves) shows.
+TEST(ShownPanel, PaintsIntoTheWindowPicture)
+{
+    ResetWindowSystem();
+    {
+        TForm form(nullptr);
+        form.SetBorderStyle(bsNone);
+        form.SetBounds(0, 0, 120, 80);
+        auto* panel = new TKorElastic(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(10, 20, 60, 40);
+        panel->SetBorderStyle(bsSingle);
+        panel->SetCaptionHeight(10);
+        panel->SetCaptionColor(clRed);
+        auto* child = new TControl(&form);
+        child->SetParent(panel);
+        panel->SetAlignChildren(alHorizontal);
+        form.Show();
+        for (TMsg msg; PeekMessage(msg, true);)
+            DispatchMessage(msg);
+        TCanvas& picture = *form.WindowImage()->Canvas();
+        EXPECT_EQ(ColorToRGB(picture.Pixels(10, 20)), ColorToRGB(clBtnHighlight)) << "the bevel over the outline";
+        EXPECT_EQ(ColorToRGB(picture.Pixels(10, 20 + 39)), ColorToRGB(clWindowFrame));
+        EXPECT_EQ(ColorToRGB(picture.Pixels(10 + 57, 20 + 39)), ColorToRGB(clWindowFrame));
+        EXPECT_EQ(ColorToRGB(picture.Pixels(10 + 1, 20 + 1)), ColorToRGB(clRed)) << "band inside the bevel";
+        EXPECT_EQ(ColorToRGB(picture.Pixels(10 + 56, 20 + 1)), ColorToRGB(clRed)) << "band ends at W - B - F";
+        EXPECT_NE(ColorToRGB(picture.Pixels(10 + 57, 20 + 5)), ColorToRGB(clRed));
+        EXPECT_EQ(BoundsOf(child), (Bounds{4, 14, 52, 22})) << "arranged by the window's paint";
+        EXPECT_FALSE(panel->PaintPending());
+    }
+    ResetWindowSystem();
+}
+
+} // namespace
+} // namespace elastic_test
