@@ -123,7 +123,7 @@ TClass TKorElastic::StaticClassType()
                           DefaultValue(bvRaised)))
             .Inherited({"Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
                         "OnMouseMove", "OnMouseUp", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"})
-            .Add(EventProperty("OnResize", TNotifyEventTypeInfo, &TCustomPanel::OnResize))
+            .Add(EventProperty("OnResize", TNotifyEventTypeInfo, &TControl::OnResize))
             .Add(EventProperty("OnResizeChildren", TNotifyEventTypeInfo, &K::OnResizeChildren))
             .List());
     return &info;

@@ -237,3 +237,20 @@ TEST_F(Model, DestroyLetsEveryPartnerGo)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+// OnResize as a stored form binds it fires on every size change, never on a move alone.
+TEST_F(Model, OnResizeFiresOnEverySizeChange)
+{
+    int resized = 0;
+    SetMethodProp(Panel, *GetPropInfo(Panel, "OnResize"), std::any(TNotifyEvent([&](TObject*) { ++resized; })));
+    Panel->SetWidth(70);
+    Panel->SetLeft(5);
+    Panel->SetHeight(20);
+    EXPECT_EQ(resized, 2);
+}
+
+} // namespace
+} // namespace elastic_test
