@@ -5,6 +5,23 @@
 
 #include <SDL.h>
 
+namespace {
+
+// SDL falls back to drivers that show nothing to a person (offscreen, a console's frame
+// buffer): only a desktop's counts as a display, unless SDL_VIDEODRIVER asks for another.
+bool OnDesktop(std::string* reason)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name == "x11" || name == "wayland" || SDL_getenv("SDL_VIDEODRIVER"))
+        return true;
+    if (reason)
+        *reason = "no desktop to show windows on (SDL would use \"" + name + "\")";
+    return false;
+}
+
+} // namespace
+
 TSdlVideo::TSdlVideo()
 {
     // Interrupting the program stays the program's business.
@@ -13,6 +30,11 @@ TSdlVideo::TSdlVideo()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw ESdlError(std::string("no display: ") + SDL_GetError());
+    std::string reason;
+    if (!OnDesktop(&reason)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw ESdlError("no display: " + reason);
+    }
 }
 
 TSdlVideo::~TSdlVideo()
@@ -28,8 +50,9 @@ bool TSdlVideo::Available(std::string* reason)
             *reason = SDL_GetError();
         return false;
     }
+    bool desktop = OnDesktop(reason);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return desktop;
 }
 
 TSdlWindow::TSdlWindow(const std::string& title, const TRect& bounds)

@@ -4,9 +4,11 @@
 #include "platform/vcl/SysUtils.h"
 #include "tools/formtool/FormDump.h"
 #include "tools/formtool/FormFiles.h"
+#include "tools/formtool/FormShow.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -64,6 +66,22 @@ int main(int argc, char** argv)
         "dump", "The component tree: class, name and every published property's value");
     dump->add_option("FILE", dumpFile, "Form file (text or binary)")->required();
 
+    std::string renderFile, renderPng;
+    CLI::App* render = app.add_subcommand("render", "Create the form, show it headless, paint it and write a PNG");
+    render->add_option("FORM", renderFile, "Form file (text or binary)")->required();
+    render->add_option("--png", renderPng, "PNG file to write (default: FORM with .png)");
+
+    std::string runFile, runScript;
+    bool runShow = false;
+    CLI::App* run = app.add_subcommand("run", "Show the form modally and drive it with a script of user actions");
+    run->add_option("FORM", runFile, "Form file (text or binary)")->required();
+    run->add_option("--script", runScript, "Script file, one command a line")->required();
+    run->add_flag("--show", runShow, "Show the form in a real window while the script runs");
+
+    std::string viewFile;
+    CLI::App* view = app.add_subcommand("view", "Open the form in a real window for a person");
+    view->add_option("FORM", viewFile, "Form file (text or binary)")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -77,5 +95,11 @@ int main(int argc, char** argv)
         return Convert(convertIn, convertOut);
     if (*dump)
         return Dump(dumpFile);
+    if (*render)
+        return RenderForm(renderFile, renderPng.empty() ? std::filesystem::path(renderFile).replace_extension(".png").string() : renderPng);
+    if (*run)
+        return RunForm(runFile, runScript, runShow);
+    if (*view)
+        return ViewForm(viewFile);
     return ExitBadInput;
 }

@@ -1,0 +1,128 @@
+#include "tools/formtool/FormShow.h"
+
+#include "platform/automation/ScriptError.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/display/Display.h"
+#include "platform/display/Snapshot.h"
+#include "platform/module/Module.h"
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/Streams.h"
+#include "tools/formtool/FormFiles.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitBadInput = 2;
+
+// The controls that stored forms name, for the reader to find by class name.
+void RegisterStandardControls()
+{
+    for (TClass cls : {TEdit::StaticClassType(), TButton::StaticClassType(), TCheckBox::StaticClassType(),
+                       TRadioButton::StaticClassType(), TGroupBox::StaticClassType(), TListBox::StaticClassType(),
+                       TLabel::StaticClassType(), TForm::StaticClassType()})
+        if (!GetClass(cls->ClassName()))
+            RegisterClass(cls);
+}
+
+// The stored form read into a form of the class library; its own class and handlers are
+// not here, so it is shown as the controls it holds.
+std::unique_ptr<TForm> LoadForm(const std::string& file)
+{
+    RegisterStandardControls();
+    auto form = std::make_unique<TForm>(Application);
+    const std::string data = ReadWholeFile(file);
+    TMemoryStream stream;
+    stream.Write(data.data(), int32_t(data.size()));
+    stream.Seek(0, soFromBeginning);
+    ReadComponent(stream, form.get());
+    return form;
+}
+
+void DeliverAll()
+{
+    TMsg msg;
+    while (PeekMessage(msg, true))
+        DispatchMessage(msg);
+}
+
+} // namespace
+
+int RenderForm(const std::string& formFile, const std::string& pngFile)
+{
+    std::unique_ptr<TForm> form;
+    try {
+        form = LoadForm(formFile);
+        form->Show();
+        DeliverAll();
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << formFile << ": " << e.Message() << "\n";
+        return ExitBadInput;
+    }
+    try {
+        SaveSnapshot(form.get(), pngFile);
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << pngFile << ": " << e.Message() << "\n";
+        return ExitFailed;
+    }
+    return 0;
+}
+
+int RunForm(const std::string& formFile, const std::string& scriptFile, bool show)
+{
+    std::unique_ptr<TForm> form;
+    std::unique_ptr<TScriptRunner> runner;
+    try {
+        form = LoadForm(formFile);
+        runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile), std::cout);
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << e.Message() << "\n";
+        return ExitBadInput;
+    }
+    std::unique_ptr<TDisplay> display;
+    std::string why;
+    if (show) {
+        if (!TSdlVideo::Available(&why)) {
+            std::cerr << "formtool: no display to show the form on (" << why << ")\n";
+            return ExitBadInput;
+        }
+        display = std::make_unique<TDisplay>();
+    }
+    try {
+        // The runner is the newest input source: the script drives, the window shows.
+        RemoveInputSource(runner.get());
+        AddInputSource(runner.get());
+        form->ShowModal();
+    } catch (const EScriptError& e) {
+        std::cerr << e.Message() << "\n";
+        return ExitFailed;
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << e.Message() << "\n";
+        return ExitFailed;
+    }
+    return 0;
+}
+
+int ViewForm(const std::string& formFile)
+{
+    std::string why;
+    if (!TSdlVideo::Available(&why)) {
+        std::cerr << "formtool: no display to show the form on (" << why << ")\n";
+        return ExitBadInput;
+    }
+    try {
+        std::unique_ptr<TForm> form = LoadForm(formFile);
+        TDisplay display;
+        form->ShowModal();
+    } catch (const EInputExhausted&) {
+        return 0; // the person closed every window
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << formFile << ": " << e.Message() << "\n";
+        return ExitBadInput;
+    }
+    return 0;
+}
