@@ -43,6 +43,73 @@ TClass TPanel::StaticClassType()
     return &info;
 }
 
+TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner)
+{
+    SetBounds(0, 0, 50, 50);
+}
+
+TClass TBevel::StaticClassType()
+{
+    static const TClassInfo info(
+        "TBevel", "ExtCtrls", TGraphicControl::StaticClassType(), FactoryOf<TBevel>(),
+        TPublishedList()
+            .Inherited({"Align", "ParentShowHint"})
+            .Add(Property("Shape", TBevelShapeTypeInfo, &TBevel::Shape, &TBevel::SetShape, DefaultValue(bsBox)))
+            .Inherited({"ShowHint"})
+            .Add(Property("Style", TBevelStyleTypeInfo, &TBevel::Style, &TBevel::SetStyle, DefaultValue(bsLowered)))
+            .Inherited({"Visible"})
+            .List());
+    return &info;
+}
+
+void TBevel::SetShape(TBevelShape value)
+{
+    if (value == FShape)
+        return;
+    FShape = value;
+    Invalidate();
+}
+
+void TBevel::SetStyle(TBevelStyle value)
+{
+    if (value == FStyle)
+        return;
+    FStyle = value;
+    Invalidate();
+}
+
+void TBevel::Paint()
+{
+    TCanvas* canvas = Canvas();
+    const TColor first = FStyle == bsLowered ? clBtnShadow : clBtnHighlight;
+    const TColor second = FStyle == bsLowered ? clBtnHighlight : clBtnShadow;
+    const int w = Width(), h = Height();
+    auto line = [canvas](TColor color, int x1, int y1, int x2, int y2) {
+        canvas->Pen()->SetColor(color);
+        canvas->MoveTo(x1, y1);
+        canvas->LineTo(x2, y2);
+    };
+    canvas->Pen()->SetWidth(1);
+    switch (FShape) {
+    case bsBox: {
+        TRect r{0, 0, w, h};
+        Frame3D(canvas, r, first, second, 1);
+        break;
+    }
+    case bsFrame: {
+        // Two boxes offset by one pixel: a groove when lowered, a ridge when raised.
+        TRect inner{1, 1, w, h}, outer{0, 0, w - 1, h - 1};
+        Frame3D(canvas, inner, second, second, 1);
+        Frame3D(canvas, outer, first, first, 1);
+        break;
+    }
+    case bsTopLine: line(first, 0, 0, w, 0); line(second, 0, 1, w, 1); break;
+    case bsBottomLine: line(first, 0, h - 2, w, h - 2); line(second, 0, h - 1, w, h - 1); break;
+    case bsLeftLine: line(first, 0, 0, 0, h); line(second, 1, 0, 1, h); break;
+    case bsRightLine: line(first, w - 2, 0, w - 2, h); line(second, w - 1, 0, w - 1, h); break;
+    }
+}
+
 TClass TCustomRadioGroup::StaticClassType()
 {
     static const TClassInfo info("TCustomRadioGroup", "ExtCtrls", TCustomGroupBox::StaticClassType(),

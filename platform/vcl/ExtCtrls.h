@@ -52,6 +52,34 @@ public:
     TClass ClassType() const override { return StaticClassType(); }
 };
 
+enum TBevelShape : uint8_t { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
+enum TBevelStyle : uint8_t { bsLowered, bsRaised };
+inline constexpr std::string_view BevelShapeNames[] = {"bsBox",        "bsFrame",    "bsTopLine",
+                                                       "bsBottomLine", "bsLeftLine", "bsRightLine"};
+inline constexpr std::string_view BevelStyleNames[] = {"bsLowered", "bsRaised"};
+inline constexpr TTypeInfo TBevelShapeTypeInfo{tkEnumeration, "TBevelShape", otUByte, 0, 5, BevelShapeNames};
+inline constexpr TTypeInfo TBevelStyleTypeInfo{tkEnumeration, "TBevelStyle", otUByte, 0, 1, BevelStyleNames};
+
+// A sunken or raised box, frame or line, in the button shadow and highlight colours.
+class TBevel : public TGraphicControl {
+public:
+    explicit TBevel(TComponent* AOwner);
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    TBevelShape Shape() const { return FShape; }
+    void SetShape(TBevelShape value);
+    TBevelStyle Style() const { return FStyle; }
+    void SetStyle(TBevelStyle value);
+
+protected:
+    void Paint() override;
+
+private:
+    TBevelShape FShape = bsBox;
+    TBevelStyle FStyle = bsLowered;
+};
+
 class TCustomRadioGroup : public TCustomGroupBox {
 public:
     explicit TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwner) {}
