@@ -1,5 +1,7 @@
 #include "elastic/KorElastic.h"
 
+#include "elastic/CustBtn.h"
+
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/Reader.h"
 #include "platform/vcl/SysUtils.h"
@@ -237,12 +239,16 @@ struct TRegisterElastic {
     TRegisterElastic()
     {
         try {
-            RegisterClass(TKorElastic::StaticClassType());
+            RegisterClasses({TKorElastic::StaticClassType(), TCustBtn::StaticClassType()});
         } catch (const Exception&) {
             // Another module registered a class of that name first; that one serves.
         }
     }
-    ~TRegisterElastic() { UnRegisterClass(TKorElastic::StaticClassType()); }
+    ~TRegisterElastic()
+    {
+        UnRegisterClass(TKorElastic::StaticClassType());
+        UnRegisterClass(TCustBtn::StaticClassType());
+    }
 } RegisterElasticAtLoad;
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "elastic/KorElastic.h"
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/FormStream.h"
 #include "platform/vcl/Streams.h"

@@ -32,7 +32,8 @@ TEST_P(Scripted, RunsToTheEnd)
     EXPECT_TRUE(runner.Finished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Elastic, Scripted, ::testing::Values(std::pair{"Links.txt", "links.script"}),
+INSTANTIATE_TEST_SUITE_P(Elastic, Scripted, ::testing::Values(std::pair{"Links.txt", "links.script"},
+                                           std::pair{"Editor.txt", "editor.script"}),
                          [](const auto& info) {
                              const std::string script = info.param.second;
                              return script.substr(0, script.find('.'));
