@@ -48,6 +48,16 @@ void PaintKindGlyph(TBitmap& glyph, decltype(TKindInfo::Mark) mark)
     }
 }
 
+// What every setter does: nothing when the value is held, else store and answer true.
+template <typename T>
+bool Change(T& field, T value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 bool EnabledWithParents(const TControl* control)
 {
     for (const TControl* c = control; c; c = c->Parent())
@@ -62,14 +72,16 @@ bool EnabledWithParents(const TControl* control)
 
 TButtonGlyph::TButtonGlyph() : FGlyph(std::make_unique<TBitmap>()) {}
 
-void TButtonGlyph::SetNumGlyphs(TNumGlyphs value)
-{
-    FNumGlyphs = std::clamp<TNumGlyphs>(value, 1, 4);
-}
+bool TButtonGlyph::SetNumGlyphs(TNumGlyphs value) { return Change(FNumGlyphs, std::clamp<TNumGlyphs>(value, 1, 4)); }
+bool TButtonGlyph::SetLayout(TButtonLayout value) { return Change(FLayout, value); }
+bool TButtonGlyph::SetMargin(int16_t value) { return value >= -1 && Change(FMargin, value); }
+bool TButtonGlyph::SetSpacing(int16_t value) { return Change(FSpacing, value); }
 
-void TButtonGlyph::Draw(TCanvas& canvas, TRect face, const std::string& caption, TButtonLayout layout, int margin,
-                        int spacing, bool enabled, bool down) const
+void TButtonGlyph::Draw(TCanvas& canvas, TRect face, const std::string& caption, bool enabled, bool down) const
 {
+    const TButtonLayout layout = FLayout;
+    const int margin = FMargin;
+    int spacing = FSpacing;
     const bool hasGlyph = !FGlyph->Empty();
     const int gw = hasGlyph ? FGlyph->Width() / FNumGlyphs : 0, gh = hasGlyph ? FGlyph->Height() : 0;
     const std::string plain = StripAccelChars(caption);
@@ -112,7 +124,7 @@ void TButtonGlyph::Draw(TCanvas& canvas, TRect face, const std::string& caption,
 
 // TBitBtn -------------------------------------------------------------------------------
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner)
+TBitBtn::TBitBtn(TComponent* AOwner) : TGlyphButton(AOwner)
 {
     FGlyph.Glyph()->OnChange = [this](TObject*) { Invalidate(); };
 }
@@ -152,51 +164,22 @@ void TBitBtn::SetKind(TBitBtnKind value)
     Invalidate();
 }
 
-void TBitBtn::SetGlyph(TBitmap* value) { FGlyph.Glyph()->Assign(value); }
 
-void TBitBtn::SetNumGlyphs(TNumGlyphs value)
-{
-    if (value == NumGlyphs())
-        return;
-    FGlyph.SetNumGlyphs(value);
-    Invalidate();
-}
 
-void TBitBtn::SetLayout(TButtonLayout value)
-{
-    if (value == FLayout)
-        return;
-    FLayout = value;
-    Invalidate();
-}
 
-void TBitBtn::SetMargin(int16_t value)
-{
-    if (value == FMargin || value < -1)
-        return;
-    FMargin = value;
-    Invalidate();
-}
 
-void TBitBtn::SetSpacing(int16_t value)
-{
-    if (value == FSpacing)
-        return;
-    FSpacing = value;
-    Invalidate();
-}
 
 void TBitBtn::PaintFace(TRect face, bool down)
 {
     TCanvas* canvas = Canvas();
     const bool enabled = EnabledWithParents(this);
     canvas->Font()->SetColor(enabled ? Font()->Color() : clGrayText);
-    FGlyph.Draw(*canvas, face, Caption(), FLayout, FMargin, FSpacing, enabled, down);
+    FGlyph.Draw(*canvas, face, Caption(), enabled, down);
 }
 
 // TSpeedButton --------------------------------------------------------------------------
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner)
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGlyphButton(AOwner)
 {
     SetControlStyle({csCaptureMouse, csClickEvents, csDoubleClicks});
     SetBounds(0, 0, 25, 25);
@@ -224,39 +207,10 @@ TClass TSpeedButton::StaticClassType()
     return &info;
 }
 
-void TSpeedButton::SetGlyph(TBitmap* value) { FGlyph.Glyph()->Assign(value); }
 
-void TSpeedButton::SetNumGlyphs(TNumGlyphs value)
-{
-    if (value == NumGlyphs())
-        return;
-    FGlyph.SetNumGlyphs(value);
-    Invalidate();
-}
 
-void TSpeedButton::SetLayout(TButtonLayout value)
-{
-    if (value == FLayout)
-        return;
-    FLayout = value;
-    Invalidate();
-}
 
-void TSpeedButton::SetMargin(int16_t value)
-{
-    if (value == FMargin || value < -1)
-        return;
-    FMargin = value;
-    Invalidate();
-}
 
-void TSpeedButton::SetSpacing(int16_t value)
-{
-    if (value == FSpacing)
-        return;
-    FSpacing = value;
-    Invalidate();
-}
 
 void TSpeedButton::SetPressed(bool value)
 {
@@ -304,5 +258,5 @@ void TSpeedButton::Paint()
     canvas->FillRect(r);
     const bool enabled = EnabledWithParents(this);
     canvas->Font()->SetColor(enabled ? Font()->Color() : clGrayText);
-    FGlyph.Draw(*canvas, r, Caption(), FLayout, FMargin, FSpacing, enabled, FPressed);
+    FGlyph.Draw(*canvas, r, Caption(), enabled, FPressed);
 }

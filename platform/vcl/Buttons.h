@@ -27,21 +27,58 @@ class TButtonGlyph {
 public:
     TButtonGlyph();
     TBitmap* Glyph() const { return FGlyph.get(); }
+    // The setters answer whether the value changed, so that the button repaints.
     TNumGlyphs NumGlyphs() const { return FNumGlyphs; }
     // Values outside 1 to 4 are brought into that range.
-    void SetNumGlyphs(TNumGlyphs value);
-    // Draws the glyph and the caption in face: the margin (-1 centres both) from the side
-    // the layout names, the spacing between picture and text. The bottom-left pixel's
-    // colour is transparent, as in the class library's glyphs.
-    void Draw(TCanvas& canvas, TRect face, const std::string& caption, TButtonLayout layout, int margin,
-              int spacing, bool enabled, bool down) const;
+    bool SetNumGlyphs(TNumGlyphs value);
+    TButtonLayout Layout() const { return FLayout; }
+    bool SetLayout(TButtonLayout value);
+    // From the side the layout names; -1 centres picture and caption together.
+    int16_t Margin() const { return FMargin; }
+    bool SetMargin(int16_t value);
+    int16_t Spacing() const { return FSpacing; }
+    bool SetSpacing(int16_t value);
+    // Draws the glyph and the caption in face. The bottom-left pixel's colour is
+    // transparent, as in the class library's glyphs.
+    void Draw(TCanvas& canvas, TRect face, const std::string& caption, bool enabled, bool down) const;
 
 private:
     std::unique_ptr<TBitmap> FGlyph;
     TNumGlyphs FNumGlyphs = 1;
+    TButtonLayout FLayout = blGlyphLeft;
+    int16_t FMargin = -1;
+    int16_t FSpacing = 4;
 };
 
-class TBitBtn : public TButton {
+// The glyph properties of a button class: the picture, its images and where it goes.
+template <typename Base>
+class TGlyphButton : public Base {
+public:
+    using Base::Base;
+
+    TBitmap* Glyph() const { return FGlyph.Glyph(); }
+    void SetGlyph(TBitmap* value) { FGlyph.Glyph()->Assign(value); }
+    TNumGlyphs NumGlyphs() const { return FGlyph.NumGlyphs(); }
+    void SetNumGlyphs(TNumGlyphs value) { RepaintIf(FGlyph.SetNumGlyphs(value)); }
+    TButtonLayout Layout() const { return FGlyph.Layout(); }
+    void SetLayout(TButtonLayout value) { RepaintIf(FGlyph.SetLayout(value)); }
+    int16_t Margin() const { return FGlyph.Margin(); }
+    void SetMargin(int16_t value) { RepaintIf(FGlyph.SetMargin(value)); }
+    int16_t Spacing() const { return FGlyph.Spacing(); }
+    void SetSpacing(int16_t value) { RepaintIf(FGlyph.SetSpacing(value)); }
+
+protected:
+    TButtonGlyph FGlyph;
+
+private:
+    void RepaintIf(bool changed)
+    {
+        if (changed)
+            this->Invalidate();
+    }
+};
+
+class TBitBtn : public TGlyphButton<TButton> {
 public:
     explicit TBitBtn(TComponent* AOwner);
     static TClass StaticClassType();
@@ -51,44 +88,21 @@ public:
     // Cancel (Cancel, No) and a glyph of two images of its own.
     TBitBtnKind Kind() const { return FKind; }
     void SetKind(TBitBtnKind value);
-    TBitmap* Glyph() const { return FGlyph.Glyph(); }
-    void SetGlyph(TBitmap* value);
-    TNumGlyphs NumGlyphs() const { return FGlyph.NumGlyphs(); }
-    void SetNumGlyphs(TNumGlyphs value);
-    TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value);
-    int16_t Margin() const { return FMargin; }
-    void SetMargin(int16_t value);
-    int16_t Spacing() const { return FSpacing; }
-    void SetSpacing(int16_t value);
 
 protected:
     void PaintFace(TRect face, bool down) override;
 
 private:
-    TButtonGlyph FGlyph;
+
     TBitBtnKind FKind = bkCustom;
-    TButtonLayout FLayout = blGlyphLeft;
-    int16_t FMargin = -1;
-    int16_t FSpacing = 4;
 };
 
-class TSpeedButton : public TGraphicControl {
+class TSpeedButton : public TGlyphButton<TGraphicControl> {
 public:
     explicit TSpeedButton(TComponent* AOwner);
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    TBitmap* Glyph() const { return FGlyph.Glyph(); }
-    void SetGlyph(TBitmap* value);
-    TNumGlyphs NumGlyphs() const { return FGlyph.NumGlyphs(); }
-    void SetNumGlyphs(TNumGlyphs value);
-    TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value);
-    int16_t Margin() const { return FMargin; }
-    void SetMargin(int16_t value);
-    int16_t Spacing() const { return FSpacing; }
-    void SetSpacing(int16_t value);
     // Shown pressed: while the left button holds it with the mouse over it.
     bool Pressed() const { return FPressed; }
 
@@ -101,9 +115,5 @@ protected:
 private:
     void SetPressed(bool value);
 
-    TButtonGlyph FGlyph;
-    TButtonLayout FLayout = blGlyphLeft;
-    int16_t FMargin = -1;
-    int16_t FSpacing = 4;
     bool FPressed = false;
 };

@@ -4,40 +4,11 @@
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/platform/controls/InputSteps.h"
 
-#include <deque>
-#include <functional>
 
 namespace elastic_test {
 namespace {
-
-class TSteps : public TInputSource {
-public:
-    TSteps() { AddInputSource(this); }
-    ~TSteps() { RemoveInputSource(this); }
-    void Then(std::function<void()> step) { FSteps.push_back(std::move(step)); }
-    bool Done() const { return FSteps.empty(); }
-    TInputState PumpInput() override
-    {
-        if (FSteps.empty())
-            return TInputState::isExhausted;
-        auto step = std::move(FSteps.front());
-        FSteps.pop_front();
-        step();
-        return TInputState::isDelivered;
-    }
-
-private:
-    std::deque<std::function<void()>> FSteps;
-};
-
-void ClickAt(TControl* control, int x = 3, int y = 3)
-{
-    ASSERT_NE(control, nullptr);
-    const TPoint p = control->ClientToScreen(TPoint{x, y});
-    PostMouseInput(WM_LBUTTONDOWN, p, MK_LBUTTON);
-    PostMouseInput(WM_LBUTTONUP, p, 0);
-}
 
 class Editor : public ElasticTest {
 protected:
