@@ -3,6 +3,7 @@
 #include "elastic/KorElastic.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
@@ -35,8 +36,9 @@ void TKorElastic::MaintainChildOrder()
 
     if (FOrderCount == 0) {
         FCtOrd.fill(OrderEnd);
-        // Children beyond the list's capacity keep their places.
-        for (int i = 0; i < count && FOrderCount < MaxOrder; ++i)
+        // Children beyond the list's capacity, or past what a one-byte entry can name,
+        // keep their places.
+        for (int i = 0; i < count && i <= INT8_MAX && FOrderCount < MaxOrder; ++i)
             if (Controls(i)->Visible())
                 FCtOrd[size_t(FOrderCount++)] = static_cast<int8_t>(i);
         return;
@@ -53,31 +55,23 @@ void TKorElastic::MaintainChildOrder()
 
     // A stream can hold any byte: a negative entry (other than the end marker) names no
     // child and a repeated one would place its child twice, so both are stale like an
-    // index past the list.
-    for (int k = 0; k < MaxOrder && FCtOrd[size_t(k)] != OrderEnd;) {
-        const int entry = FCtOrd[size_t(k)];
-        bool stale = entry < 0 || entry >= count || !Controls(entry)->Visible();
-        for (int j = 0; j < k && !stale; ++j)
-            stale = FCtOrd[size_t(j)] == entry;
-        if (stale)
-            RemoveOrderEntry(k);
-        else
-            ++k;
+    // index past the list. The entries kept are marked as they are passed.
+    std::bitset<INT8_MAX + 1> listed;
+    int kept = 0;
+    while (kept < MaxOrder && FCtOrd[size_t(kept)] != OrderEnd) {
+        const int entry = FCtOrd[size_t(kept)];
+        if (entry < 0 || entry >= count || listed[size_t(entry)] || !Controls(entry)->Visible()) {
+            RemoveOrderEntry(kept);
+        } else {
+            listed[size_t(entry)] = true;
+            ++kept;
+        }
     }
-
-    int listed = 0;
-    while (listed < MaxOrder && FCtOrd[size_t(listed)] != OrderEnd)
-        ++listed;
-    for (int i = 0; i < count && listed < MaxOrder; ++i) {
-        if (!Controls(i)->Visible())
-            continue;
-        bool present = false;
-        for (int k = 0; k < listed && !present; ++k)
-            present = FCtOrd[size_t(k)] == i;
-        if (!present)
-            FCtOrd[size_t(listed++)] = static_cast<int8_t>(i);
-    }
-    FOrderCount = I16(std::min(visible, int(MaxOrder)));
+    for (int i = 0; i < count && i <= INT8_MAX && kept < MaxOrder; ++i)
+        if (!listed[size_t(i)] && Controls(i)->Visible())
+            FCtOrd[size_t(kept++)] = static_cast<int8_t>(i);
+    // Every visible child, as far as the list can name them.
+    FOrderCount = I16(kept);
 }
 
 void TKorElastic::ArrangeChildren()

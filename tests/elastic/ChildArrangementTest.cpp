@@ -218,6 +218,16 @@ TEST_F(Arrangement, MoreChildrenThanTheOrderHoldsArrangesTheFirstHundred)
     Paint(Panel);
     EXPECT_EQ(Panel->OrderEntry(99), 100);
     EXPECT_EQ(BoundsOf(children[101]), Untouched);
+
+    // A one-byte entry names children up to index 127; those after it keep their places.
+    std::vector<TControl*> more = AddChildren(Panel, 30);
+    for (int i = 0; i < 40; ++i)
+        children[size_t(i)]->SetVisible(false);
+    Paint(Panel);
+    EXPECT_EQ(Panel->OrderCount(), 88);
+    EXPECT_EQ(Panel->OrderEntry(87), 127);
+    EXPECT_EQ(BoundsOf(more[23]), Untouched) << "child 128";
+    EXPECT_NE(BoundsOf(more[22]), Untouched) << "child 127";
 }
 
 } // namespace
