@@ -44,20 +44,6 @@ TControl* ComponentOf(TCustomForm* form, std::string_view name)
     return dynamic_cast<TControl*>(form->FindComponent(name));
 }
 
-uint16_t TypedCharacter(uint16_t key, TShiftState shift)
-{
-    switch (key) {
-    case VK_RETURN: return 13;
-    case VK_ESCAPE: return 27;
-    case VK_TAB: return 9;
-    case VK_BACK: return 8;
-    default: break;
-    }
-    if (shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && key >= 'A' && key <= 'Z')
-        return uint16_t(key - 'A' + 1);
-    return 0;
-}
-
 } // namespace
 
 TCustomForm* TAutomation::ActiveForm() const
@@ -214,7 +200,7 @@ void TAutomation::Key(uint16_t virtualKey, TShiftState shift)
         if (shift.Contains(flag))
             PostKeyInput(flag == ssAlt ? WM_SYSKEYDOWN : alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | altBit);
     PostKeyInput(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1 | altBit);
-    if (uint16_t c = TypedCharacter(virtualKey, shift))
+    if (uint16_t c = ControlCharacterOfKey(virtualKey, shift.Contains(ssCtrl), alt))
         PostKeyInput(WM_CHAR, c, 1);
     else if (alt && virtualKey >= 'A' && virtualKey <= 'Z')
         PostKeyInput(WM_SYSCHAR, uint16_t(virtualKey - 'A' + 'a'), 1 | altBit);

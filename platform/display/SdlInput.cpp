@@ -37,27 +37,6 @@ uint16_t ButtonDownMessage(uint8_t button)
     }
 }
 
-// The character Windows' TranslateMessage makes of a key that types no text.
-uint16_t ControlCharacter(SDL_Keycode key, uint16_t modifiers)
-{
-    switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return 13;
-    case SDLK_ESCAPE:
-        return 27;
-    case SDLK_BACKSPACE:
-        return 8;
-    case SDLK_TAB:
-        return 9;
-    default:
-        break;
-    }
-    if ((modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z)
-        return static_cast<uint16_t>(key - SDLK_a + 1);
-    return 0;
-}
-
 TWindowInput Made(TWindowInput::TKind kind, uint32_t windowId, uint16_t msg = 0, TPoint screen = {}, uint16_t keys = 0)
 {
     TWindowInput input;
@@ -177,7 +156,7 @@ std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event, const TWindo
         input.push_back(key);
         if (!pressed)
             break;
-        if (uint16_t c = ControlCharacter(k.keysym.sym, k.keysym.mod)) {
+        if (uint16_t c = ControlCharacterOfKey(code, k.keysym.mod & KMOD_CTRL, alt)) {
             key.Msg = WM_CHAR;
             key.Code = c;
             input.push_back(key);

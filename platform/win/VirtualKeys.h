@@ -17,3 +17,17 @@ enum : uint16_t {
     VK_F13, VK_F14, VK_F15, VK_F16,
     VK_NUMLOCK = 0x90, VK_SCROLL = 0x91,
 };
+
+// The character that translating a key-down makes of a key that types no text of its own:
+// Enter, Esc, Tab, Backspace, and Ctrl with a letter; 0 for any other key.
+constexpr uint16_t ControlCharacterOfKey(uint16_t virtualKey, bool ctrl, bool alt)
+{
+    switch (virtualKey) {
+    case VK_RETURN: return 13;
+    case VK_ESCAPE: return 27;
+    case VK_TAB: return 9;
+    case VK_BACK: return 8;
+    default: break;
+    }
+    return ctrl && !alt && virtualKey >= 'A' && virtualKey <= 'Z' ? uint16_t(virtualKey - 'A' + 1) : 0;
+}

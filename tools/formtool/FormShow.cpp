@@ -43,13 +43,6 @@ std::unique_ptr<TForm> LoadForm(const std::string& file)
     return form;
 }
 
-void DeliverAll()
-{
-    TMsg msg;
-    while (PeekMessage(msg, true))
-        DispatchMessage(msg);
-}
-
 } // namespace
 
 int RenderForm(const std::string& formFile, const std::string& pngFile)
@@ -58,7 +51,7 @@ int RenderForm(const std::string& formFile, const std::string& pngFile)
     try {
         form = LoadForm(formFile);
         form->Show();
-        DeliverAll();
+        TAutomation().Deliver();
     } catch (const Exception& e) {
         std::cerr << "formtool: " << formFile << ": " << e.Message() << "\n";
         return ExitBadInput;
