@@ -270,7 +270,8 @@ void TReader::DefineProperty(const std::string& name, const TReaderProc& readDat
 {
     if (!FDefinedRead && readData && SameText(name, FDefinedName)) {
         FDefinedRead = true;
-        readData(this);
+        // A damaged value (a picture that does not decode, say) is a read error of this place.
+        Guarded(*this, FPosition, [&] { readData(this); });
     }
 }
 

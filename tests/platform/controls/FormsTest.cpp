@@ -6,6 +6,8 @@
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/VirtualKeys.h"
 
+#include "InputSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,26 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Input as a person gives it: each step runs when the message loop runs dry.
-class TSteps : public TInputSource {
-public:
-    TSteps() { AddInputSource(this); }
-    ~TSteps() { RemoveInputSource(this); }
-    void Then(std::function<void()> step) { FSteps.push_back(std::move(step)); }
-    TInputState PumpInput() override
-    {
-        if (FSteps.empty())
-            return TInputState::isExhausted;
-        auto step = std::move(FSteps.front());
-        FSteps.pop_front();
-        step();
-        return TInputState::isDelivered;
-    }
-
-private:
-    std::deque<std::function<void()>> FSteps;
-};
 
 void Key(uint16_t vk, bool shift = false)
 {
@@ -48,13 +30,6 @@ void Type(const std::string& text)
 {
     for (char c : text)
         PostKeyInput(WM_CHAR, uint8_t(c));
-}
-
-void ClickAt(TControl* control, int x = 3, int y = 3)
-{
-    TPoint p = control->ClientToScreen(Point(x, y));
-    PostMouseInput(WM_LBUTTONDOWN, p, MK_LBUTTON);
-    PostMouseInput(WM_LBUTTONUP, p, 0);
 }
 
 // A small dialog: two edits, a check box, OK (default) and Cancel (cancel) buttons.
