@@ -1,5 +1,6 @@
 #include "platform/automation/Automation.h"
 
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/VirtualKeys.h"
 
@@ -147,8 +148,32 @@ void TAutomation::Drag(TControl* control, TPoint from, TPoint to)
     Deliver();
 }
 
+namespace {
+
+TStrings* ItemsOf(TControl* list)
+{
+    if (auto* box = dynamic_cast<TCustomListBox*>(list))
+        return box->Items();
+    if (auto* combo = dynamic_cast<TCustomComboBox*>(list))
+        return combo->Items();
+    throw EAutomationError(list->Name() + " is not a list");
+}
+
+} // namespace
+
 void TAutomation::ClickItem(TControl* list, int index)
 {
+    if (auto* combo = dynamic_cast<TCustomComboBox*>(list)) {
+        if (index < 0 || index >= combo->Items()->Count())
+            throw EAutomationError(list->Name() + " has no item " + std::to_string(index));
+        // A person opens the list with the button at the combo box's right end.
+        if (!combo->DroppedDown())
+            Click(combo, TPoint{int16_t(combo->ClientWidth() - 8), int16_t(combo->ClientHeight() / 2)});
+        if (!combo->DroppedDown())
+            throw EAutomationError(list->Name() + " did not drop its list down");
+        ClickItem(combo->DropList(), index);
+        return;
+    }
     auto* box = dynamic_cast<TCustomListBox*>(list);
     if (!box)
         throw EAutomationError(list->Name() + " is not a list");
@@ -166,13 +191,35 @@ void TAutomation::ClickItem(TControl* list, int index)
 
 void TAutomation::ClickItem(TControl* list, const std::string& text)
 {
-    auto* box = dynamic_cast<TCustomListBox*>(list);
-    if (!box)
-        throw EAutomationError(list->Name() + " is not a list");
-    int index = box->Items()->IndexOf(text);
+    int index = ItemsOf(list)->IndexOf(text);
     if (index < 0)
         throw EAutomationError(list->Name() + " has no item \"" + text + "\"");
     ClickItem(list, index);
+}
+
+void TAutomation::ClickCell(TControl* control, int col, int row, TMouseButton button)
+{
+    auto* grid = dynamic_cast<TCustomGrid*>(control);
+    if (!grid)
+        throw EAutomationError(control->Name() + " is not a grid");
+    if (col < 0 || col >= grid->ColCount() || row < 0 || row >= grid->RowCount())
+        throw EAutomationError(control->Name() + " has no cell " + std::to_string(col) + "," + std::to_string(row));
+    const TRect client = grid->ClientRect();
+    // A person scrolls the cell into sight before clicking it; fixed rows and columns always show.
+    TRect visible = IntersectRect(grid->CellRect(col, row), client);
+    if (visible.IsEmpty()) {
+        if (row >= grid->FixedRows())
+            grid->SetTopRow(row);
+        if (col >= grid->FixedCols())
+            grid->SetLeftCol(col);
+        Deliver();
+        visible = IntersectRect(grid->CellRect(col, row), client);
+        if (visible.IsEmpty())
+            throw EAutomationError(control->Name() + " cannot show cell " + std::to_string(col) + "," +
+                                   std::to_string(row));
+    }
+    Click(grid, TPoint{int16_t((visible.Left + visible.Right) / 2), int16_t((visible.Top + visible.Bottom) / 2)},
+          button);
 }
 
 void TAutomation::Focus(TControl* control)

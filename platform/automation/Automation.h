@@ -30,10 +30,13 @@ public:
     // Press at from, move in steps to to, release: a drag at a caption or sizing answer
     // moves or sizes, as the window system does for a person.
     void Drag(TControl* control, TPoint from, TPoint to);
-    // Clicks a list box's item, scrolled into view first as a person would scroll to it.
+    // Clicks a list box's item, scrolled into view first as a person would scroll to it; for
+    // a combo box, its list is dropped down by its button first.
     // EAutomationError for an index or text that the list does not hold.
     void ClickItem(TControl* list, int index);
     void ClickItem(TControl* list, const std::string& text);
+    // Clicks a grid's cell, scrolled into view first. EAutomationError for a cell outside it.
+    void ClickCell(TControl* grid, int col, int row, TMouseButton button = mbLeft);
 
     // Focuses a control as clicking it would, without the click. EAutomationError when it
     // cannot take the focus.

@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptProperty.h"
 
 #include "platform/automation/Automation.h"
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Strings.h"
 #include "platform/vcl/SysUtils.h"
@@ -74,6 +75,38 @@ bool PublicProperty(TObject* object, const TPart& part, const std::string& shown
                      [=](const TPropValue& v) { list->SetItemIndex(int16_t(std::get<int32_t>(v))); }};
             return true;
         }
+    }
+    if (auto* combo = dynamic_cast<TCustomComboBox*>(object); combo && SameText(part.Name, "ItemIndex") && !part.Indexed) {
+        found = {&SmallintTypeInfo, [=] { return TPropValue(int32_t(combo->ItemIndex())); },
+                 [=](const TPropValue& v) { combo->SetItemIndex(int16_t(std::get<int32_t>(v))); }};
+        return true;
+    }
+    if (auto* grid = dynamic_cast<TStringGrid*>(object); grid && SameText(part.Name, "Cells") && part.Indexed) {
+        RequireIndexes(part, 2, shown);
+        const int32_t col = part.Index[0], row = part.Index[1];
+        CheckRange(col, grid->ColCount(), shown);
+        CheckRange(row, grid->RowCount(), shown);
+        found = {&StringTypeInfo, [=] { return TPropValue(grid->Cells(col, row)); },
+                 [=](const TPropValue& v) { grid->SetCells(col, row, std::get<std::string>(v)); }};
+        return true;
+    }
+    if (auto* grid = dynamic_cast<TCustomGrid*>(object); grid && !part.Indexed) {
+        // The current cell and the first row shown are public, not published.
+        using Getter = int32_t (TCustomGrid::*)() const;
+        using Setter = void (TCustomGrid::*)(int32_t);
+        const struct {
+            const char* Name;
+            Getter Get;
+            Setter Set;
+        } cells[] = {{"Row", &TCustomGrid::Row, &TCustomGrid::SetRow},
+                     {"Col", &TCustomGrid::Col, &TCustomGrid::SetCol},
+                     {"TopRow", &TCustomGrid::TopRow, &TCustomGrid::SetTopRow}};
+        for (const auto& cell : cells)
+            if (SameText(part.Name, cell.Name)) {
+                found = {&LongintTypeInfo, [=] { return TPropValue((grid->*cell.Get)()); },
+                         [=](const TPropValue& v) { (grid->*cell.Set)(std::get<int32_t>(v)); }};
+                return true;
+            }
     }
     if (auto* form = dynamic_cast<TCustomForm*>(object); form && SameText(part.Name, "ModalResult") && !part.Indexed) {
         found = {&SmallintTypeInfo, [=] { return TPropValue(int32_t(form->ModalResult())); },

@@ -159,7 +159,8 @@ void TScriptRunner::Execute(const TScriptStatement& s)
         FAutomation.Drag(control(), point(0), point(2));
         break;
     case scClickCell:
-        Fail(s, "no grid here can be clicked by cell");
+        FAutomation.ClickCell(control(), s.Numbers[0], s.Numbers[1], s.Button);
+        break;
     case scClickItem:
         if (s.Value->Kind == TScriptValue::svNumber)
             FAutomation.ClickItem(control(), s.Value->Number);

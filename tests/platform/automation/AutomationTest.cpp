@@ -2,6 +2,8 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/module/Module.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -137,3 +139,38 @@ TEST_F(ScriptedDialog, UnknownControlsAndPropertiesAreErrors)
 }
 
 } // namespace
+
+// A string grid taller than its window, a notebook and a combo box, driven by a script.
+TEST_F(ScriptedDialog, CellsPagesAndDropDownLists)
+{
+    auto* grid = Make<TStringGrid>("Grid", 140, 8, 170, 84);
+    grid->SetColCount(3);
+    grid->SetRowCount(30);
+    grid->SetFixedCols(0);
+    grid->SetDefaultRowHeight(20);
+    for (int row = 1; row < 30; ++row)
+        grid->SetCells(1, row, "r" + std::to_string(row));
+    auto* clicked = Make<TLabel>("Clicked", 140, 96, 100, 16);
+    grid->OnMouseDown = [=](TObject*, TMouseButton button, TShiftState, int16_t x, int16_t y) {
+        int32_t col, row;
+        grid->MouseToCell(x, y, col, row);
+        clicked->SetCaption(std::to_string(col) + "," + std::to_string(row) + (button == mbRight ? " right" : " left"));
+    };
+    auto* pages = Make<TNotebook>("Pages", 8, 140, 60, 20);
+    pages->Pages()->Clear();
+    pages->Pages()->Add("First");
+    pages->Pages()->Add("Second");
+    auto* changes = Make<TLabel>("PageChanges", 70, 140, 40, 16);
+    changes->SetCaption("0");
+    pages->OnPageChanged = [=](TObject*) { changes->SetCaption(std::to_string(std::stoi(changes->Caption()) + 1)); };
+    auto* choice = Make<TComboBox>("Choice", 240, 100, 70, 24);
+    choice->SetStyle(csDropDownList);
+    for (const char* item : {"One", "Two", "Three"})
+        choice->Items()->Add(item);
+
+    std::ostringstream out;
+    TScriptRunner runner(TScript::Load(Fixture("cells.script")), out);
+    EXPECT_EQ(Form->ShowModal(), mrOk);
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_EQ(grid->TopRow(), 0) << "one row left, and it is not fixed";
+}

@@ -159,3 +159,56 @@ TEST_F(FormTool, DumpPrintsTheTreeAndRejectsBadInput)
 }
 
 } // namespace
+
+namespace {
+
+const char* const Dialog = "object Dlg: TForm\n"
+                           "  Width = 200\n  Height = 120\n  BorderStyle = bsDialog\n  Caption = 'Shown'\n"
+                           "  object Name1: TEdit\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 24\n  end\n"
+                           "  object OK: TButton\n    Left = 110\n    Top = 60\n    Width = 70\n    Height = 25\n"
+                           "    Caption = 'OK'\n    ModalResult = 1\n  end\n"
+                           "end\n";
+
+// Width and height from a PNG's header chunk.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& png)
+{
+    auto be32 = [&](size_t at) {
+        return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+               uint32_t(uint8_t(png[at + 2])) << 8 | uint32_t(uint8_t(png[at + 3]));
+    };
+    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    return {be32(16), be32(20)};
+}
+
+} // namespace
+
+TEST_F(FormTool, RendersAFormToAPictureOfItsSize)
+{
+    Write(P("dlg.txt"), Dialog);
+    Result r = RunFormTool("render " + P("dlg.txt") + " --png " + P("dlg.png"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(PngSize(Read(P("dlg.png"))), (std::pair<uint32_t, uint32_t>{200, 120}));
+
+    Write(P("bad.txt"), "object Dlg: TNoSuchForm\nend\n");
+    r = RunFormTool("render " + P("bad.txt") + " --png " + P("bad.png"));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("TNoSuchForm"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(P("bad.png")));
+}
+
+TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
+{
+    Write(P("dlg.txt"), Dialog);
+    Write(P("good.script"), "focus Name1\ntype \"abc\"\nexpect Name1.Text \"abc\"\nclick OK\n");
+    Result r = RunFormTool("run " + P("dlg.txt") + " --script " + P("good.script"));
+    EXPECT_EQ(r.status, 0) << r.output;
+
+    Write(P("bad.script"), "focus Name1\nexpect Name1.Text \"zzz\"\nclick OK\n");
+    r = RunFormTool("run " + P("dlg.txt") + " --script " + P("bad.script"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(P("bad.script") + ":2: "), std::string::npos) << r.output;
+
+    r = RunFormTool("run " + P("dlg.txt") + " --script " + P("missing.script"));
+    EXPECT_NE(r.status, 0) << r.output;
+}
