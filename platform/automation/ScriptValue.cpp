@@ -119,7 +119,7 @@ TScriptValue ScriptValueOf(const TTypeInfo& type, const TPropValue& value)
     case tkInteger:
         if (ordinal) {
             std::string ident;
-            if (type.Name == TColorTypeInfo.Name && ColorToIdent(*ordinal, ident)) {
+            if (type.IntToIdent && type.IntToIdent(*ordinal, ident)) {
                 TScriptValue named;
                 named.Kind = TScriptValue::svIdent;
                 named.Text = ident;
@@ -167,9 +167,9 @@ TPropValue PropValueOf(const TTypeInfo& type, const TScriptValue& value)
     switch (type.Kind) {
     case tkInteger: {
         int32_t number = value.Number;
-        if (value.Kind == TScriptValue::svIdent && type.Name == TColorTypeInfo.Name) {
-            if (!IdentToColor(value.Text, number))
-                Mismatch(type, "a colour", value);
+        if (value.Kind == TScriptValue::svIdent && type.IdentToInt) {
+            if (!type.IdentToInt(value.Text, number))
+                Mismatch(type, "one of its named values", value);
         } else if (value.Kind != TScriptValue::svNumber) {
             Mismatch(type, "a number", value);
         }

@@ -35,6 +35,7 @@ TClass TBitBtn::StaticClassType()
             .Inherited({"ParentShowHint", "ShowHint"})
             .Add(Property("Spacing", IntegerTypeInfo, &TBitBtn::Spacing, &TBitBtn::SetSpacing, DefaultValue(4)))
             .Inherited({"TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"})
+            .Default("TabStop", 1)
             .List());
     return &info;
 }

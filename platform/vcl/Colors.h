@@ -11,7 +11,13 @@
 using TColor = int32_t;
 
 // Streams and the object inspector show a TColor by its identifier where it has one.
-inline constexpr TTypeInfo TColorTypeInfo{tkInteger, "TColor", otSLong, INT32_MIN, INT32_MAX};
+// The identifier of a named colour ("clBtnFace"); false when the colour has no name.
+bool ColorToIdent(TColor color, std::string& ident);
+// The colour of an identifier, matched case-insensitively; false when there is none.
+bool IdentToColor(std::string_view ident, TColor& color);
+
+inline constexpr TTypeInfo TColorTypeInfo{tkInteger, "TColor", otSLong, INT32_MIN, INT32_MAX, {}, nullptr, nullptr, 0,
+                                          &ColorToIdent, &IdentToColor};
 
 // The system colour of index n is -(n + 1).
 constexpr TColor SysColor(int index) { return -(index + 1); }
@@ -60,10 +66,6 @@ constexpr TColor clWhite = 0xFFFFFF;
 // The RGB value a colour stands for now: system colours are looked up in the current scheme.
 COLORREF ColorToRGB(TColor color);
 
-// The identifier of a named colour ("clBtnFace"); false when the colour has no name.
-bool ColorToIdent(TColor color, std::string& ident);
-// The colour of an identifier, matched case-insensitively; false when there is none.
-bool IdentToColor(std::string_view ident, TColor& color);
 // A colour's identifier, or "$00BBGGRR" when it has none.
 std::string ColorToString(TColor color);
 // An identifier or a number (decimal or "$" hexadecimal); raises EConvertError otherwise.

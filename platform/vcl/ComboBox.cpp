@@ -73,6 +73,7 @@ TClass TComboBox::StaticClassType()
             .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver"})
             .Add(EventProperty("OnDropDown", TNotifyEventTypeInfo, &TComboBox::OnDropDown))
             .Inherited({"OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"})
+            .Default("TabStop", 1).Default("ParentColor", 0)
             .List());
     return &info;
 }

@@ -9,6 +9,38 @@
 
 namespace {
 
+constexpr std::pair<TCursor, std::string_view> CursorNames[] = {
+    {crDefault, "crDefault"},   {crNone, "crNone"},         {crArrow, "crArrow"},   {crCross, "crCross"},
+    {crIBeam, "crIBeam"},       {crSize, "crSize"},         {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},
+    {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"},     {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"},
+    {crDrag, "crDrag"},         {crNoDrop, "crNoDrop"},     {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"},
+    {crMultiDrag, "crMultiDrag"},
+};
+
+} // namespace
+
+bool CursorToIdent(int32_t cursor, std::string& ident)
+{
+    for (const auto& [value, name] : CursorNames)
+        if (value == cursor) {
+            ident = name;
+            return true;
+        }
+    return false;
+}
+
+bool IdentToCursor(std::string_view ident, int32_t& cursor)
+{
+    for (const auto& [value, name] : CursorNames)
+        if (SameText(name, ident)) {
+            cursor = value;
+            return true;
+        }
+    return false;
+}
+
+namespace {
+
 // The menu unit's type, named here for the published lists.
 constexpr TTypeInfo TPopupMenuTypeInfo{tkClass, "TPopupMenu"};
 
@@ -75,6 +107,16 @@ TPublishedList& TPublishedList::Inherited(std::initializer_list<std::string_view
         FList.push_back(it->second);
     }
     return *this;
+}
+
+TPublishedList& TPublishedList::Default(std::string_view name, int32_t value)
+{
+    for (TPropInfo& property : FList)
+        if (SameText(property.Name, name)) {
+            property.Default = DefaultValue(value);
+            return *this;
+        }
+    throw EPropertyError("No listed property " + std::string(name));
 }
 
 TPublishedList& TPublishedList::Add(TPropInfo property)

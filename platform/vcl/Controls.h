@@ -54,7 +54,13 @@ inline constexpr std::string_view AlignmentNames[] = {"taLeftJustify", "taRightJ
 inline constexpr std::string_view DragModeNames[] = {"dmManual", "dmAutomatic"};
 inline constexpr std::string_view BorderStyleNames[] = {"bsNone", "bsSingle"};
 
-inline constexpr TTypeInfo TCursorTypeInfo{tkInteger, "TCursor", otSWord, -32768, 32767};
+// The identifier of a standard cursor ("crDrag"); false for any other value.
+bool CursorToIdent(int32_t cursor, std::string& ident);
+// The cursor of an identifier, matched case-insensitively; false when there is none.
+bool IdentToCursor(std::string_view ident, int32_t& cursor);
+
+inline constexpr TTypeInfo TCursorTypeInfo{tkInteger, "TCursor", otSWord, -32768, 32767, {}, nullptr, nullptr, 0,
+                                           &CursorToIdent, &IdentToCursor};
 inline constexpr TTypeInfo THelpContextTypeInfo{tkInteger, "THelpContext", otSLong, -INT32_MAX, INT32_MAX};
 inline constexpr TTypeInfo TTabOrderTypeInfo{tkInteger, "TTabOrder", otSWord, -1, 32767};
 inline constexpr TTypeInfo TAlignTypeInfo{tkEnumeration, "TAlign", otUByte, 0, 5, AlignNames};
@@ -457,6 +463,10 @@ public:
     // EPropertyError for a name that neither class declares.
     TPublishedList& Inherited(std::initializer_list<std::string_view> names);
     TPublishedList& Add(TPropInfo property);
+    // Redeclares a listed property with the stream default of this class, whose constructor
+    // gives it another value than the ancestor's (TabStop of an edit, Color of a panel), so
+    // that a value equal to it is left out of stored forms and still comes back.
+    TPublishedList& Default(std::string_view name, int32_t value);
     std::vector<TPropInfo> List() { return std::move(FList); }
 
 private:

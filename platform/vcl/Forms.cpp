@@ -497,6 +497,7 @@ TClass TForm::StaticClassType()
             .Add(EventProperty("OnResize", TNotifyEventTypeInfo, &TForm::OnResize))
             .Add(EventProperty("OnShow", TNotifyEventTypeInfo, &TForm::OnShow))
             .Add(Property("TextHeight", IntegerTypeInfo, &TForm::TextHeight, &TForm::SetTextHeight))
+            .Default("Color", clBtnFace).Default("ParentFont", 0).Default("Visible", 0)
             .List());
     return &info;
 }

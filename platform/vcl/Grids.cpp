@@ -738,6 +738,7 @@ TClass TStringGrid::StaticClassType()
             .Inherited({"OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
                         "OnMouseMove", "OnMouseUp"})
             .Add(EventProperty("OnTopLeftChanged", TNotifyEventTypeInfo, &TStringGrid::OnTopLeftChanged))
+            .Default("TabStop", 1).Default("ParentColor", 0)
             .List());
     return &info;
 }

@@ -46,6 +46,7 @@ TClass TMemo::StaticClassType()
             .Add(EventProperty("OnChange", TNotifyEventTypeInfo, &TMemo::OnChange))
             .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+            .Default("TabStop", 1).Default("ParentColor", 0)
             .List());
     return &info;
 }

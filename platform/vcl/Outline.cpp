@@ -65,6 +65,7 @@ TClass TOutline::StaticClassType()
                           DefaultValue(ssBoth)))
             .Inherited({"OnMouseDown", "OnMouseMove", "OnMouseUp", "PopupMenu", "ParentFont", "ParentShowHint",
                         "ShowHint"})
+            .Default("TabStop", 1).Default("ParentColor", 0)
             .List());
     return &info;
 }

@@ -150,6 +150,7 @@ TClass TPanel::StaticClassType()
                         "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                         "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
             .Add(EventProperty("OnResize", TNotifyEventTypeInfo, &TControl::OnResize))
+            .Default("Color", clBtnFace).Default("ParentColor", 0)
             .List());
     return &info;
 }

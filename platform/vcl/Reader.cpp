@@ -427,11 +427,11 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& prop)
             if (text.size() != 1)
                 ReadError("Invalid property value: a single character expected", start);
             value = static_cast<uint8_t>(text[0]);
-        } else if (type.Name == TColorTypeInfo.Name && NextValue() == vaIdent) {
-            // Colours are stored by name where they have one (clBtnFace).
+        } else if (type.IdentToInt && NextValue() == vaIdent) {
+            // Named values are stored by name (clBtnFace, crDrag).
             const std::string ident = ReadIdent();
-            if (!IdentToColor(ident, value))
-                ReadError("Invalid property value: " + ident + " is no colour", start);
+            if (!type.IdentToInt(ident, value))
+                ReadError("Invalid property value: " + ident + " is no " + std::string(type.Name), start);
         } else {
             value = ReadInteger();
         }

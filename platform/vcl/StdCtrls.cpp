@@ -393,6 +393,7 @@ TClass TEdit::StaticClassType()
             .Add(EventProperty("OnChange", TNotifyEventTypeInfo, &TEdit::OnChange))
             .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+            .Default("TabStop", 1).Default("ParentColor", 0)
             .List());
     return &info;
 }
@@ -422,6 +423,7 @@ TClass TButton::StaticClassType()
             .Inherited({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible",
                         "OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
                         "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+            .Default("TabStop", 1)
             .List());
     return &info;
 }
@@ -643,6 +645,7 @@ TClass TCheckBox::StaticClassType()
             .Inherited({"TabOrder", "TabStop", "Visible", "OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
                         "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
                         "OnMouseUp"})
+            .Default("TabStop", 1)
             .List());
     return &info;
 }
@@ -694,6 +697,7 @@ TClass TRadioButton::StaticClassType()
                         "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible",
                         "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+            .Default("TabStop", 1)
             .List());
     return &info;
 }
@@ -939,6 +943,7 @@ TClass TListBox::StaticClassType()
             .Inherited({"TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                         "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
                         "OnMouseMove", "OnMouseUp"})
+            .Default("TabStop", 1).Default("ParentColor", 0)
             .List());
     return &info;
 }

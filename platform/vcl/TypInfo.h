@@ -31,6 +31,10 @@ struct TTypeInfo {
     const TTypeInfo* CompType = nullptr;                   // sets: the element type
     TClass (*ClassRef)() = nullptr;                        // classes; nullptr when not built here
     uint8_t MaxLength = 0;                                 // short strings
+    // Integer types with named values (colours, cursors): stored forms and scripts write the
+    // name where a value has one, and read either.
+    bool (*IntToIdent)(int32_t value, std::string& ident) = nullptr;
+    bool (*IdentToInt)(std::string_view ident, int32_t& value) = nullptr;
 };
 
 inline constexpr std::string_view BooleanNames[] = {"False", "True"};

@@ -204,7 +204,7 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& prop)
                 if (static_cast<uint32_t>(value) & (uint32_t(1) << ordinal))
                     items.push_back(type.CompType ? GetEnumName(*type.CompType, ordinal) : std::string());
             WriteSet(items);
-        } else if (std::string ident; type.Name == TColorTypeInfo.Name && ColorToIdent(value, ident)) {
+        } else if (std::string ident; type.IntToIdent && type.IntToIdent(value, ident)) {
             WriteIdent(ident);
         } else {
             WriteInteger(value);

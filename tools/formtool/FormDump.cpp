@@ -22,8 +22,12 @@ std::string CurrentValueText(const TObject* instance, const TPropInfo& prop)
     const TTypeInfo& type = *prop.PropType;
     switch (type.Kind) {
     case tkInteger:
-    case tkChar:
-        return std::to_string(GetOrdProp(instance, prop));
+    case tkChar: {
+        const int32_t value = GetOrdProp(instance, prop);
+        if (std::string ident; type.IntToIdent && type.IntToIdent(value, ident))
+            return ident;
+        return std::to_string(value);
+    }
     case tkEnumeration:
         return GetEnumName(type, GetOrdProp(instance, prop));
     case tkSet: {

@@ -1,0 +1,62 @@
+// Integer properties with named values (colours, cursors) travel by name in stored forms.
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FormStream.h"
+#include "platform/vcl/Streams.h"
+#include "platform/vcl/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TPanel> Load(const std::string& properties) {
+    const std::string binary = ObjectTextToBinary("object P: TPanel\n" + properties + "end\n");
+    TMemoryStream stream;
+    stream.WriteBuffer(binary.data(), static_cast<int32_t>(binary.size()));
+    stream.SetPosition(0);
+    return std::unique_ptr<TPanel>(dynamic_cast<TPanel*>(ReadComponent(stream)));
+}
+
+std::string Store(TPanel& panel) {
+    TMemoryStream stream;
+    WriteComponent(stream, &panel);
+    return ObjectBinaryToText(std::string_view(static_cast<const char*>(stream.Memory()), stream.Size()));
+}
+
+}  // namespace
+
+TEST(NamedValues, ReadByNameOrNumberAndWrittenByName) {
+    RegisterClass(TPanel::StaticClassType());
+    struct Case {
+        std::string stored;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"  Cursor = crHourGlass\n", "  Cursor = crHourGlass\n"},
+        {"  Cursor = -12\n", "  Cursor = crDrag\n"},
+        {"  Cursor = 7\n", "  Cursor = 7\n"},
+        {"  Color = clWindow\n", "  Color = clWindow\n"},
+        {"  Color = 255\n", "  Color = clRed\n"},
+        {"  Color = 1193046\n", "  Color = 1193046\n"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TPanel> panel = Load(c.stored);
+        ASSERT_TRUE(panel) << c.stored;
+        EXPECT_NE(Store(*panel).find(c.written), std::string::npos) << c.stored << Store(*panel);
+    }
+    EXPECT_EQ(Load("  Cursor = crHourGlass\n")->Cursor(), crHourGlass);
+}
+
+TEST(NamedValues, AnUnknownNameIsARefusedValue) {
+    RegisterClass(TPanel::StaticClassType());
+    try {
+        Load("  Cursor = crBogus\n");
+        FAIL() << "accepted";
+    } catch (const EReadError& e) {
+        EXPECT_NE(e.Message().find("crBogus is no TCursor"), std::string::npos) << e.Message();
+    }
+    EXPECT_THROW(Load("  Color = clBogus\n"), EReadError);
+}
