@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "platform/vcl/SysUtils.h"
-#include "platform/vcl/raster/Cp1252.h"
+#include "platform/win/CodePage.h"
 #include "platform/vcl/raster/FontLibrary.h"
 
 namespace {
@@ -88,7 +88,7 @@ int FontFace::TextWidth(std::string_view text) {
 }
 
 void FontFace::LoadGlyph(uint8_t ch, Glyph& glyph) {
-    char32_t code = Cp1252ToUnicode(ch);
+    char32_t code = Windows1252ToCodePoint(ch);
     FT_UInt index = FT_Get_Char_Index(FFace, code);
     // Symbol faces put their characters in the private area at 0xF000.
     if (index == 0)
