@@ -42,5 +42,6 @@ struct TModuleFinalizer {
 } // namespace
 
 constinit TExitProc ExitProc = nullptr;
+constinit TIToolServices* HostServices = nullptr;
 const HINSTANCE HInstance = &ModuleInstance;
 TApplication* const Application = &ModuleApplication;

@@ -23,3 +23,9 @@ class TApplication;
 // This module's application object: its title, the window its forms are owned by and its
 // message loop. It exists from the module's start until after its exit procedures ran.
 extern TAMRIX_MODULE_LOCAL TApplication* const Application;
+
+class TIToolServices;
+// This module's one reference to the host's services object, when the module is an expert
+// library: null until the host's first accepted call of the entry point sets it, then kept
+// (never released) until the module is unloaded. Every host call is skipped while it is null.
+extern TAMRIX_MODULE_LOCAL TIToolServices* HostServices;
