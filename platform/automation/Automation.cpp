@@ -222,6 +222,36 @@ void TAutomation::ClickCell(TControl* control, int col, int row, TMouseButton bu
           button);
 }
 
+void TAutomation::ChooseMenu(const std::string& titleCaption, const std::string& itemCaption)
+{
+    TCustomForm* form = ActiveForm();
+    TMainMenu* menu = form->Menu();
+    if (!menu)
+        throw EAutomationError(form->Name() + " has no menu");
+    TMenuItem* title = menu->Items()->Find(titleCaption);
+    if (!title)
+        throw EAutomationError("The menu of " + form->Name() + " has no " + titleCaption);
+    TMenuItem* item = title->Find(itemCaption);
+    if (!item)
+        throw EAutomationError("The menu " + titleCaption + " has no item " + itemCaption);
+    // A person sees a greyed entry and does not choose it.
+    if (!title->Enabled() || !item->Enabled())
+        throw EAutomationError("The menu item " + titleCaption + " > " + itemCaption + " is disabled");
+    TRect at = form->MenuTitleRect(menu->Items()->IndexOf(title));
+    TRect window = GetWindowRect(form->Handle());
+    TPoint screen{int16_t(window.Left + (at.Left + at.Right) / 2), int16_t(window.Top + (at.Top + at.Bottom) / 2)};
+    uint16_t keys = HeldKeys();
+    PostMouseInput(WM_MOUSEMOVE, screen, keys);
+    PostMouseInput(WM_LBUTTONDOWN, screen, keys | MK_LBUTTON);
+    PostMouseInput(WM_LBUTTONUP, screen, keys);
+    Deliver();
+    TMenuDropDown* list = form->MenuDropDown();
+    if (!list || list->Title() != title)
+        throw EAutomationError("The menu " + titleCaption + " did not drop down");
+    TRect entry = list->ItemRect(title->IndexOf(item));
+    Click(list, TPoint{int16_t((entry.Left + entry.Right) / 2), int16_t((entry.Top + entry.Bottom) / 2)});
+}
+
 void TAutomation::Focus(TControl* control)
 {
     auto* windowed = dynamic_cast<TWinControl*>(control);

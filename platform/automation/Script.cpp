@@ -306,10 +306,22 @@ std::string_view TScript::CommandName(TScriptCommand command)
     return {};
 }
 
-TScript TScript::Parse(std::string_view text, const std::string& fileName)
+std::string_view TScript::CommandName(const TScriptStatement& statement) const
+{
+    if (statement.Command == scExtension)
+        return FExtensions.at(statement.Extension).Name;
+    return CommandName(statement.Command);
+}
+
+TScript TScript::Parse(std::string_view text, const std::string& fileName, std::vector<TScriptExtension> extensions)
 {
     TScript script;
     script.FFileName = fileName;
+    for (const TScriptExtension& extension : extensions)
+        for (const TCommandSpec& spec : Commands)
+            if (spec.Name == extension.Name)
+                throw EScriptError(fileName, 0, "the command " + extension.Name + " is the language's own");
+    script.FExtensions = std::move(extensions);
     int line = 0;
     while (!text.empty() || line == 0) {
         ++line;
@@ -327,9 +339,11 @@ TScript TScript::Parse(std::string_view text, const std::string& fileName)
         for (const TCommandSpec& candidate : Commands)
             if (!name.Quoted && candidate.Name == name.Text)
                 spec = &candidate;
-        if (!spec)
-            throw EScriptError(fileName, line, "unknown command " + TArguments::Shown(name));
         std::vector<TScriptToken> rest(tokens.begin() + 1, tokens.end());
+        if (!spec) {
+            script.FStatements.push_back(script.ParseExtension(name, rest, line));
+            continue;
+        }
         TArguments args(rest, spec->Usage, fileName, line);
         TScriptStatement statement;
         statement.Line = line;
@@ -341,7 +355,30 @@ TScript TScript::Parse(std::string_view text, const std::string& fileName)
     return script;
 }
 
-TScript TScript::Load(const std::string& fileName)
+TScriptStatement TScript::ParseExtension(const TScriptToken& name, const std::vector<TScriptToken>& arguments,
+                                         int line) const
+{
+    for (size_t i = 0; i < FExtensions.size(); ++i) {
+        const TScriptExtension& extension = FExtensions[i];
+        if (name.Quoted || extension.Name != name.Text)
+            continue;
+        TArguments args(arguments, extension.Usage, FFileName, line);
+        if (arguments.size() < extension.MinArguments)
+            args.Fail("missing arguments");
+        if (arguments.size() > extension.MaxArguments)
+            args.Fail("unexpected " + TArguments::Shown(arguments[extension.MaxArguments]));
+        TScriptStatement statement;
+        statement.Line = line;
+        statement.Command = scExtension;
+        statement.Extension = i;
+        for (const TScriptToken& token : arguments)
+            statement.Arguments.push_back(token.Text);
+        return statement;
+    }
+    throw EScriptError(FFileName, line, "unknown command " + TArguments::Shown(name));
+}
+
+TScript TScript::Load(const std::string& fileName, std::vector<TScriptExtension> extensions)
 {
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
@@ -350,5 +387,5 @@ TScript TScript::Load(const std::string& fileName)
     text << file.rdbuf();
     if (file.bad())
         throw EScriptError(fileName, 0, "cannot read the script");
-    return Parse(text.str(), fileName);
+    return Parse(text.str(), fileName, std::move(extensions));
 }

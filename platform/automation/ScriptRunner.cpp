@@ -30,31 +30,49 @@ bool TScriptRunner::Step()
 {
     if (FFailure)
         throw *FFailure;
-    if (Finished())
+    if (!FSteps.empty()) {
+        TStep step = std::move(FSteps.front());
+        FSteps.pop_front();
+        FRunning = step.Statement;
+        Perform(FScript.Statements()[step.Statement], step.Action);
+        return true;
+    }
+    if (FNext >= FScript.Statements().size())
         return false;
+    FRunning = FNext;
     const TScriptStatement& statement = FScript.Statements()[FNext++];
     std::optional<std::string> raised = std::move(FRaised);
     FRaised.reset();
+    if (statement.Command == scExpectError) {
+        const std::string& expected = statement.Value->Text;
+        if (!raised)
+            Fail(statement, "expected the error \"" + Windows1252ToUtf8(expected) + "\", but nothing was raised");
+        if (*raised != expected)
+            Fail(statement, "expected the error \"" + Windows1252ToUtf8(expected) + "\", found \"" +
+                                Windows1252ToUtf8(*raised) + "\"");
+        return true;
+    }
+    Perform(statement, [&] { Execute(statement); });
+    return true;
+}
+
+void TScriptRunner::Perform(const TScriptStatement& statement, const std::function<void()>& action)
+{
     try {
-        if (statement.Command == scExpectError) {
-            const std::string& expected = statement.Value->Text;
-            if (!raised)
-                Fail(statement, "expected the error \"" + Windows1252ToUtf8(expected) + "\", but nothing was raised");
-            if (*raised != expected)
-                Fail(statement, "expected the error \"" + Windows1252ToUtf8(expected) + "\", found \"" +
-                                    Windows1252ToUtf8(*raised) + "\"");
-            return true;
-        }
-        Execute(statement);
+        action();
     } catch (const EScriptError&) {
         throw;
     } catch (const Exception& e) {
         // Kept for an expect-error on the next line, a failure otherwise.
         FRaised = e.Message();
-        if (Finished() || FScript.Statements()[FNext].Command != scExpectError)
+        if (FNext >= FScript.Statements().size() || FScript.Statements()[FNext].Command != scExpectError)
             Fail(statement, "raised \"" + Windows1252ToUtf8(e.Message()) + "\"");
     }
-    return true;
+}
+
+void TScriptRunner::Then(std::function<void()> step)
+{
+    FSteps.push_back({FRunning, std::move(step)});
 }
 
 TInputState TScriptRunner::PumpInput()
@@ -78,6 +96,13 @@ TInputState TScriptRunner::PumpInput()
     }
     if (!open->Modal() || open->Handle() == FClosed)
         return TInputState::isExhausted;
+    if (FFailAtOpenModalForm) {
+        const auto& statements = FScript.Statements();
+        std::string name = open->Name().empty() ? open->Caption() : open->Name();
+        FFailure.emplace(FScript.FileName(), statements.empty() ? 0 : statements.back().Line,
+                         "the script ended while " + Windows1252ToUtf8(name) + " was still open");
+        throw *FFailure;
+    }
     FClosed = open->Handle();
     PostMessage(FClosed, WM_SYSCOMMAND, SC_CLOSE, 0);
     return TInputState::isDelivered;
@@ -85,7 +110,7 @@ TInputState TScriptRunner::PumpInput()
 
 void TScriptRunner::Fail(const TScriptStatement& statement, const std::string& text)
 {
-    FFailure.emplace(FScript.FileName(), statement.Line, std::string(TScript::CommandName(statement.Command)) + ": " + text);
+    FFailure.emplace(FScript.FileName(), statement.Line, std::string(FScript.CommandName(statement)) + ": " + text);
     throw *FFailure;
 }
 
@@ -233,6 +258,9 @@ void TScriptRunner::Execute(const TScriptStatement& s)
     }
     case scExpectError:
         break; // checked in Step, against the previous command
+    case scExtension:
+        FScript.Extensions()[s.Extension].Run(*this, s.Arguments);
+        break;
     case scPrint: {
         TScriptProperty p = property();
         FOut << s.Target << " = " << Windows1252ToUtf8(ScriptValueOf(*p.Type, p.Get()).ToString()) << "\n";

@@ -8,6 +8,8 @@
 #include "platform/automation/ScriptError.h"
 #include "platform/win/WinUser.h"
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,16 +25,27 @@ public:
     // Runs every command left. EScriptError ("FILE:LINE: ...") at the first failure; a
     // failure stays, and every later call raises it again.
     void Run();
-    // Runs the next command; false when none is left.
+    // Runs the next command (or the next step a command left); false when none is left.
     bool Step();
-    bool Finished() const { return FNext >= FScript.Statements().size(); }
+    bool Finished() const { return FNext >= FScript.Statements().size() && FSteps.empty(); }
 
     // The next command for a waiting loop. Once the script is done, each modal form still
     // open is closed once as with the system menu's Close; after that nothing more comes.
+    // With FailAtOpenModalForm, a modal form still open then is the script's failure instead.
     TInputState PumpInput() override;
+    void SetFailAtOpenModalForm(bool value) { FFailAtOpenModalForm = value; }
+
+    // For a program's own commands (TScriptExtension): the actions they take, and a step to
+    // take when the next loop waits for input, before the next command: what the modal form
+    // that the command opened is to be given. Steps run in the order they were left.
+    TAutomation& Automation() { return FAutomation; }
+    void Then(std::function<void()> step);
 
 private:
     void Execute(const TScriptStatement& statement);
+    // Runs action for statement: an exception of the program's is kept for an expect-error
+    // on the next line and is the statement's failure otherwise.
+    void Perform(const TScriptStatement& statement, const std::function<void()>& action);
     [[noreturn]] void Fail(const TScriptStatement& statement, const std::string& text);
     std::string Shown(const TScriptStatement& statement) const;
     struct TTarget;
@@ -43,6 +56,13 @@ private:
     std::ostream& FOut;
     TAutomation FAutomation;
     size_t FNext = 0;
+    size_t FRunning = 0;                   // the statement whose command is running
+    struct TStep {
+        size_t Statement;
+        std::function<void()> Action;
+    };
+    std::deque<TStep> FSteps;
+    bool FFailAtOpenModalForm = false;
     std::optional<std::string> FRaised;   // what the previous command raised
     std::optional<EScriptError> FFailure;
     HWND FClosed = 0;                      // the modal form closed after the script ended

@@ -66,6 +66,10 @@ TCustomForm::~TCustomForm()
 {
     if (OnDestroy)
         OnDestroy(this);
+    // A menu that outlives the form shows on no form; one the form owns goes after this.
+    if (FMenu)
+        FMenu->FForm = nullptr;
+    FMenu = nullptr;
     std::erase(Screen->FForms, this);
 }
 
@@ -84,7 +88,120 @@ TRect TCustomForm::Frame() const
     case bsSizeable: edge = GetSystemMetrics(SM_CXFRAME); break;
     case bsDialog: edge = GetSystemMetrics(SM_CXDLGFRAME); break;
     }
-    return TRect{edge, edge + GetSystemMetrics(SM_CYCAPTION), edge, edge};
+    int bar = FMenu ? GetSystemMetrics(SM_CYMENU) : 0;
+    return TRect{edge, edge + GetSystemMetrics(SM_CYCAPTION) + bar, edge, edge};
+}
+
+// The menu bar, in window coordinates: the frame's strip between the caption and the
+// client area.
+TRect TCustomForm::MenuBarRect() const
+{
+    if (!FMenu)
+        return {};
+    TRect frame = Frame();
+    return TRect{frame.Left, frame.Top - GetSystemMetrics(SM_CYMENU), Width() - frame.Right, frame.Top};
+}
+
+void TCustomForm::SetMenu(TMainMenu* value)
+{
+    if (value == FMenu)
+        return;
+    CloseMenu();
+    if (FMenu)
+        FMenu->FForm = nullptr;
+    if (value && value->FForm)
+        value->FForm->SetMenu(nullptr);
+    if (ComponentState().Contains(csDestroying)) {
+        FMenu = nullptr;
+        return;
+    }
+    TRect client = ClientRect();
+    FMenu = value;
+    if (FMenu)
+        FMenu->FForm = this;
+    UpdateWindowStyle();
+    TRect frame = Frame();
+    SetBounds(Left(), Top(), int16_t(client.Width() + frame.Left + frame.Right),
+              int16_t(client.Height() + frame.Top + frame.Bottom));
+    if (HandleAllocated())
+        InvalidateRect(Handle(), nullptr);
+}
+
+void TCustomForm::MenuChanged()
+{
+    // An item that went may be the open list's.
+    CloseMenu();
+    if (HandleAllocated())
+        InvalidateRect(Handle(), nullptr);
+}
+
+TRect TCustomForm::MenuTitleRect(int index)
+{
+    if (!FMenu || index < 0 || index >= FMenu->Items()->Count())
+        return {};
+    TBitmap measure;
+    return MenuBarLayout(measure.Canvas(), FMenu, MenuBarRect())[size_t(index)];
+}
+
+void TCustomForm::OpenMenu(int index)
+{
+    CloseMenu();
+    TMenuItem* title = FMenu->Items()->Items(index);
+    if (!title->Enabled())
+        return;
+    if (title->Count() == 0) {
+        PostMessage(Handle(), WM_COMMAND, title->Command(), 0);
+        return;
+    }
+    TRect at = MenuTitleRect(index);
+    auto* list = new TMenuDropDown(this, title);
+    FMenuDropDown = list;
+    TRect frame = Frame();
+    list->SetLeft(int16_t(at.Left - frame.Left));
+    list->SetTop(0);
+    list->SetParent(this);
+    BringWindowToTop(list->Handle());
+    SetCapture(list->Handle());
+    InvalidateRect(Handle(), nullptr);
+}
+
+void TCustomForm::CloseMenu()
+{
+    TMenuDropDown* list = FMenuDropDown;
+    if (!list)
+        return;
+    FMenuDropDown = nullptr;
+    delete list;
+    if (HandleAllocated())
+        InvalidateRect(Handle(), nullptr);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == FMenuDropDown)
+        FMenuDropDown = nullptr;
+}
+
+void TCustomForm::WMNCHitTest(TWMNCHitTest& message)
+{
+    TWinControl::WMNCHitTest(message);
+    intptr_t hit = message.Result();
+    if (!FMenu || (hit != HTBORDER && hit != HTCAPTION && hit != HTSYSMENU))
+        return;
+    // With a bar below it the caption is no longer at the frame's lower edge.
+    TRect window = GetWindowRect(Handle());
+    int x = message.XPos() - window.Left, y = message.YPos() - window.Top;
+    TRect bar = MenuBarRect();
+    int captionTop = bar.Top - GetSystemMetrics(SM_CYCAPTION);
+    if (bar.Contains(x, y))
+        message.SetResult(HTMENU);
+    else if (FBorderStyle != bsNone && y >= captionTop && y < bar.Top && x >= bar.Left && x < bar.Right)
+        message.SetResult(FBorderIcons.Contains(biSystemMenu) && x < bar.Left + GetSystemMetrics(SM_CXSIZE)
+                              ? HTSYSMENU
+                              : HTCAPTION);
+    else
+        message.SetResult(HTBORDER);
 }
 
 void TCustomForm::CreateParams(TCreateParams& params)
@@ -172,6 +289,26 @@ void TCustomForm::Dispatch(TMessage& message)
     case WM_CLOSE:
         Close();
         return;
+    case WM_NCLBUTTONDOWN:
+        if (FMenu && int16_t(message.WParam) == HTMENU) {
+            TRect window = GetWindowRect(Handle());
+            TPoint at{int16_t(int16_t(message.LParamLo()) - window.Left), int16_t(int16_t(message.LParamHi()) - window.Top)};
+            for (int i = 0; i < FMenu->Items()->Count(); ++i)
+                if (MenuTitleRect(i).Contains(at.X, at.Y)) {
+                    OpenMenu(i);
+                    return;
+                }
+            return;
+        }
+        break;
+    case WM_CANCELMODE:
+        CloseMenu();
+        return;
+    case WM_COMMAND:
+        CloseMenu();
+        if (FMenu)
+            FMenu->DispatchCommand(message.WParam);
+        return;
     case WM_ACTIVATE:
         if (message.WParam != WA_INACTIVE) {
             TWinControl* target = FActiveControl;
@@ -183,13 +320,17 @@ void TCustomForm::Dispatch(TMessage& message)
                 ::SetFocus(Handle());
             if (OnActivate)
                 OnActivate(this);
-        } else if (OnDeactivate) {
-            OnDeactivate(this);
+        } else {
+            if (FMenuDropDown)
+                PostMessage(Handle(), WM_CANCELMODE, 0, 0);
+            if (OnDeactivate)
+                OnDeactivate(this);
         }
         return;
     default:
-        TWinControl::Dispatch(message);
+        break;
     }
+    TWinControl::Dispatch(message);
 }
 
 bool TCustomForm::IsWithin(HWND window) const
@@ -284,6 +425,36 @@ void TCustomForm::PaintNonClient(TCanvas& canvas)
     canvas.SetClipRect(TRect{left, captionTop, w - edge, captionBottom});
     canvas.TextOut(x, captionTop + (captionBottom - captionTop - th) / 2, text);
     canvas.Brush()->SetStyle(bsSolid);
+    if (FMenu)
+        PaintMenuBar(canvas);
+}
+
+void TCustomForm::PaintMenuBar(TCanvas& canvas)
+{
+    TRect bar = MenuBarRect();
+    canvas.SetClipRect(bar);
+    canvas.Brush()->SetColor(clMenu);
+    canvas.FillRect(bar);
+    // The line between the bar and the client area.
+    canvas.Pen()->SetColor(clWindowFrame);
+    canvas.MoveTo(bar.Left, bar.Bottom - 1);
+    canvas.LineTo(bar.Right, bar.Bottom - 1);
+    std::vector<TRect> titles = MenuBarLayout(&canvas, FMenu, TRect{bar.Left, bar.Top, bar.Right, bar.Bottom - 1});
+    for (size_t i = 0; i < titles.size(); ++i) {
+        if (titles[i].IsEmpty())
+            continue;
+        TMenuItem* item = FMenu->Items()->Items(int(i));
+        bool open = FMenuDropDown && FMenuDropDown->Title() == item;
+        if (open) {
+            canvas.Brush()->SetColor(clHighlight);
+            canvas.FillRect(titles[i]);
+        }
+        canvas.Font()->SetColor(!item->Enabled() ? clGrayText : open ? clHighlightText : clMenuText);
+        canvas.Brush()->SetStyle(bsClear);
+        int top = titles[i].Top + (titles[i].Height() - canvas.TextHeight("0")) / 2;
+        DrawAccelText(&canvas, titles[i].Left + 8, top, item->Caption());
+        canvas.Brush()->SetStyle(bsSolid);
+    }
 }
 
 void TCustomForm::PlaceOnScreen()
@@ -453,8 +624,10 @@ TControl* TCustomForm::CancelButton() const { return FindButton(this, &TButton::
 
 void TCustomForm::GetChildren(const std::function<void(TComponent* child)>& proc)
 {
+    // Components that sit in another (controls in their parent, items in their menu) are
+    // written there.
     for (int i = 0; i < ComponentCount(); ++i)
-        if (!dynamic_cast<TControl*>(Components(i)))
+        if (!Components(i)->HasParent())
             proc(Components(i));
     TWinControl::GetChildren(proc);
 }
@@ -475,6 +648,7 @@ TClass TForm::StaticClassType()
             .Inherited({"Color", "Ctl3D", "Enabled", "ParentFont", "Font"})
             .Add(Property("Icon", TIconTypeInfo, &TForm::Icon, &TForm::SetIcon))
             .Add(Property("KeyPreview", BooleanTypeInfo, &TForm::KeyPreview, &TForm::SetKeyPreview, DefaultValue(0)))
+            .Add(Property("Menu", TMainMenuTypeInfo, &TForm::Menu, &TForm::SetMenu))
             .Add(Property("PixelsPerInch", IntegerTypeInfo, &TForm::PixelsPerInch, &TForm::SetPixelsPerInch))
             .Add(Property("Position", TPositionTypeInfo, &TForm::Position, &TForm::SetPosition,
                           DefaultValue(poDesigned)))

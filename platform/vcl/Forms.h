@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Picture.h"
 #include "platform/win/Resources.h"
 
@@ -65,6 +66,18 @@ public:
     int16_t StoredClientWidth() const { return ClientWidth(); }
     int16_t StoredClientHeight() const { return ClientHeight(); }
 
+    // The menu bar shown in the form's frame, below the caption; nullptr for none. The
+    // client area keeps its size: the window grows or shrinks by the bar.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* value);
+    // Where the menu bar's title of that item index lies, in the form's window coordinates
+    // (frame included); empty without a menu or for an invisible item.
+    TRect MenuTitleRect(int index);
+    // The open list of a menu bar title, nullptr while none is open. A press on a title
+    // opens its list; a title without items is chosen at once.
+    TMenuDropDown* MenuDropDown() const { return FMenuDropDown; }
+    void Notification(TComponent* component, TOperation operation) override;
+
     // The control that has (or gets, when the form is shown) the focus.
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control);
@@ -117,10 +130,17 @@ protected:
     void SetVisible(bool value) override;
     void TextChanged() override;
     void Resize() override;
+    void WMNCHitTest(TWMNCHitTest& message) override;
 
     TRect FrameInsets() const override { return Frame(); }
 
 private:
+    friend class TMainMenu;
+    void MenuChanged();
+    TRect MenuBarRect() const;
+    void OpenMenu(int index);
+    void CloseMenu();
+    void PaintMenuBar(TCanvas& canvas);
     TRect Frame() const;
     bool IsWithin(HWND window) const;
     void PlaceOnScreen();
@@ -134,6 +154,8 @@ private:
     bool FKeyPreview = false, FScaled = true;
     int16_t FPixelsPerInch = 96, FTextHeight = 16;
     TWinControl* FActiveControl = nullptr;
+    TMainMenu* FMenu = nullptr;
+    TMenuDropDown* FMenuDropDown = nullptr;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     bool FPlaced = false;

@@ -29,6 +29,7 @@ const bool Registered = [] {
         TCustomRadioGroup::StaticClassType(),
         TBitBtn::StaticClassType(), TSpeedButton::StaticClassType(),
         TCustomForm::StaticClassType(), TForm::StaticClassType(),
+        TMenu::StaticClassType(), TMainMenu::StaticClassType(), TMenuItem::StaticClassType(),
     });
     return true;
 }();

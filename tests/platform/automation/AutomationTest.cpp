@@ -174,3 +174,78 @@ TEST_F(ScriptedDialog, CellsPagesAndDropDownLists)
     EXPECT_TRUE(runner.Finished());
     EXPECT_EQ(grid->TopRow(), 0) << "one row left, and it is not fixed";
 }
+
+namespace {
+
+// "ask [ANSWER]": a program's own command that presses Ask and, in the question it opens,
+// the button named by its argument (Yes by default).
+std::vector<TScriptExtension> AskCommand()
+{
+    TScriptExtension ask{"ask", "ask [ANSWER]", 0, 1, nullptr};
+    ask.Run = [](TScriptRunner& runner, const std::vector<std::string>& arguments) {
+        const std::string answer = arguments.empty() ? "Yes" : arguments[0];
+        if (answer == "Never")
+            throw EAutomationError("Never is no answer");
+        runner.Then([&runner, answer] { runner.Automation().Answer(answer); });
+        runner.Automation().Click(runner.Automation().FindControl("Ask"));
+    };
+    return {ask};
+}
+
+} // namespace
+
+TEST_F(ScriptedDialog, AProgramsOwnCommandsRunWithStepsForTheFormsTheyOpen)
+{
+    std::ostringstream out;
+    TScriptRunner runner(TScript::Parse("ask\n"
+                                        "expect Answer.Caption \"Yes\"\n"
+                                        "ask \"No\"\n"
+                                        "expect Answer.Caption \"No\"\n"
+                                        "ask Never\n"
+                                        "expect-error \"Never is no answer\"\n"
+                                        "click OK\n",
+                                        "t", AskCommand()),
+                         out);
+    EXPECT_EQ(Form->ShowModal(), mrOk);
+    EXPECT_TRUE(runner.Finished());
+}
+
+TEST_F(ScriptedDialog, AProgramsOwnCommandsFailAtTheirLine)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"ask Yes No", "t:1: unexpected \"No\" (usage: ask [ANSWER])"},
+        {"set NameEdit.Text \"x\"\nask Never", "t:2: ask: raised \"Never is no answer\""},
+        // The step fails inside the question, and the failure is the command's.
+        {"ask Maybe", "t:1: ask: raised \"The message box has no button Maybe\""},
+        {"tell", "t:1: unknown command \"tell\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            std::ostringstream out;
+            TScriptRunner runner(TScript::Parse(c.script, "t", AskCommand()), out);
+            Form->ShowModal();
+            ADD_FAILURE() << c.script << ": no error";
+        } catch (const EScriptError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+    TScriptExtension own{"click", "click", 0, 0, nullptr};
+    EXPECT_THROW(TScript::Parse("", "t", {own}), EScriptError) << "the language's commands stay its own";
+    EXPECT_THROW(TScript::Parse("ask", "t", {TScriptExtension{"ask", "ask X", 1, 1, nullptr}}), EScriptError);
+}
+
+TEST_F(ScriptedDialog, AScriptMayBeToldThatAnOpenModalFormAtItsEndIsAFailure)
+{
+    std::ostringstream out;
+    TScriptRunner runner(TScript::Parse("set NameEdit.Text \"x\"\n\n", "t"), out);
+    runner.SetFailAtOpenModalForm(true);
+    try {
+        Form->ShowModal();
+        FAIL() << "the script ended with the form open and did not fail";
+    } catch (const EScriptError& e) {
+        EXPECT_EQ(e.Message(), "t:1: the script ended while Dlg was still open");
+    }
+}
