@@ -222,21 +222,18 @@ void TAutomation::ClickCell(TControl* control, int col, int row, TMouseButton bu
           button);
 }
 
-void TAutomation::ChooseMenu(const std::string& titleCaption, const std::string& itemCaption)
+void TAutomation::ChooseMenu(TCustomForm* form, const std::string& titleCaption, const std::string& itemCaption)
 {
-    TCustomForm* form = ActiveForm();
     TMainMenu* menu = form->Menu();
     if (!menu)
         throw EAutomationError(form->Name() + " has no menu");
     TMenuItem* title = menu->Items()->Find(titleCaption);
     if (!title)
         throw EAutomationError("The menu of " + form->Name() + " has no " + titleCaption);
-    TMenuItem* item = title->Find(itemCaption);
-    if (!item)
-        throw EAutomationError("The menu " + titleCaption + " has no item " + itemCaption);
-    // A person sees a greyed entry and does not choose it.
-    if (!title->Enabled() || !item->Enabled())
-        throw EAutomationError("The menu item " + titleCaption + " > " + itemCaption + " is disabled");
+    if (!title->Enabled())
+        throw EAutomationError("The menu " + titleCaption + " is disabled");
+    if (!form->Showing() || !IsWindowEnabled(form->Handle()))
+        throw EAutomationError(form->Name() + " takes no input now");
     TRect at = form->MenuTitleRect(menu->Items()->IndexOf(title));
     TRect window = GetWindowRect(form->Handle());
     TPoint screen{int16_t(window.Left + (at.Left + at.Right) / 2), int16_t(window.Top + (at.Top + at.Bottom) / 2)};
@@ -248,6 +245,17 @@ void TAutomation::ChooseMenu(const std::string& titleCaption, const std::string&
     TMenuDropDown* list = form->MenuDropDown();
     if (!list || list->Title() != title)
         throw EAutomationError("The menu " + titleCaption + " did not drop down");
+    // The list as it opened: its title may have brought its entries up to date.
+    TMenuItem* item = title->Find(itemCaption);
+    std::string problem = !item             ? "The menu " + titleCaption + " has no item " + itemCaption
+                          : !item->Enabled() ? "The menu item " + titleCaption + " > " + itemCaption + " is disabled"
+                                             : std::string();
+    if (!problem.empty()) {
+        // A person who sees no such entry, or a greyed one, closes the list again.
+        PostMessage(form->Handle(), WM_CANCELMODE, 0, 0);
+        Deliver();
+        throw EAutomationError(problem);
+    }
     TRect entry = list->ItemRect(title->IndexOf(item));
     Click(list, TPoint{int16_t((entry.Left + entry.Right) / 2), int16_t((entry.Top + entry.Bottom) / 2)});
 }

@@ -38,11 +38,12 @@ public:
     // Clicks a grid's cell, scrolled into view first. EAutomationError for a cell outside it.
     void ClickCell(TControl* grid, int col, int row, TMouseButton button = mbLeft);
 
-    // Chooses an item of the active form's menu bar by the captions of its title and of the
-    // item, without their "&" markers, as a person does: a click on the title, then one on
-    // the item in the list the title drops. EAutomationError when the form has no menu or
-    // no such visible item, or when the title or the item is disabled.
-    void ChooseMenu(const std::string& title, const std::string& item);
+    // Chooses an item of a form's menu bar by the captions of its title and of the item,
+    // without their "&" markers, as a person does: a click on the title, then one on the
+    // item in the list the title drops. EAutomationError when the form has no menu or no
+    // such visible item, when the title or the item is disabled, or when the form takes no
+    // input (a modal form is open over it).
+    void ChooseMenu(TCustomForm* form, const std::string& title, const std::string& item);
 
     // Focuses a control as clicking it would, without the click. EAutomationError when it
     // cannot take the focus.

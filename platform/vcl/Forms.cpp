@@ -153,6 +153,10 @@ void TCustomForm::OpenMenu(int index)
         PostMessage(Handle(), WM_COMMAND, title->Command(), 0);
         return;
     }
+    // A title's OnClick runs as its list opens, so that its entries can be brought up to date.
+    title->Click();
+    if (!FMenu || FMenu->Items()->IndexOf(title) != index || title->Count() == 0)
+        return;
     TRect at = MenuTitleRect(index);
     auto* list = new TMenuDropDown(this, title);
     FMenuDropDown = list;

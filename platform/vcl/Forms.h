@@ -74,7 +74,7 @@ public:
     // (frame included); empty without a menu or for an invisible item.
     TRect MenuTitleRect(int index);
     // The open list of a menu bar title, nullptr while none is open. A press on a title
-    // opens its list; a title without items is chosen at once.
+    // runs the title's OnClick and opens its list; a title without items is chosen at once.
     TMenuDropDown* MenuDropDown() const { return FMenuDropDown; }
     void Notification(TComponent* component, TOperation operation) override;
 

@@ -185,6 +185,13 @@ TEST_F(MainMenu, APressOnATitleDropsItsListAndAReleaseOnAnEntryChoosesIt)
     EXPECT_EQ(Chosen, "FileNew");
 }
 
+TEST_F(MainMenu, ATitlesClickPreparesItsListBeforeItOpens)
+{
+    Item("FileMenu")->OnClick = [this](TObject*) { Item("FileExit")->SetEnabled(true); };
+    Automation.ChooseMenu(Form.get(), "File", "Exit");
+    EXPECT_EQ(Chosen, "FileExit");
+}
+
 TEST_F(MainMenu, PressingOnATitleAndReleasingOnAnEntryChoosesIt)
 {
     TRect window = GetWindowRect(Form->Handle());
@@ -247,7 +254,7 @@ TEST_F(MainMenu, ChangingTheItemsClosesTheListAndTitlesWithoutEntriesAreChosenAt
 
 TEST_F(MainMenu, AutomationChoosesItemsByTheirCaptions)
 {
-    Automation.ChooseMenu("Help", "About...");
+    Automation.ChooseMenu(Form.get(), "Help", "About...");
     EXPECT_EQ(Chosen, "HelpAbout");
     EXPECT_EQ(Form->MenuDropDown(), nullptr);
 
@@ -263,7 +270,7 @@ TEST_F(MainMenu, AutomationChoosesItemsByTheirCaptions)
     };
     for (const Case& c : cases) {
         try {
-            Automation.ChooseMenu(c.title, c.item);
+            Automation.ChooseMenu(Form.get(), c.title, c.item);
             ADD_FAILURE() << c.title << " > " << c.item << " was chosen";
         } catch (const EAutomationError& e) {
             EXPECT_EQ(e.Message(), c.message);
@@ -272,8 +279,11 @@ TEST_F(MainMenu, AutomationChoosesItemsByTheirCaptions)
     }
     EXPECT_EQ(Chosen, "HelpAbout");
 
+    EnableWindow(Form->Handle(), false);
+    EXPECT_THROW(Automation.ChooseMenu(Form.get(), "Help", "About..."), EAutomationError) << "a modal form is over it";
+    EnableWindow(Form->Handle(), true);
     Form->SetMenu(nullptr);
-    EXPECT_THROW(Automation.ChooseMenu("Help", "About..."), EAutomationError);
+    EXPECT_THROW(Automation.ChooseMenu(Form.get(), "Help", "About..."), EAutomationError);
 }
 
 TEST(MenuItem, RefusesToHoldAnItemTwiceOrItself)
