@@ -33,14 +33,13 @@ bool TScriptRunner::Step()
     if (!FSteps.empty()) {
         TStep step = std::move(FSteps.front());
         FSteps.pop_front();
-        FRunning = step.Statement;
-        Perform(FScript.Statements()[step.Statement], step.Action);
+        Perform(step.Statement, step.Action);
         return true;
     }
     if (FNext >= FScript.Statements().size())
         return false;
-    FRunning = FNext;
-    const TScriptStatement& statement = FScript.Statements()[FNext++];
+    const size_t index = FNext++;
+    const TScriptStatement& statement = FScript.Statements()[index];
     std::optional<std::string> raised = std::move(FRaised);
     FRaised.reset();
     if (statement.Command == scExpectError) {
@@ -52,17 +51,26 @@ bool TScriptRunner::Step()
                                 Windows1252ToUtf8(*raised) + "\"");
         return true;
     }
-    Perform(statement, [&] { Execute(statement); });
+    Perform(index, [&] { Execute(statement); });
     return true;
 }
 
-void TScriptRunner::Perform(const TScriptStatement& statement, const std::function<void()>& action)
+void TScriptRunner::Perform(size_t index, const std::function<void()>& action)
 {
+    const TScriptStatement& statement = FScript.Statements()[index];
+    // Commands nest (a command's modal form runs the next ones), so the running one is
+    // put back afterwards.
+    const size_t outer = FRunning;
+    FRunning = index;
     try {
         action();
+        FRunning = outer;
     } catch (const EScriptError&) {
+        FRunning = outer;
         throw;
     } catch (const Exception& e) {
+        FRunning = outer;
+        std::erase_if(FSteps, [&](const TStep& step) { return step.Statement == index; });
         // Kept for an expect-error on the next line, a failure otherwise.
         FRaised = e.Message();
         if (FNext >= FScript.Statements().size() || FScript.Statements()[FNext].Command != scExpectError)

@@ -37,7 +37,8 @@ public:
 
     // For a program's own commands (TScriptExtension): the actions they take, and a step to
     // take when the next loop waits for input, before the next command: what the modal form
-    // that the command opened is to be given. Steps run in the order they were left.
+    // that the command opened is to be given. Steps run in the order they were left; when
+    // the command (or one of its steps) raises, the steps it left are dropped.
     TAutomation& Automation() { return FAutomation; }
     void Then(std::function<void()> step);
 
@@ -45,7 +46,7 @@ private:
     void Execute(const TScriptStatement& statement);
     // Runs action for statement: an exception of the program's is kept for an expect-error
     // on the next line and is the statement's failure otherwise.
-    void Perform(const TScriptStatement& statement, const std::function<void()>& action);
+    void Perform(size_t index, const std::function<void()>& action);
     [[noreturn]] void Fail(const TScriptStatement& statement, const std::string& text);
     std::string Shown(const TScriptStatement& statement) const;
     struct TTarget;

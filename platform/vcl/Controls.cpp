@@ -601,6 +601,8 @@ void TControl::Loaded()
 TWinControl::~TWinControl()
 {
     Destroying();
+    // Leaves the parent while still windowed, so that the parent's tab order lets it go too.
+    SetParent(nullptr);
     while (!FControls.empty())
         FControls.back()->SetParent(nullptr);
     DestroyHandle();

@@ -184,9 +184,10 @@ std::vector<TScriptExtension> AskCommand()
     TScriptExtension ask{"ask", "ask [ANSWER]", 0, 1, nullptr};
     ask.Run = [](TScriptRunner& runner, const std::vector<std::string>& arguments) {
         const std::string answer = arguments.empty() ? "Yes" : arguments[0];
+        runner.Then([&runner, answer] { runner.Automation().Answer(answer); });
+        // The step left for the question goes with the command that fails.
         if (answer == "Never")
             throw EAutomationError("Never is no answer");
-        runner.Then([&runner, answer] { runner.Automation().Answer(answer); });
         runner.Automation().Click(runner.Automation().FindControl("Ask"));
     };
     return {ask};

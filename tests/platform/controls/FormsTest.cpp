@@ -135,6 +135,18 @@ TEST_F(Dialog, TabMovesTheFocusInTabOrderWithEnterAndExitEvents)
     EXPECT_EQ(events, "enter Unit;exit Name;enter Unit;exit Name;");
 }
 
+TEST_F(Dialog, AWindowedControlThatIsFreedLeavesTheTabOrder)
+{
+    delete Unit;
+    Unit = nullptr;
+    EXPECT_EQ(Form->TabList(), (std::vector<TWinControl*>{Name, Check, Ok, Cancel}));
+    Steps.Then([&] {
+        EXPECT_EQ(Form->ActiveControl(), Name) << "the focus goes to the first control left";
+        Key(VK_ESCAPE);
+    });
+    Form->ShowModal();
+}
+
 TEST_F(Dialog, EditKeepsItsMaxLengthFiresOnChangeAndLetsAKeyDownHandlerSwallowKeys)
 {
     int changes = 0;

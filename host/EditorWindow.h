@@ -1,0 +1,66 @@
+// The editor: a page for each open module, chosen by its tab, its text in the memo below.
+// What a page holds is saved byte for byte: the text as it came, or the edited lines joined
+// by CR LF.
+#pragma once
+
+#include "host/ModuleTabs.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class TIde;
+
+struct TEditorModule {
+    std::string Name;
+    std::filesystem::path File; // where the module is saved; empty while it has no file
+    bool Saved = false;         // File holds what this IDE wrote there
+    bool AddToProject = false;  // the first save puts the module into the project's uses clause
+    bool Modified = false;
+    std::string Text;               // the bytes as opened or last saved
+    std::vector<std::string> Lines; // the page's lines while another page is shown
+};
+
+class TEditorWindow : public TForm {
+public:
+    explicit TEditorWindow(TComponent* AOwner) : TForm(AOwner) {}
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    void SetIde(TIde* ide) { FIde = ide; }
+
+    int ModuleCount() const { return int(FModules.size()); }
+    // EListError beyond the pages.
+    TEditorModule& Module(int index);
+    // The page of that name, -1 when none.
+    int IndexOf(const std::string& name) const;
+    // The page shown, -1 when there is none.
+    int ActiveIndex() const { return FShown; }
+    void SetActiveIndex(int index);
+
+    // A new page for module, shown with the window when show is set.
+    void AddModule(TEditorModule module, bool show);
+    void RemoveModule(int index);
+    // What saving the page writes.
+    std::string ModuleText(int index);
+    bool Modified(int index);
+    // The page's text is now in file.
+    void ModuleSaved(int index, const std::filesystem::path& file, const std::string& text);
+
+    TModuleTabs* Tabs() const;
+    TMemo* Source() const;
+
+    void TabsChange(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+
+private:
+    // Keeps the memo's lines and their change in the page shown.
+    void StoreActive();
+    void ShowActive();
+
+    TIde* FIde = nullptr;
+    std::vector<TEditorModule> FModules;
+    int FShown = -1;
+};

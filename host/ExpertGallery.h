@@ -1,0 +1,52 @@
+// The gallery's view of the experts that make new items: a tile for each, with its picture
+// and name; a disabled one is greyed and cannot be chosen. A press selects a tile, a double
+// click on it chooses it (OnDblClick).
+#pragma once
+
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Controls.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TGalleryEntry {
+    std::string Name;
+    std::string Comment;
+    std::unique_ptr<TBitmap> Glyph; // nullptr when the expert gave no picture
+    bool Enabled = true;
+};
+
+class TExpertGallery : public TCustomControl {
+public:
+    explicit TExpertGallery(TComponent* AOwner);
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    void Add(TGalleryEntry entry);
+    int Count() const { return int(FEntries.size()); }
+    // EListError beyond the entries.
+    const TGalleryEntry& Entry(int index) const;
+    // The entry of that name, -1 when none.
+    int IndexOf(const std::string& name) const;
+    // The selected entry, -1 when none. Selecting a disabled entry selects nothing.
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int value);
+    // Where an entry's tile lies in client coordinates; empty beyond the entries.
+    TRect EntryRect(int index) const;
+
+    // After the selection changed.
+    TNotifyEvent OnChange;
+
+protected:
+    void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y) override;
+    void DblClick() override;
+    void Paint() override;
+
+private:
+    int EntryAt(int x, int y) const;
+
+    std::vector<TGalleryEntry> FEntries;
+    int FItemIndex = -1;
+    bool FPressedOnEntry = false;
+};

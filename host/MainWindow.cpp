@@ -1,0 +1,56 @@
+#include "host/MainWindow.h"
+
+#include "host/Ide.h"
+#include "host/Project.h"
+#include "platform/vcl/MethodTable.h"
+#include "platform/vcl/StdCtrls.h"
+
+TClass TMainWindow::StaticClassType()
+{
+    static const TClassInfo info("TMainWindow", "MainWindow", TForm::StaticClassType(), FactoryOf<TMainWindow>(), {});
+    static const bool methods =
+        (RegisterMethods(&info, {Method("FileMenuClick", &TMainWindow::FileMenuClick),
+                                 Method("FileNewClick", &TMainWindow::FileNewClick),
+                                 Method("FileSaveClick", &TMainWindow::FileSaveClick),
+                                 Method("FileSaveAsClick", &TMainWindow::FileSaveAsClick),
+                                 Method("FileCloseClick", &TMainWindow::FileCloseClick),
+                                 Method("FileExitClick", &TMainWindow::FileExitClick),
+                                 Method("HelpMenuClick", &TMainWindow::HelpMenuClick),
+                                 Method("HelpAboutClick", &TMainWindow::HelpAboutClick),
+                                 Method("FormCloseQuery", &TMainWindow::FormCloseQuery)}),
+         true);
+    (void)methods;
+    return &info;
+}
+
+void TMainWindow::ShowProject(const TProject& project)
+{
+    auto* projectLabel = static_cast<TLabel*>(FindComponent("ProjectLabel"));
+    auto* unitsLabel = static_cast<TLabel*>(FindComponent("UnitsLabel"));
+    projectLabel->SetCaption(project.Exists() ? "Project: " + project.File().string()
+                                              : "No project; new modules go to " + project.Folder().string());
+    std::string units;
+    for (const std::string& unit : project.Units())
+        units += (units.empty() ? "Units: " : ", ") + unit;
+    unitsLabel->SetCaption(units);
+}
+
+TMenuItem* TMainWindow::HelpMenu() const { return static_cast<TMenuItem*>(FindComponent("HelpMenu")); }
+
+void TMainWindow::FileMenuClick(TObject*) { FIde->UpdateFileMenu(); }
+
+void TMainWindow::FileNewClick(TObject*) { FIde->NewItem(); }
+
+void TMainWindow::FileSaveClick(TObject*) { FIde->SaveActiveModule(false); }
+
+void TMainWindow::FileSaveAsClick(TObject*) { FIde->SaveActiveModule(true); }
+
+void TMainWindow::FileCloseClick(TObject*) { FIde->CloseActiveModule(); }
+
+void TMainWindow::FileExitClick(TObject*) { Close(); }
+
+void TMainWindow::HelpMenuClick(TObject*) { FIde->UpdateExpertStates(); }
+
+void TMainWindow::HelpAboutClick(TObject*) { FIde->About(); }
+
+void TMainWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = FIde->CloseAllModules(); }

@@ -1,0 +1,34 @@
+// The IDE's main window: its menu (File with New..., Save, Save As..., Close and Exit; Help
+// with About... and the experts' own entries) and a line on the open project.
+#pragma once
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+
+class TIde;
+class TProject;
+
+class TMainWindow : public TForm {
+public:
+    explicit TMainWindow(TComponent* AOwner) : TForm(AOwner) {}
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    // The IDE the menu's choices go to.
+    void SetIde(TIde* ide) { FIde = ide; }
+    void ShowProject(const TProject& project);
+    TMenuItem* HelpMenu() const;
+
+    void FileMenuClick(TObject* Sender);
+    void FileNewClick(TObject* Sender);
+    void FileSaveClick(TObject* Sender);
+    void FileSaveAsClick(TObject* Sender);
+    void FileCloseClick(TObject* Sender);
+    void FileExitClick(TObject* Sender);
+    void HelpMenuClick(TObject* Sender);
+    void HelpAboutClick(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+
+private:
+    TIde* FIde = nullptr;
+};

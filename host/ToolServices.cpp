@@ -1,0 +1,28 @@
+#include "host/ToolServices.h"
+
+#include "host/Ide.h"
+#include "host/Project.h"
+
+#include <algorithm>
+#include <limits>
+
+HWND TToolServices::MainWindowHandle() { return FIde.MainWindowHandle(); }
+
+int16_t TToolServices::HostUnitCount()
+{
+    return int16_t(std::min<size_t>(FIde.Project().Units().size(), std::numeric_limits<int16_t>::max()));
+}
+
+// An index beyond the units answers an empty name.
+std::string TToolServices::HostUnitName(int16_t index)
+{
+    const auto& units = FIde.Project().Units();
+    if (index < 0 || size_t(index) >= units.size())
+        return {};
+    return units[size_t(index)].substr(0, 255);
+}
+
+bool TToolServices::OpenNewModule(const std::string& moduleName, TIStream* source, TIStream* form, uint8_t flags)
+{
+    return FIde.OpenNewModule(moduleName, source, form, flags);
+}

@@ -1,0 +1,112 @@
+// tamrix-ide: the IDE that hosts expert libraries. In a window for a person, or headless,
+// driven by a script of the same person's actions.
+//   tamrix-ide [PROJECT.dpr]
+//   tamrix-ide --script FILE [PROJECT.dpr]
+// Exit status: 0 done, 1 the script failed, 2 bad usage or input (the project, the script,
+// no display).
+#include "host/HostScript.h"
+#include "host/Ide.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/display/Display.h"
+#include "platform/module/Module.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ExitScriptFailed = 1;
+constexpr int ExitBadInput = 2;
+
+// The expert library built beside the program: <program's folder>/../lib/libtamrix.so.
+fs::path BundledLibrary()
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return (error ? fs::path("tamrix-ide") : self).parent_path().parent_path() / "lib" / "libtamrix.so";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"The IDE that hosts the Tamrix ToolKit's experts: in a window, or headless from a script."};
+    std::string scriptFile, projectFile;
+    app.add_option("--script", scriptFile, "Run headless, driven by this script of user actions");
+    app.add_option("PROJECT", projectFile, "The project (.dpr) whose folder new modules are saved into");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return ExitBadInput;
+    }
+    const bool headless = !scriptFile.empty();
+    std::string why;
+    if (!headless && !TSdlVideo::Available(&why)) {
+        std::cerr << "tamrix-ide: no display to show the IDE on (" << why << "); --script FILE runs it headless\n";
+        return ExitBadInput;
+    }
+
+    TIde::TOptions options;
+    if (!projectFile.empty())
+        options.ProjectFile = projectFile;
+    options.Headless = headless;
+    options.Errors = &std::cerr;
+    options.BundledLibrary = BundledLibrary();
+
+    std::unique_ptr<TIde> ide;
+    try {
+        ide = std::make_unique<TIde>(options);
+    } catch (const Exception& e) {
+        std::cerr << "tamrix-ide: " << (projectFile.empty() ? "" : projectFile + ": ") << e.Message() << "\n";
+        return ExitBadInput;
+    }
+
+    std::unique_ptr<TScriptRunner> runner;
+    std::unique_ptr<TDisplay> display;
+    if (headless) {
+        try {
+            runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile, HostScriptCommands(*ide)), std::cout);
+        } catch (const EScriptError& e) {
+            std::cerr << e.Message() << "\n";
+            return ExitBadInput;
+        }
+        runner->SetFailAtOpenModalForm(true);
+        // A failing script is not the IDE's error to show: it ends the run.
+        Application->OnException = [](TObject*, const std::exception& error) {
+            if (auto* failure = dynamic_cast<const EScriptError*>(&error))
+                throw *failure;
+            Application->ShowException(error);
+        };
+    } else {
+        display = std::make_unique<TDisplay>();
+    }
+
+    int status = 0;
+    try {
+        ide->Start();
+        ide->Run();
+    } catch (const EScriptError& e) {
+        std::cerr << e.Message() << "\n";
+        status = ExitScriptFailed;
+    } catch (const EInputExhausted&) {
+        // The script is done, or the person closed every window.
+    } catch (const Exception& e) {
+        std::cerr << "tamrix-ide: " << e.Message() << "\n";
+        status = ExitScriptFailed;
+    }
+    Application->OnException = nullptr;
+    runner.reset();
+    ide.reset();
+    std::cout.flush();
+    return status;
+}
