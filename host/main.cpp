@@ -2,8 +2,8 @@
 // driven by a script of the same person's actions.
 //   tamrix-ide [PROJECT.dpr]
 //   tamrix-ide --script FILE [PROJECT.dpr]
-// Exit status: 0 done, 1 the script failed, 2 bad usage or input (the project, the script,
-// no display).
+// Exit status: 0 done, 1 the script failed or cannot be read, 2 bad usage or input (the
+// project, no display).
 #include "host/HostScript.h"
 #include "host/Ide.h"
 #include "platform/automation/ScriptRunner.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile, HostScriptCommands(*ide)), std::cout);
         } catch (const EScriptError& e) {
             std::cerr << e.Message() << "\n";
-            return ExitBadInput;
+            return ExitScriptFailed;
         }
         runner->SetFailAtOpenModalForm(true);
         // A failing script is not the IDE's error to show: it ends the run.

@@ -1,0 +1,38 @@
+// tamrix-ide as a script runs it: in a folder of the test's own, with a settings directory
+// and a project folder, its status and its output and error text caught.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TIdeRun {
+public:
+    TIdeRun();
+    ~TIdeRun();
+    TIdeRun(const TIdeRun&) = delete;
+    TIdeRun& operator=(const TIdeRun&) = delete;
+
+    const std::filesystem::path& Dir() const { return FDir; }
+    std::filesystem::path Settings() const { return FDir / "settings"; }
+    std::filesystem::path ProjectFolder() const { return FDir / "project"; }
+
+    // A Delphi.ini whose [Experts] names these libraries, key = path.
+    void WriteSettings(const std::vector<std::pair<std::string, std::string>>& experts) const;
+
+    struct TResult {
+        int Status = -1;
+        std::string Out, Err;
+    };
+    // Runs tamrix-ide --script with the script's text and the further arguments, in folder
+    // (the project folder by default). It is killed after a minute.
+    TResult Run(const std::string& script, const std::vector<std::string>& arguments = {},
+                const std::filesystem::path& folder = {}) const;
+
+    static void Write(const std::filesystem::path& file, const std::string& text);
+    static std::string Read(const std::filesystem::path& file);
+
+private:
+    std::filesystem::path FDir;
+};
