@@ -7,6 +7,8 @@
 #include "generator/UnitText.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/ide/IStreams.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Streams.h"
 #include "platform/vcl/SysUtils.h"
 
 #include <cstdlib>
@@ -15,6 +17,15 @@
 #include <sstream>
 
 namespace {
+
+// The top-level windows captioned as the wizard is.
+int WizardWindows()
+{
+    int count = 0;
+    for (HWND w = GetTopWindow(); w; w = GetNextWindow(w))
+        count += GetWindowText(w) == "Tamrix Toolkit";
+    return count;
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -30,6 +41,9 @@ protected:
     void SetUp() override
     {
         ExpertHost::SetUp();
+        // The IDE's main window, a real window of the host's own.
+        MainForm.SetCaption("IDE");
+        Services.MainWindow = MainForm.Handle();
         ::setenv("SOURCE_DATE_EPOCH", "826804800", 1);
         Settings.Write("win.ini", "[intl]\r\nsShortDate=M/d/yy\r\n");
         Settings.Write("Delphi.ini", "[CompLib.Dcl.Palette]\r\nStandard=TButton\r\nSamples=TGauge\r\n");
@@ -50,6 +64,7 @@ protected:
     void RunScript(TIExpert* expert, const std::string& fileName) { Run(expert, ReadFile(ScriptsDir + fileName)); }
 
     TempSettingsDir Settings;
+    TForm MainForm{nullptr};
 };
 
 TEST_F(GenerationRun, CreateHandsTheWorkedExampleToTheHost)
@@ -65,6 +80,42 @@ TEST_F(GenerationRun, CreateHandsTheWorkedExampleToTheHost)
     const std::string golden = ReadFile(TAMRIX_SOURCE_DIR "/tests/generator/golden/Blinker.Pas");
     ASSERT_EQ(golden.size(), 2795u);
     EXPECT_EQ(module.Text, golden);
+    EXPECT_EQ(Services.OwnerOfActiveWindow, Services.MainWindow) << "the wizard is owned by the host's main window";
+    EXPECT_EQ(WizardWindows(), 0);
+}
+
+// The host's units come first in the unit list, the standard units after them, a name that
+// differs from a standard unit only in letter case listed once as the host gives it.
+TEST_F(GenerationRun, HostUnitsAreOffered)
+{
+    Services.Units = {"Main", "MESSAGES"};
+    ASSERT_TRUE(Init(&Services));
+    Run(TRegisteredExperts::Experts[0], "key Enter\n"
+                                        "focus VCLName\ntype \"TX\"\nfocus CompFileName\ntype \"X\"\n"
+                                        "click Next\n"
+                                        "expect UnitList.Items.Count 15\n"
+                                        "expect UnitList.Items[0] \"Main\"\n"
+                                        "expect UnitList.Items[1] \"MESSAGES\"\n"
+                                        "expect UnitList.Items[2] \"WinTypes\"\n"
+                                        "click btnCancel\n");
+}
+
+// A unit that cannot be written (the output stream cannot grow) fails the run: nothing is
+// handed over, stream and dialog are released, and the failure reaches the host.
+TEST_F(GenerationRun, FailureWhileWritingHandsNothingOverAndReachesTheHost)
+{
+    ASSERT_TRUE(Init(&Services));
+    SetMemoryStreamGrowthLimit(1024);
+    try {
+        RunScript(TRegisteredExperts::Experts[0], "worked-example.script");
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const EStreamError&) {
+    }
+    SetMemoryStreamGrowthLimit(-1);
+    EXPECT_TRUE(Services.Opened.empty());
+    EXPECT_EQ(WizardWindows(), 0) << "the dialog was not released";
+    RunScript(TRegisteredExperts::Experts[0], "worked-example.script");
+    EXPECT_EQ(Services.Opened.size(), 1u);
 }
 
 // Either expert runs the same wizard, and each run starts from a fresh dialog.
@@ -98,10 +149,14 @@ TEST_F(GenerationRun, ClosingWithoutCreateHandsNothingOver)
     ASSERT_TRUE(Init(&Services));
     const char* closings[] = {"click btnCancel\n", "key Esc\n", "key Enter\nkey Esc\n",
                               "key Enter\n" /* the script ends: closed as with the system menu */};
+    // No stream is made either: one that could not grow at all would fail the run.
+    SetMemoryStreamGrowthLimit(0);
     for (const char* closing : closings) {
         SCOPED_TRACE(closing);
         Run(TRegisteredExperts::Experts[0], closing);
+        EXPECT_EQ(WizardWindows(), 0);
     }
+    SetMemoryStreamGrowthLimit(-1);
     EXPECT_TRUE(Services.Opened.empty());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ide/ToolIntf.h"
+#include "platform/win/WinUser.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -68,7 +69,13 @@ public:
         ++MainWindowCalls;
         return MainWindow;
     }
-    int16_t HostUnitCount() override { return int16_t(Units.size()); }
+    // The window that owns the active window (the wizard's) when the wizard asks for units.
+    HWND OwnerOfActiveWindow = 0;
+    int16_t HostUnitCount() override
+    {
+        OwnerOfActiveWindow = GetWindowOwner(GetActiveWindow());
+        return int16_t(Units.size());
+    }
     std::string HostUnitName(int16_t index) override { return Units.at(size_t(index)); }
     bool OpenNewModule(const std::string& moduleName, TIStream* source, TIStream* form, uint8_t flags) override
     {
