@@ -1,5 +1,6 @@
-// Writing a unit: the worked example and a large description, in bytes per second, beside a
-// plain copy of the same bytes into a fresh buffer.
+// Writing a unit: the worked example and a large description, beside two floors. The write
+// floor replays the generator's own writes (the same bytes in the same number of writes into a
+// fresh host memory stream); the copy floor copies the unit's bytes into a fresh buffer at once.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -29,6 +30,35 @@ ComponentDescription Large() {
 
 const CurrentDateText Date = [] { return std::string("3/14/96"); };
 
+// The generator's writes, as they reached the stream.
+class RecordingStream : public TIStream {
+public:
+    std::string Bytes;
+    std::vector<size_t> Ends;  // where each write ended
+
+    int32_t Read(void*, int32_t) override { return 0; }
+    int32_t Write(const void* buffer, int32_t count) override {
+        Bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
+        Ends.push_back(Bytes.size());
+        return count;
+    }
+    int32_t Seek(int32_t, int16_t) override { return static_cast<int32_t>(Bytes.size()); }
+    int32_t GetModifyTime() override { return 0; }
+    void SetModifyTime(int32_t) override {}
+    void Flush() override {}
+};
+
+struct Writes {
+    std::string Bytes;
+    std::vector<size_t> Ends;
+};
+
+Writes Recorded(const ComponentDescription& d) {
+    RecordingStream s;
+    WriteUnitText(s, d, Date);
+    return {s.Bytes, s.Ends};
+}
+
 // Into a fresh host memory stream each time, as a generation run writes.
 void Generate(benchmark::State& state, const ComponentDescription& d) {
     int64_t size = 0;
@@ -42,12 +72,25 @@ void Generate(benchmark::State& state, const ComponentDescription& d) {
     state.counters["unit_bytes"] = static_cast<double>(size);
 }
 
-// The floor: the same bytes copied into a fresh buffer.
+// The write floor: the generator's writes replayed into a fresh host memory stream.
+void ReplayWrites(benchmark::State& state, const ComponentDescription& d) {
+    const Writes recorded = Recorded(d);
+    for (auto _ : state) {
+        TIMemoryStream stream;
+        size_t start = 0;
+        for (size_t end : recorded.Ends) {
+            stream.Write(recorded.Bytes.data() + start, static_cast<int32_t>(end - start));
+            start = end;
+        }
+        benchmark::DoNotOptimize(stream.MemoryStream()->Memory());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * recorded.Bytes.size()));
+    state.counters["writes"] = static_cast<double>(recorded.Ends.size());
+}
+
+// The copy floor: the same bytes copied into a fresh buffer.
 void Copy(benchmark::State& state, const ComponentDescription& d) {
-    TIMemoryStream stream;
-    WriteUnitText(stream, d, Date);
-    const char* bytes = static_cast<const char*>(stream.MemoryStream()->Memory());
-    const std::vector<char> source(bytes, bytes + stream.MemoryStream()->Size());
+    const std::string source = Recorded(d).Bytes;
     for (auto _ : state) {
         std::vector<char> copy(source.size());
         std::memcpy(copy.data(), source.data(), source.size());
@@ -57,14 +100,17 @@ void Copy(benchmark::State& state, const ComponentDescription& d) {
 }
 
 void BM_WriteUnitText_WorkedExample(benchmark::State& state) { Generate(state, WorkedExample()); }
+void BM_ReplayWrites_WorkedExample(benchmark::State& state) { ReplayWrites(state, WorkedExample()); }
 void BM_Copy_WorkedExample(benchmark::State& state) { Copy(state, WorkedExample()); }
 void BM_WriteUnitText_Large(benchmark::State& state) { Generate(state, Large()); }
+void BM_ReplayWrites_Large(benchmark::State& state) { ReplayWrites(state, Large()); }
 void BM_Copy_Large(benchmark::State& state) { Copy(state, Large()); }
 
 }  // namespace
 
 BENCHMARK(BM_WriteUnitText_WorkedExample);
+BENCHMARK(BM_ReplayWrites_WorkedExample);
 BENCHMARK(BM_Copy_WorkedExample);
 BENCHMARK(BM_WriteUnitText_Large);
+BENCHMARK(BM_ReplayWrites_Large);
 BENCHMARK(BM_Copy_Large);
-BENCHMARK_MAIN();

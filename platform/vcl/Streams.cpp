@@ -119,26 +119,53 @@ void* TMemoryStream::Realloc(void* memory, int32_t newCapacity)
     return std::realloc(memory, size_t(newCapacity));
 }
 
-// Capacity grows in blocks of 8 KB, so that many small writes do not reallocate each time.
+// Capacity is shown in blocks of 8 KB, so that many small writes do not reallocate each time.
 static constexpr int32_t MemoryDelta = 0x2000;
+
+static int32_t GrowthLimit = -1;
+
+void SetMemoryStreamGrowthLimit(int32_t limit) { GrowthLimit = limit; }
+
+[[noreturn]] static void GrowthFailed()
+{
+    throw EStreamError("Out of memory while expanding memory stream");
+}
 
 void TMemoryStream::SetCapacity(int32_t newCapacity)
 {
     if (newCapacity == FCapacity)
         return;
-    void* memory = Realloc(Memory(), newCapacity);
-    if (newCapacity != 0 && !memory)
-        throw EOutOfMemory("Out of memory while expanding memory stream");
-    FMemory = memory;
+    if (newCapacity > FCapacity && GrowthLimit >= 0 && newCapacity > GrowthLimit)
+        GrowthFailed();
+    // A shrinking stream gives its memory back; a growing one takes half again as much as it
+    // had (or what it needs, if more), so that the block is copied only a few times.
+    int32_t block = newCapacity;
+    if (newCapacity > FCapacity && newCapacity <= FBlockSize)
+        block = FBlockSize;
+    else if (newCapacity > FBlockSize)
+        block = static_cast<int32_t>(std::min<int64_t>(
+            INT32_MAX, std::max<int64_t>(newCapacity, int64_t(FBlockSize) + FBlockSize / 2)));
+    if (block != FBlockSize) {
+        void* memory = Realloc(Memory(), block);
+        if (block != 0 && !memory)
+            GrowthFailed();
+        FMemory = memory;
+        FBlockSize = block;
+    }
     FCapacity = newCapacity;
+}
+
+void TMemoryStream::Reserve(int32_t size)
+{
+    int64_t rounded = (int64_t(size) + MemoryDelta - 1) / MemoryDelta * MemoryDelta;
+    SetCapacity(static_cast<int32_t>(std::min<int64_t>(rounded, INT32_MAX)));
 }
 
 void TMemoryStream::SetSize(int32_t newSize)
 {
     if (newSize < 0)
         throw EStreamError("Invalid stream size " + std::to_string(newSize));
-    int64_t rounded = (int64_t(newSize) + MemoryDelta - 1) / MemoryDelta * MemoryDelta;
-    SetCapacity(static_cast<int32_t>(std::min<int64_t>(rounded, INT32_MAX)));
+    Reserve(newSize);
     if (newSize > FSize)
         std::memset(static_cast<char*>(Memory()) + FSize, 0, size_t(newSize - FSize));
     FSize = newSize;
@@ -151,11 +178,13 @@ int32_t TMemoryStream::Write(const void* buffer, int32_t count)
         return 0;
     int64_t end = int64_t(FPosition) + count;
     if (end > INT32_MAX)
-        throw EOutOfMemory("Out of memory while expanding memory stream");
+        GrowthFailed();
     if (end > FSize) {
-        int32_t position = FPosition;
-        SetSize(static_cast<int32_t>(end)); // raises before anything changes
-        FPosition = position;
+        Reserve(static_cast<int32_t>(end)); // raises before anything changes
+        // Only a gap left by seeking past the end is zeroed; the rest is written over at once.
+        if (FPosition > FSize)
+            std::memset(static_cast<char*>(Memory()) + FSize, 0, size_t(FPosition - FSize));
+        FSize = static_cast<int32_t>(end);
     }
     std::memcpy(static_cast<char*>(Memory()) + FPosition, buffer, size_t(count));
     FPosition = static_cast<int32_t>(end);

@@ -57,7 +57,11 @@ private:
 };
 
 // A memory stream that grows as it is written. A growth that cannot be had raises
-// EOutOfMemory and leaves the stream as it was.
+// EStreamError "Out of memory while expanding memory stream" and leaves the stream as it was.
+//
+// Capacity() is the size rounded up to whole blocks of 8 KB, as the class library shows it;
+// the block of memory behind it grows by at least half again each time, so that a stream
+// written a line at a time copies itself only a few times.
 class TMemoryStream : public TCustomMemoryStream {
 public:
     TMemoryStream() = default;
@@ -80,8 +84,18 @@ protected:
 
 private:
     void SetCapacity(int32_t newCapacity);
-    int32_t FCapacity = 0;
+    // Makes room for size bytes without touching their contents.
+    void Reserve(int32_t size);
+    int32_t FCapacity = 0;  // what Capacity() shows
+    int32_t FBlockSize = 0; // what the block behind it holds
 };
+
+// Test seam for code that cannot reach the memory stream it writes to (a generation run's
+// output stream, made inside the host stream object): while a limit is set, every memory
+// stream fails to grow its capacity beyond limit bytes exactly as when the heap has no more
+// to give, raising EStreamError and leaving the stream as it was. A negative limit (the
+// default) lifts it. Set it only for the span of one test.
+void SetMemoryStreamGrowthLimit(int32_t limit);
 
 enum : uint16_t {
     fmOpenRead = 0x0000, fmOpenWrite = 0x0001, fmOpenReadWrite = 0x0002,

@@ -10,14 +10,17 @@
 
 namespace {
 
-// A memory stream whose heap runs out beyond a given capacity.
+// A memory stream whose heap runs out beyond a given capacity, counting its reallocations.
 class TLimitedMemoryStream : public TMemoryStream {
 public:
     int32_t Limit = INT32_MAX;
+    int Reallocations = 0;
 
 protected:
     void* Realloc(void* memory, int32_t newCapacity) override
     {
+        if (newCapacity != 0)
+            ++Reallocations;
         return newCapacity > Limit ? nullptr : TMemoryStream::Realloc(memory, newCapacity);
     }
 };
@@ -66,15 +69,58 @@ TEST(MemoryStream, FailedGrowthRaisesAndLeavesTheStreamAsItWas)
     std::string block(8000, 'x');
     stream.WriteBuffer(block.data(), int32_t(block.size()));
     stream.SetPosition(200); // the write would end beyond the 8 KB the heap can give
-    EXPECT_THROW(stream.WriteBuffer(block.data(), int32_t(block.size())), EOutOfMemory);
+    EXPECT_THROW(stream.WriteBuffer(block.data(), int32_t(block.size())), EStreamError);
     EXPECT_EQ(stream.Size(), 8000);
     EXPECT_EQ(stream.Position(), 200);
     EXPECT_TRUE(Contents(stream) == block);
-    EXPECT_THROW(stream.SetSize(9000), EOutOfMemory);
+    EXPECT_THROW(stream.SetSize(9000), EStreamError);
     EXPECT_EQ(stream.Size(), 8000);
+    EXPECT_EQ(stream.Capacity(), 8192);
 
     stream.SetPosition(INT32_MAX - 1);
-    EXPECT_THROW(stream.Write("ab", 2), EOutOfMemory) << "a Longint cannot address beyond";
+    EXPECT_THROW(stream.Write("ab", 2), EStreamError) << "a Longint cannot address beyond";
+}
+
+TEST(MemoryStream, ShowsItsCapacityInBlocksWhileCopyingItselfOnlyAFewTimes)
+{
+    TLimitedMemoryStream stream;
+    const std::string line(37, 'l');
+    std::string expected;
+    for (int i = 0; i < 10000; ++i) { // 370,000 bytes a line at a time
+        stream.WriteBuffer(line.data(), int32_t(line.size()));
+        expected += line;
+        ASSERT_EQ(stream.Capacity(), (stream.Size() + 8191) / 8192 * 8192) << "after " << stream.Size() << " bytes";
+    }
+    EXPECT_TRUE(Contents(stream) == expected);
+    EXPECT_LE(stream.Reallocations, 12) << "46 blocks of 8 KB, reached by growing half again each time";
+
+    stream.SetSize(100); // shrinking gives the memory back
+    EXPECT_EQ(stream.Capacity(), 8192);
+    EXPECT_EQ(Contents(stream), expected.substr(0, 100));
+    stream.SetPosition(8200); // past the end: growing again zeroes only the gap
+    stream.WriteBuffer("z", 1);
+    EXPECT_EQ(Contents(stream), expected.substr(0, 100) + std::string(8100, '\0') + "z");
+    EXPECT_EQ(stream.Capacity(), 16384);
+}
+
+TEST(MemoryStream, TheGrowthLimitMakesEveryStreamFailToGrowBeyondIt)
+{
+    TMemoryStream stream;
+    stream.WriteBuffer("abc", 3);
+    SetMemoryStreamGrowthLimit(8192);
+    std::string block(9000, 'x');
+    try {
+        stream.WriteBuffer(block.data(), int32_t(block.size()));
+        ADD_FAILURE() << "grew beyond the limit";
+    } catch (const EStreamError& e) {
+        EXPECT_EQ(e.Message(), "Out of memory while expanding memory stream");
+    }
+    EXPECT_EQ(Contents(stream), "abc");
+    stream.WriteBuffer(block.data(), 8000); // within the limit
+    EXPECT_EQ(stream.Size(), 8003);
+    SetMemoryStreamGrowthLimit(-1);
+    stream.WriteBuffer(block.data(), int32_t(block.size()));
+    EXPECT_EQ(stream.Size(), 17003);
 }
 
 TEST(FileStream, CreatesReadsAndReportsMissingFiles)

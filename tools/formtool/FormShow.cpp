@@ -10,6 +10,9 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Streams.h"
 #include "platform/vcl/FileUtils.h"
+#include "platform/vcl/FormStream.h"
+#include "platform/vcl/Reader.h"
+#include "registry/AncestorRegistry.h"
 
 #include <iostream>
 #include <memory>
@@ -29,13 +32,36 @@ void RegisterStandardControls()
             RegisterClass(cls);
 }
 
-// The stored form read into a form of the class library; its own class and handlers are
-// not here, so it is shown as the controls it holds.
+// The ancestor registry, built when the program loads as the plug-in library builds it at its
+// start-up, so that the wizard's ancestor page lists the built-in classes.
+struct TAncestorsAtLoad {
+    TAncestorsAtLoad()
+    {
+        ResetAncestorRegistry();
+        BuildAncestorRegistry();
+    }
+    ~TAncestorsAtLoad() { FreeAncestorRegistry(); }
+} AncestorsAtLoad;
+
+std::string RootClassName(const std::string& data)
+{
+    const std::string binary = IsBinaryForm(data) ? data : ObjectTextToBinary(data);
+    TReader reader(binary);
+    reader.ReadSignature();
+    return reader.ReadStr();
+}
+
+// The stored form read into a form of its own class when this program holds that class (the
+// wizard's dialogs, with their handlers); otherwise into a form of the class library, shown as
+// the controls it holds.
 std::unique_ptr<TForm> LoadForm(const std::string& file)
 {
     RegisterStandardControls();
-    auto form = std::make_unique<TForm>(Application);
     const std::string data = ReadWholeFile(file);
+    const TClass cls = GetClass(RootClassName(data));
+    std::unique_ptr<TForm> form(cls && cls->InheritsFrom(TForm::StaticClassType()) && cls->CanCreate()
+                                    ? static_cast<TForm*>(cls->CreateInstance(Application))
+                                    : new TForm(Application));
     TMemoryStream stream;
     stream.Write(data.data(), int32_t(data.size()));
     stream.Seek(0, soFromBeginning);

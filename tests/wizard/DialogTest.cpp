@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "wizard/TamrixDlg.h"
+TEST(Dialog, Placeholder) { SUCCEED(); }
