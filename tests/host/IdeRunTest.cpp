@@ -40,12 +40,16 @@ protected:
 TEST_F(Ide, TheDefaultSettingsAreWrittenOnceAndThenKept)
 {
     const fs::path bundled = fs::path(TAMRIX_IDE).parent_path().parent_path() / "lib" / "libtamrix.so";
-    // Until the bundled library is built, its absence is reported; the IDE goes on.
-    const std::string missing =
-        fs::exists(bundled) ? "" : "expect-message \"The expert library " + bundled.string() + " cannot be found.\"\nanswer OK\n";
-    auto first = Script(missing + "menu Help \"About...\"\nanswer OK\n");
+    // The library built beside the IDE offers its wizard; were it missing, that is reported
+    // and the IDE goes on.
+    const std::string start = fs::exists(bundled)
+                                  ? "menu Help \"Tamrix ToolKit...\"\nclick btnCancel\n"
+                                  : "expect-message \"The expert library " + bundled.string() + " cannot be found.\"\nanswer OK\n";
+    auto first = Script(start + "menu Help \"About...\"\nanswer OK\n");
     EXPECT_RAN(first);
-    EXPECT_EQ(TIdeRun::Read(Run.Settings() / "Delphi.ini"), DefaultDelphiIni(bundled));
+    // The wizard writes its own key back behind what the IDE wrote.
+    const std::string written = TIdeRun::Read(Run.Settings() / "Delphi.ini");
+    EXPECT_EQ(written.substr(0, DefaultDelphiIni(bundled).size()), DefaultDelphiIni(bundled));
 
     // A file of the person's own is never replaced.
     Run.WriteSettings({{"Good", GOOD_EXPERTS}});
