@@ -1,0 +1,136 @@
+// The IDE in real windows on an X server of the test's own: a person's clicks on the main
+// window's menu open the wizard, and what the person types reaches its name field.
+#include "host/Ide.h"
+#include "platform/display/Display.h"
+#include "platform/module/Module.h"
+#include "platform/vcl/ExtCtrls.h"
+
+#include "../platform/TempSettingsDir.h"
+#include "../platform/display/XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+
+namespace {
+
+// The person at the screen: each step waits until what it looks for is there, then acts
+// through xdotool, while the display passes the person's input on to the windows.
+class TPerson : public TInputSource {
+public:
+    explicit TPerson(TDisplay& display) : FDisplay(display) { AddInputSource(this); }
+    ~TPerson() { RemoveInputSource(this); }
+    TPerson(const TPerson&) = delete;
+    TPerson& operator=(const TPerson&) = delete;
+
+    void Then(std::string what, std::function<bool()> ready, std::function<void()> act)
+    {
+        FSteps.push_back({std::move(what), std::move(ready), std::move(act)});
+    }
+    bool Done() const { return FSteps.empty(); }
+
+    TInputState PumpInput() override
+    {
+        const TInputState state = FDisplay.PumpInput();
+        if (FSteps.empty())
+            return state;
+        if (FSteps.front().Ready()) {
+            TStep step = std::move(FSteps.front());
+            FSteps.pop_front();
+            step.Act();
+            FDeadline = Clock::now() + Patience;
+            return TInputState::isDelivered;
+        }
+        if (Clock::now() > FDeadline)
+            throw EInputExhausted("the person waited in vain for " + FSteps.front().What);
+        return TInputState::isIdle;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds Patience{10};
+    struct TStep {
+        std::string What;
+        std::function<bool()> Ready;
+        std::function<void()> Act;
+    };
+    TDisplay& FDisplay;
+    std::deque<TStep> FSteps;
+    Clock::time_point FDeadline = Clock::now() + Patience;
+};
+
+std::vector<std::string> At(TPoint screen) { return {"mousemove", "--sync", std::to_string(screen.X), std::to_string(screen.Y)}; }
+
+TPoint Centre(const TRect& r) { return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)}; }
+
+TEST(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
+{
+    TXvfbServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no X server can be started here: " << server.Problem();
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    TempSettingsDir settings;
+    settings.Write("Delphi.ini", std::string("[Experts]\r\nTamrix=") + TAMRIX_LIBRARY + "\r\n");
+
+    TDisplay display;
+    TIde::TOptions options;
+    TIde ide(options);
+    TPerson person(display);
+    TMainWindow* main = ide.MainWindow();
+    auto click = [&](TPoint screen) {
+        std::vector<std::string> args = At(screen);
+        args.insert(args.end(), {"click", "1"});
+        ASSERT_TRUE(server.XdoTool(args));
+    };
+    auto wizard = [] {
+        TCustomForm* form = Screen->ActiveForm();
+        return form && form->Name() == "TamrixDlg" ? form : nullptr;
+    };
+    auto nameField = [&] { return static_cast<TCustomEdit*>(wizard()->FindComponent("VCLName")); };
+
+    person.Then("the main window on the screen", [&] {
+        TRect caption = Bounds(GetWindowRect(main->Handle()).Left + 30, GetWindowRect(main->Handle()).Top + 5, 1, 1);
+        std::vector<uint32_t> shot = server.Screenshot(caption);
+        return display.WindowOf(main->Handle()) && !shot.empty() && shot[0] == ColorToRGB(clActiveCaption);
+    }, [&] {
+        TRect window = GetWindowRect(main->Handle());
+        TRect help = main->MenuTitleRect(main->Menu()->Items()->IndexOf(main->HelpMenu()));
+        click(Centre(OffsetRect(help, window.Left, window.Top)));
+    });
+    person.Then("the Help menu's list", [&] { return main->MenuDropDown() != nullptr; }, [&] {
+        TMenuDropDown* list = main->MenuDropDown();
+        const int item = main->HelpMenu()->IndexOf(main->HelpMenu()->Find("Tamrix ToolKit..."));
+        ASSERT_GE(item, 0);
+        click(list->ClientToScreen(Centre(list->ItemRect(item))));
+    });
+    person.Then("the wizard", [&] { return wizard() != nullptr; },
+                [&] { ASSERT_TRUE(server.XdoTool({"key", "Return"})); });
+    person.Then("the wizard's General page", [&] {
+        auto* pages = static_cast<TNotebook*>(wizard()->FindComponent("SetupPage"));
+        return pages->PageIndex() == 1;
+    }, [&] {
+        TCustomEdit* name = nameField();
+        click(name->ClientToScreen(TPoint{int16_t(name->ClientWidth() / 2), int16_t(name->ClientHeight() / 2)}));
+        ASSERT_TRUE(server.XdoTool({"type", "--delay", "20", "TBlinker"}));
+    });
+    bool typed = false;
+    person.Then("the typed name", [&] { return nameField()->Text() == "TBlinker"; }, [&] {
+        typed = true;
+        ASSERT_TRUE(server.XdoTool({"key", "Escape"}));
+    });
+    person.Then("the wizard to close", [&] { return wizard() == nullptr; },
+                [&] { PostMessage(main->Handle(), WM_CLOSE, 0, 0); });
+
+    try {
+        ide.Start();
+        ide.Run();
+    } catch (const EInputExhausted& e) {
+        ADD_FAILURE() << e.Message();
+    }
+    EXPECT_TRUE(typed) << "VCLName took the person's typing";
+    EXPECT_TRUE(person.Done());
+}
+
+} // namespace
