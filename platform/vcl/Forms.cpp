@@ -406,7 +406,8 @@ void TCustomForm::PaintNonClient(TCanvas& canvas)
     if (FBorderStyle == bsNone)
         return;
     int edge = frame.Left;
-    int captionTop = edge, captionBottom = frame.Top - 1;
+    // The caption is the frame's top strip; a menu bar lies between it and the client area.
+    int captionTop = edge, captionBottom = frame.Top - (FMenu ? GetSystemMetrics(SM_CYMENU) : 0) - 1;
     canvas.Brush()->SetColor(active ? clActiveCaption : clInactiveCaption);
     canvas.Rectangle(edge - 1, captionTop - 1, w - edge + 1, captionBottom + 1);
     int left = edge;
