@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -216,6 +217,18 @@ TEST_F(MainMenu, TheOpenTitleIsHighlightedAndEntriesShowTheirState)
     EXPECT_EQ(picture->Canvas()->Pixels(file.Left + 2, file.Top + 2), ColorToRGB(clHighlight));
     EXPECT_EQ(picture->Canvas()->Pixels(help.Left + 2, help.Top + 2), ColorToRGB(clMenu));
     EXPECT_EQ(picture->Canvas()->Pixels(file.Left + 2, file.Bottom - 1), ColorToRGB(clWindowFrame)) << "the bar's line";
+    // The caption's text is centred in the caption's strip, above the bar.
+    const int edge = GetSystemMetrics(SM_CXFRAME), caption = GetSystemMetrics(SM_CYCAPTION);
+    int textTop = -1, textBottom = -1;
+    for (int y = edge; y < file.Top; ++y)
+        for (int x = Form->Width() / 2 - 20; x < Form->Width() / 2 + 20; ++x)
+            if (picture->Canvas()->Pixels(x, y) == ColorToRGB(clCaptionText) ||
+                picture->Canvas()->Pixels(x, y) == ColorToRGB(clInactiveCaptionText)) {
+                textTop = textTop < 0 ? y : textTop;
+                textBottom = y;
+            }
+    ASSERT_GE(textTop, 0) << "the caption's text";
+    EXPECT_LE(std::abs((textTop + textBottom) / 2 - (edge + caption / 2)), 3);
 
     std::unique_ptr<TBitmap> list = Snapshot(*Form->MenuDropDown());
     auto hasColour = [&](const TRect& r, TColor colour) {
