@@ -99,11 +99,12 @@ TEST_F(Ide, AModuleFromTheMenuAndFromTheGalleryIsTheSameAndIsSavedByteForByte)
                            "save\n",
                            project);
     EXPECT_RAN(fromMenu);
-    auto fromGallery = Script("gallery \"Good Unit\"\n"
-                              "set GoodDialog.UnitName.Text \"Menu\"\n"
-                              "click GoodDialog.OK\n"
-                              "save \"FromGallery.Pas\"\n",
-                              project);
+    // From another folder: FILE is the project folder's all the same.
+    auto fromGallery = Run.Run("gallery \"Good Unit\"\n"
+                               "set GoodDialog.UnitName.Text \"Menu\"\n"
+                               "click GoodDialog.OK\n"
+                               "save \"FromGallery.Pas\"\n",
+                               project, Run.Dir());
     EXPECT_RAN(fromGallery);
     const std::string expected = GoodUnitText("Menu", {"Forms", "Unit1", "Blinker"});
     EXPECT_EQ(Saved("Menu.Pas"), expected);
@@ -177,9 +178,11 @@ TEST_F(Ide, ClosingAModifiedModuleAsksToSaveIt)
                          "answer No\n"
                          "expect-module \"GoodUnit.Pas\"\n"
                          "expect-error \"No editor page GoodUnit.Pas is open\"\n"
-                         // Not marked modified: closed without a question.
+                         // Not marked modified, nor shown: closed without a question.
                          "menu Help \"Quiet Unit...\"\n"
                          "click GoodDialog.OK\n"
+                         "expect Editor.Visible False\n"
+                         "expect-module \"GoodUnit.Pas\"\n"
                          "menu File \"Close\"\n"
                          "menu Help \"Good Unit...\"\n"
                          "click GoodDialog.OK\n"

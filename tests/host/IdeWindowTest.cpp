@@ -1,6 +1,7 @@
 // The IDE in real windows on an X server of the test's own: a person's clicks on the main
 // window's menu open the wizard, and what the person types reaches its name field.
 #include "host/Ide.h"
+#include "platform/automation/Automation.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -131,6 +133,74 @@ TEST(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
     }
     EXPECT_TRUE(typed) << "VCLName took the person's typing";
     EXPECT_TRUE(person.Done());
+}
+
+// Input steps for a headless IDE in this process: each runs when the loop waits.
+class TSteps : public TInputSource {
+public:
+    TSteps() { AddInputSource(this); }
+    ~TSteps() { RemoveInputSource(this); }
+    TSteps(const TSteps&) = delete;
+    TSteps& operator=(const TSteps&) = delete;
+    void Then(std::function<void()> step) { FSteps.push_back(std::move(step)); }
+    TInputState PumpInput() override
+    {
+        if (FSteps.empty())
+            return TInputState::isExhausted;
+        auto step = std::move(FSteps.front());
+        FSteps.pop_front();
+        step();
+        // A waiting loop looks at its form again only for a message: one that ended is seen.
+        if (HWND active = GetActiveWindow())
+            PostMessage(active, WM_NULL, 0, 0);
+        return TInputState::isDelivered;
+    }
+
+private:
+    std::deque<std::function<void()>> FSteps;
+};
+
+TEST(IdeInProcess, TheGalleryShowsEachExpertsPictureNameAndState)
+{
+    TempSettingsDir settings;
+    settings.Write("Delphi.ini", std::string("[Experts]\r\nGood=") + GOOD_EXPERTS + "\r\n");
+    TIde::TOptions options;
+    options.Headless = true;
+    auto owned = std::make_unique<TIde>(options);
+    TIde& ide = *owned;
+    TSteps steps;
+    TAutomation automation;
+    steps.Then([&] { automation.ChooseMenu(ide.MainWindow(), "File", "New..."); });
+    steps.Then([&] {
+        ASSERT_NE(ide.Gallery(), nullptr);
+        TExpertGallery* experts = ide.Gallery()->Experts();
+        ASSERT_EQ(experts->Count(), 2);
+        EXPECT_EQ(experts->Entry(0).Name, "Good Unit");
+        EXPECT_TRUE(experts->Entry(0).Enabled);
+        EXPECT_EQ(experts->Entry(1).Name, "Sleepy");
+        EXPECT_FALSE(experts->Entry(1).Enabled);
+        // The expert's picture, taken from the handle it gave: a navy frame, a yellow face.
+        TBitmap* glyph = experts->Entry(0).Glyph.get();
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_EQ(glyph->Width(), 60);
+        EXPECT_EQ(glyph->Height(), 40);
+        EXPECT_EQ(glyph->Canvas()->Pixels(1, 1), ColorToRGB(clNavy));
+        EXPECT_EQ(glyph->Canvas()->Pixels(30, 20), ColorToRGB(clYellow));
+        // and the gallery shows it in the entry's tile.
+        automation.Deliver();
+        TRect tile = experts->EntryRect(0);
+        TPoint face = experts->ClientToScreen(TPoint{int16_t((tile.Left + tile.Right) / 2), int16_t(tile.Top + 24)});
+        TBitmap* window = ide.Gallery()->WindowImage();
+        TRect at = GetWindowRect(ide.Gallery()->Handle());
+        EXPECT_EQ(window->Canvas()->Pixels(face.X - at.Left, face.Y - at.Top), ColorToRGB(clYellow));
+        automation.Click(static_cast<TControl*>(ide.Gallery()->FindComponent("Cancel")));
+    });
+    steps.Then([&] { PostMessage(ide.MainWindow()->Handle(), WM_CLOSE, 0, 0); });
+    ide.Start();
+    ide.Run();
+    EXPECT_EQ(ide.Gallery(), nullptr);
+    owned.reset();
+    ResetWindowSystem();
 }
 
 } // namespace
