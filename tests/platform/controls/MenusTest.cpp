@@ -8,6 +8,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Streams.h"
 #include "platform/win/SystemMetrics.h"
+#include "platform/win/VirtualKeys.h"
 
 #include "ControlTesting.h"
 
@@ -176,6 +177,12 @@ TEST_F(MainMenu, APressOnATitleDropsItsListAndAReleaseOnAnEntryChoosesIt)
 
     ClickWindow(EntryOnWindow(0));
     EXPECT_EQ(Chosen, "FileNew");
+    EXPECT_EQ(Form->MenuDropDown(), nullptr);
+
+    // Esc closes the list, and leaves the form's own Esc alone while it does.
+    ClickWindow(Centre(Form->MenuTitleRect(0)));
+    ASSERT_NE(Form->MenuDropDown(), nullptr);
+    Automation.Key(VK_ESCAPE);
     EXPECT_EQ(Form->MenuDropDown(), nullptr);
 
     // A press outside the list closes it without choosing.
