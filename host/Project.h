@@ -21,9 +21,10 @@ public:
     const std::vector<std::string>& Units() const { return FUnits; }
 
     // Puts "name in 'fileName'" at the end of the uses clause (making one when there is
-    // none) and writes the project file back atomically; without a project file only the
-    // list grows. A unit already named (in any letter case) is left alone. EFCreateError
-    // when the file cannot be written; the project stays as it was then.
+    // none) of the project file as it is now, and writes the file back atomically; without a
+    // project file only the list grows. A unit already named (in any letter case) is left
+    // alone. EFOpenError or EParserError when the file cannot be read again, EFCreateError
+    // when it cannot be written; the file stays as it was then.
     void AddUnit(const std::string& name, const std::string& fileName);
 
     // The units named by a project file's text; EParserError as Open.
