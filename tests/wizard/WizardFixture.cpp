@@ -67,12 +67,20 @@ std::string Wizard::ToPage(int page)
     return lines + "expect SetupPage.PageIndex " + std::to_string(page) + "\n";
 }
 
-std::string Wizard::RowText(const TStringGrid& grid, int32_t row)
+std::string RowText(const TStringGrid& grid, int32_t row)
 {
     std::string text;
     for (int32_t col = 0; col < grid.ColCount(); ++col)
         text += (col ? "|" : "") + grid.Cells(col, row);
     return text;
+}
+
+std::vector<std::string> DataRows(const TStringGrid& grid)
+{
+    std::vector<std::string> rows;
+    for (int32_t row = 1; row < grid.RowCount(); ++row)
+        rows.push_back(RowText(grid, row));
+    return rows;
 }
 
 } // namespace wizard_test

@@ -38,6 +38,10 @@ public:
 // A settings file with two palette pages.
 inline constexpr const char* StandardSettings = "[CompLib.Dcl.Palette]\r\nStandard=TButton\r\nSamples=TGauge\r\n";
 
+// The cells of a grid row, joined with "|", and those of every row below the titles.
+std::string RowText(const TStringGrid& grid, int32_t row);
+std::vector<std::string> DataRows(const TStringGrid& grid);
+
 class Wizard : public ::testing::Test {
 protected:
     Wizard();
@@ -57,9 +61,6 @@ protected:
     // Lines of a session that reaches the page of that index with acceptable names and,
     // from page 3 on, TControl picked as the ancestor.
     static std::string ToPage(int page);
-
-    // The cells of a grid row, joined with "|".
-    static std::string RowText(const TStringGrid& grid, int32_t row);
 
     TempSettingsDir Settings;
     TFakeHost Host;
