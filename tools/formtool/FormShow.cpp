@@ -116,6 +116,10 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
         RemoveInputSource(runner.get());
         AddInputSource(runner.get());
         form->ShowModal();
+        if (!runner->Finished()) {
+            std::cerr << "formtool: " << scriptFile << ": the form closed before the script ended\n";
+            return ExitFailed;
+        }
     } catch (const EScriptError& e) {
         std::cerr << e.Message() << "\n";
         return ExitFailed;
