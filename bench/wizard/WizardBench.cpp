@@ -3,7 +3,7 @@
 // built-in ancestors). Settings are read from and written to a directory of the run's own.
 #include "platform/display/Snapshot.h"
 #include "platform/module/Module.h"
-#include "registry/AncestorRegistry.h"
+#include "registry/BuiltInAncestors.h"
 #include "wizard/TamrixDlg.h"
 
 #include <benchmark/benchmark.h>
@@ -16,14 +16,8 @@
 
 namespace {
 
-struct TAncestorsAtLoad {
-    TAncestorsAtLoad()
-    {
-        ResetAncestorRegistry();
-        BuildAncestorRegistry();
-    }
-    ~TAncestorsAtLoad() { FreeAncestorRegistry(); }
-} AncestorsAtLoad;
+// The registry, built when the program loads as the plug-in library builds it at its start-up.
+TBuiltInAncestors AncestorsAtLoad;
 
 void CreateDialog(benchmark::State& state)
 {

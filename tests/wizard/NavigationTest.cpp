@@ -3,6 +3,9 @@
 
 #include "elastic/KorElastic.h"
 #include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/FormStream.h"
+#include "platform/vcl/Streams.h"
 
 namespace wizard_test {
 namespace {
@@ -250,6 +253,19 @@ TEST_F(Navigation, BothDialogClassesAreRegisteredForStoredForms)
     // Created by class, as a stream reader creates it, the form holds no stored form yet.
     std::unique_ptr<TObject> empty(TTamrixDlg::StaticClassType()->CreateInstance(Application));
     EXPECT_EQ(static_cast<TTamrixDlg*>(empty.get())->ComponentCount(), 0);
+}
+
+TEST_F(Navigation, AStoredFormWithoutOneOfTheControlsFailsAndWritesNoSettings)
+{
+    std::unique_ptr<TObject> dialog(TTamrixDlg::StaticClassType()->CreateInstance(Application));
+    const std::string binary =
+        ObjectTextToBinary("object TamrixDlg: TTamrixDlg\n  OnCreate = FormCreate\n  OnDestroy = FormDestroy\nend\n");
+    TMemoryStream stream;
+    stream.Write(binary.data(), int32_t(binary.size()));
+    stream.SetPosition(0);
+    EXPECT_THROW(ReadComponent(stream, static_cast<TComponent*>(dialog.get())), EReadError);
+    dialog.reset();
+    EXPECT_EQ(Settings.Read("Delphi.ini"), StandardSettings) << "no include path was read, none is written";
 }
 
 } // namespace

@@ -1,20 +1,13 @@
 #include "tests/wizard/WizardFixture.h"
 
-#include "registry/AncestorRegistry.h"
+#include "registry/BuiltInAncestors.h"
 
 namespace wizard_test {
 
 namespace {
 
 // The registry, built when the program loads as the plug-in library builds it at its start-up.
-struct TAncestorsAtLoad {
-    TAncestorsAtLoad()
-    {
-        ResetAncestorRegistry();
-        BuildAncestorRegistry();
-    }
-    ~TAncestorsAtLoad() { FreeAncestorRegistry(); }
-} AncestorsAtLoad;
+TBuiltInAncestors AncestorsAtLoad;
 
 } // namespace
 
