@@ -12,7 +12,7 @@
 #include "platform/vcl/FileUtils.h"
 #include "platform/vcl/FormStream.h"
 #include "platform/vcl/Reader.h"
-#include "registry/AncestorRegistry.h"
+#include "registry/BuiltInAncestors.h"
 
 #include <iostream>
 #include <memory>
@@ -32,16 +32,8 @@ void RegisterStandardControls()
             RegisterClass(cls);
 }
 
-// The ancestor registry, built when the program loads as the plug-in library builds it at its
-// start-up, so that the wizard's ancestor page lists the built-in classes.
-struct TAncestorsAtLoad {
-    TAncestorsAtLoad()
-    {
-        ResetAncestorRegistry();
-        BuildAncestorRegistry();
-    }
-    ~TAncestorsAtLoad() { FreeAncestorRegistry(); }
-} AncestorsAtLoad;
+// The registry, built when the program loads as the plug-in library builds it at its start-up.
+TBuiltInAncestors AncestorsAtLoad;
 
 std::string RootClassName(const std::string& data)
 {
@@ -116,6 +108,10 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
         RemoveInputSource(runner.get());
         AddInputSource(runner.get());
         form->ShowModal();
+        if (!runner->Finished()) {
+            std::cerr << "formtool: " << scriptFile << ": the form closed before the script ended\n";
+            return ExitFailed;
+        }
     } catch (const EScriptError& e) {
         std::cerr << e.Message() << "\n";
         return ExitFailed;

@@ -212,3 +212,28 @@ TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
     r = RunFormTool("run " + P("dlg.txt") + " --script " + P("missing.script"));
     EXPECT_NE(r.status, 0) << r.output;
 }
+
+TEST_F(FormTool, AFormThatClosesBeforeTheScriptEndsIsAFailure)
+{
+    Write(P("dlg.txt"), Dialog);
+    Write(P("early.script"), "click OK\nexpect Name1.Text \"abc\"\n");
+    Result r = RunFormTool("run " + P("dlg.txt") + " --script " + P("early.script"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("closed before the script ended"), std::string::npos) << r.output;
+}
+
+TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory)
+{
+    ::setenv("TAMRIX_SETTINGS_DIR", FDir.c_str(), 1);
+    Write(FDir / "Delphi.ini", "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
+    Write(P("wizard.script"), "expect ComPalete.Text \"Samples\"\nkey Enter\nset VCLName.Text \"TX\"\n"
+                              "set CompFileName.Text \"X\"\nkey Enter\nexpect ClassOutLine.Items.Count 21\n"
+                              "click-item ClassOutLine \"TControl\"\nexpect ListMsg.RowCount 9\n"
+                              "snapshot " + P("page2.png") + "\n");
+    Result r = RunFormTool("run " + std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt --script " +
+                           P("wizard.script"));
+    ::unsetenv("TAMRIX_SETTINGS_DIR");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(PngSize(Read(P("page2.png"))).first, 528u) << "520 and the dialog frame";
+    EXPECT_NE(Read(FDir / "Delphi.ini").find("RCIncludePath="), std::string::npos) << "written back at the end";
+}
