@@ -223,8 +223,14 @@ TCustomForm* TControl::GetParentForm() const
 
 void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t height)
 {
+    if (ChangeBounds(left, top, width, height))
+        Resize();
+}
+
+bool TControl::ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height)
+{
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
-        return;
+        return false;
     TRect before = BoundsRect();
     bool sized = width != FWidth || height != FHeight;
     FLeft = left;
@@ -237,8 +243,7 @@ void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t heigh
     }
     if (FParent && FAlign != alNone)
         FParent->Realign();
-    if (sized)
-        Resize();
+    return sized;
 }
 
 void TControl::SetClientWidth(int16_t value) { SetWidth(int16_t(value + FWidth - ClientWidth())); }
@@ -777,7 +782,8 @@ void TWinControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t he
             Realign();
         return;
     }
-    // The window tells the new bounds back through WM_MOVE and WM_SIZE.
+    // The window tells the new bounds back through WM_MOVE and WM_SIZE; the first of them
+    // takes all four, so that every handler sees the whole new rectangle.
     MoveWindow(FHandle, left, top, width, height);
 }
 
@@ -808,25 +814,26 @@ void TWinControl::EnabledChanged()
     Invalidate();
 }
 
-// The window's bounds as they are now, taken into the control's fields.
-void TWinControl::WMMove(TWMMove& message)
+// The window's bounds as they are now, all four taken into the control's fields, whichever
+// message tells of the change: a handler of the move sees the new size too.
+void TWinControl::UpdateBounds()
 {
     if (!FHandle)
         return;
     TRect r = GetWindowRect(FHandle);
     TPoint origin = Parent() && Parent()->FHandle ? ::ClientToScreen(Parent()->FHandle, TPoint{0, 0}) : TPoint{};
-    TControl::SetBounds(int16_t(r.Left - origin.X), int16_t(r.Top - origin.Y), Width(), Height());
+    ChangeBounds(int16_t(r.Left - origin.X), int16_t(r.Top - origin.Y), int16_t(r.Width()), int16_t(r.Height()));
 }
+
+void TWinControl::WMMove(TWMMove& message) { UpdateBounds(); }
 
 void TWinControl::WMSize(TWMSize& message)
 {
     if (!FHandle)
         return;
-    TRect r = GetWindowRect(FHandle);
-    bool sized = r.Width() != Width() || r.Height() != Height();
-    TControl::SetBounds(Left(), Top(), int16_t(r.Width()), int16_t(r.Height()));
-    if (sized)
-        Realign();
+    UpdateBounds();
+    Realign();
+    Resize();
 }
 
 void TWinControl::Realign()
