@@ -8,6 +8,7 @@
 
 namespace {
 
+// Geometry is 16-bit at every step; what is divided is cut to 16 bits first.
 constexpr int16_t I16(int value) { return static_cast<int16_t>(value); }
 
 struct TOffset {
@@ -98,14 +99,14 @@ void TKorElastic::PaintBitmap(TCanvas& canvas, int16_t b, int16_t f)
         canvas.CopyRect(TRect{b, I16(b + ch), I16(b + bw), I16(b + ch + bh)}, FBitMap->Canvas(), source);
         break;
     case baCenter: {
-        const int16_t dx = I16((w - 2 * b - bw) / 2), dy = I16((h - (2 * b + ch) - bh) / 2);
+        const int16_t dx = I16(I16(w - 2 * b - bw) / 2), dy = I16(I16(h - (2 * b + ch) - bh) / 2);
         canvas.CopyRect(TRect{I16(dx + b), I16(dy + b + ch), I16(dx + b + bw), I16(dy + b + ch + bh)},
                         FBitMap->Canvas(), source);
         break;
     }
     case baTiled:
         // A tile no wider or higher than the bevel on both sides has no tile step.
-        if (bw > 2 * b && bh > 2 * b) {
+        if (bw > I16(2 * b) && bh > I16(2 * b)) {
             PaintTiled(canvas, b);
             break;
         }
@@ -124,7 +125,7 @@ void TKorElastic::PaintTiled(TCanvas& canvas, int16_t b)
     TBitmap tiles;
     tiles.SetWidth(bw + w);
     tiles.SetHeight(bh + h);
-    const int16_t nx = I16(w / (bw - 2 * b) + 1), ny = I16((h - ch) / (bh - 2 * b) + 1);
+    const int16_t nx = I16(w / I16(bw - 2 * b) + 1), ny = I16(I16(h - ch) / I16(bh - 2 * b) + 1);
     canvas.SetCopyMode(cmSrcCopy);
     for (int i = 0; i <= nx; ++i)
         for (int j = 0; j <= ny; ++j)
