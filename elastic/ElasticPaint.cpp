@@ -4,6 +4,7 @@
 
 #include "platform/vcl/Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -122,9 +123,11 @@ void TKorElastic::PaintTiled(TCanvas& canvas, int16_t b)
     const int16_t w = Width(), h = Height(), ch = FCaptionHeight;
     const int16_t bw = I16(FBitMap->Width()), bh = I16(FBitMap->Height());
     const TRect source{0, 0, bw, bh};
+    // Only the panel-sized corner of the tiled picture is ever shown, so that is all the
+    // surface holds: a large picture needs no surface larger than the panel.
     TBitmap tiles;
-    tiles.SetWidth(bw + w);
-    tiles.SetHeight(bh + h);
+    tiles.SetWidth(std::max<int>(w, 0));
+    tiles.SetHeight(std::max<int>(h, 0));
     const int16_t nx = I16(w / I16(bw - 2 * b) + 1), ny = I16(I16(h - ch) / I16(bh - 2 * b) + 1);
     canvas.SetCopyMode(cmSrcCopy);
     for (int i = 0; i <= nx; ++i)
