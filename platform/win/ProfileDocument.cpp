@@ -1,12 +1,11 @@
 #include "platform/win/ProfileDocument.h"
 
 #include "platform/vcl/SysUtils.h"
+#include "platform/win/FileAccess.h"
 
-#include <fstream>
+#include <iostream>
 #include <set>
-#include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -64,12 +63,18 @@ TProfileDocument TProfileDocument::Parse(std::string_view text)
 
 TProfileDocument TProfileDocument::Load(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    TFileReadResult file = ReadFileWhole(path, SettingsFileLimit, TFileKinds::RegularOnly);
+    if (file.Missing)
         return TProfileDocument();
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    if (!file.Failure.empty()) {
+        // Read as empty, as an unreadable profile always was; said once for each file and
+        // reason, since every profile call reads the file again.
+        static std::set<std::string> told;
+        if (told.insert(file.Failure).second)
+            std::cerr << "Settings file ignored: " << file.Failure << "\n";
+        return TProfileDocument();
+    }
+    return Parse(file.Data);
 }
 
 std::optional<TProfileDocument::TRange> TProfileDocument::FindSection(std::string_view section) const
@@ -188,24 +193,5 @@ bool TProfileDocument::Save(const fs::path& path) const
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
-    fs::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << Text();
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return !ReplaceFileAtomically(path, Text()).has_value();
 }
