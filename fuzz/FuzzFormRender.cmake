@@ -1,0 +1,2 @@
+# The form loading that formtool render uses.
+target_sources(FuzzFormRender PRIVATE ${CMAKE_SOURCE_DIR}/tools/formtool/FormLoad.cpp)
