@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.SetValue("Tamrix ToolKit", "RCIncludePath", "C:\\INCLUDE");
     if (doc.Value("tamrix toolkit", "rcincludepath") != "C:\\INCLUDE")
         Fail("a key set is not read back");
+    // The key set is the one of the first section of that name: deleting that section takes it.
+    const std::vector<std::string> before = doc.SectionNames();
     doc.DeleteSection("Tamrix ToolKit");
-    if (doc.HasSection("Tamrix ToolKit") && doc.Value("Tamrix ToolKit", "RCIncludePath") == "C:\\INCLUDE")
-        Fail("a deleted section still holds its key");
+    if (doc.SectionNames().size() + 1 != before.size())
+        Fail("deleting a section did not take exactly one section");
     return 0;
 }

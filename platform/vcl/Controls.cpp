@@ -654,18 +654,22 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    auto it = std::find(FControls.begin(), FControls.end(), control);
-    if (it == FControls.end())
+    // Searched from the end: a parent's children go newest first when their owner is freed,
+    // so freeing a form costs in proportion to its controls.
+    auto it = std::find(FControls.rbegin(), FControls.rend(), control);
+    if (it == FControls.rend())
         return;
     control->Invalidate();
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
-        win->FPendingTabOrder = win->TabOrder();
-        std::erase(FTabList, win);
+        auto tab = std::find(FTabList.rbegin(), FTabList.rend(), win);
+        win->FPendingTabOrder = tab == FTabList.rend() ? int16_t(-1) : int16_t(FTabList.rend() - tab - 1);
+        if (tab != FTabList.rend())
+            FTabList.erase(std::next(tab).base());
         win->DestroyHandle();
     }
     if (CaptureControl == control)
         CaptureControl = nullptr;
-    FControls.erase(std::find(FControls.begin(), FControls.end(), control));
+    FControls.erase(std::find(FControls.rbegin(), FControls.rend(), control).base() - 1);
     control->FParent = nullptr;
     if (control->FAlign != alNone)
         Realign();
