@@ -45,13 +45,16 @@ std::string Unquote(std::string value)
 TProfileDocument TProfileDocument::Parse(std::string_view text)
 {
     TProfileDocument doc;
-    if (text.find("\r\n") == std::string_view::npos && text.find('\n') != std::string_view::npos)
+    // The first line break tells how the file ends its lines. With bare line feeds a
+    // carriage return before one is the line's own, so that it is written back as it was.
+    const size_t firstBreak = text.find('\n');
+    if (firstBreak != std::string_view::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
         doc.FLineEnd = "\n";
     size_t start = 0;
     while (start < text.size()) {
         size_t nl = text.find('\n', start);
         std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        if (!line.empty() && line.back() == '\r')
+        if (doc.FLineEnd == "\r\n" && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         doc.FLines.emplace_back(line);
         if (nl == std::string_view::npos)
