@@ -35,6 +35,13 @@ TClass TCustomLabel::StaticClassType()
     return &info;
 }
 
+void TCustomLabel::SetFocusControl(TWinControl* value)
+{
+    FFocusControl = value;
+    if (value)
+        value->FreeNotification(this);
+}
+
 void TCustomLabel::Notification(TComponent* component, TOperation operation)
 {
     TGraphicControl::Notification(component, operation);

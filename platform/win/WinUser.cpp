@@ -386,8 +386,13 @@ bool DestroyWindow(HWND handle)
     HWND owner = 0;
     if (TWindow* w = Find(handle)) {
         owner = w->Owner;
-        if (TWindow* parent = Find(w->Parent))
-            std::erase(parent->Children, handle);
+        if (TWindow* parent = Find(w->Parent)) {
+            // From the end: child windows usually go newest first.
+            auto& siblings = parent->Children;
+            auto it = std::find(siblings.rbegin(), siblings.rend(), handle);
+            if (it != siblings.rend())
+                siblings.erase(std::next(it).base());
+        }
     }
     bool wasActive = false;
     for (HWND h : gone) {

@@ -58,6 +58,39 @@ TEST_F(Arrangement, ExamplesOfRowsColumnsAndGrids)
     }
 }
 
+// Every step wraps at 16 bits, the value divided included, so cells of a panel far too
+// small for its spacing come out as the 16-bit rule computes them.
+TEST_F(Arrangement, SixteenBitArithmeticWrapsBeforeEachDivision)
+{
+    struct Case {
+        TAlignChild Mode;
+        int16_t Width, BorderSpacing, ChildSpacing, NumCols;
+        int Children;
+        std::vector<std::pair<int, int>> Expected; // left and width by child index
+    };
+    const Case cases[] = {
+        // TotalH 40004 wraps to -25532, AW - TotalH 35532 to -30004.
+        {alHorizontal, 10000, 20000, 2, 2, 2, {{20001, -15002}, {5001, -15002}}},
+        // (NumCols - 1) x 99 wraps, CellW is -3 and RemW -371, which the one child takes too.
+        {alGrid, 30000, 2, 99, 1000, 1, {{3, -374}}},
+    };
+    for (const Case& c : cases) {
+        TKorElastic* panel = MakePanel("P" + std::to_string(c.Width));
+        panel->SetBounds(0, 0, c.Width, 35);
+        panel->SetBevelInner(bvNone);
+        panel->SetBorderSpacing(c.BorderSpacing);
+        panel->SetChildSpacing(c.ChildSpacing);
+        panel->SetNumCols(c.NumCols);
+        panel->SetAlignChildren(c.Mode);
+        const std::vector<TControl*> children = AddChildren(panel, c.Children);
+        Paint(panel);
+        for (size_t i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->Left(), c.Expected[i].first) << panel->Name() << " child " << i;
+            EXPECT_EQ(children[i]->Width(), c.Expected[i].second) << panel->Name() << " child " << i;
+        }
+    }
+}
+
 // The same examples as a stored form through the real loader, painted as the window is.
 TEST_F(Arrangement, ExamplesLoadedFromAStoredForm)
 {
