@@ -20,9 +20,10 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-Result RunFormTool(const std::string& arguments)
+// environment: assignments put before the command, as a shell takes them.
+Result RunFormTool(const std::string& arguments, const std::string& environment = "")
 {
-    const std::string command = std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
+    const std::string command = environment + " " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -211,4 +212,14 @@ TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
 
     r = RunFormTool("run " + P("dlg.txt") + " --script " + P("missing.script"));
     EXPECT_NE(r.status, 0) << r.output;
+}
+
+TEST_F(FormTool, ViewWithABrokenWindowingLibrarySaysWhatIsWrong)
+{
+    Write(P("dlg.txt"), Dialog);
+    // A library of SDL's file name that lacks SDL's functions is found before the system's.
+    const Result r = RunFormTool("view " + P("dlg.txt"), "LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output, "formtool: no display to show the form on (the windowing library libSDL2-2.0.so.0 is "
+                        "broken: it has no SDL_SetHint)\n");
 }
