@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <link.h>
+#include <png.h>
 
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,64 @@ TEST(Headless, FormsShownClickedAndSnapshottedLeaveTheWindowingLibraryUnloaded)
     EXPECT_THAT(loaded, testing::Contains(testing::HasSubstr("libplatform.so")));
     for (const char* windowing : {"libSDL2", "libasound", "libpulse", "libdbus", "libX11"})
         EXPECT_THAT(loaded, testing::Not(testing::Contains(testing::HasSubstr(windowing))));
+    form.reset();
+    ResetWindowSystem();
+}
+
+// The pixels of a PNG file as COLORREFs.
+std::vector<uint32_t> PngPixels(const std::string& file, unsigned& width, unsigned& height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint32_t> pixels(size_t(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    for (uint32_t& p : pixels)
+        p &= 0xFFFFFF; // the alpha byte; a COLORREF's high byte is zero
+    width = image.width;
+    height = image.height;
+    return pixels;
+}
+
+TEST(Snapshot, AShownFormIsPaintedOnlyForWhatWaitsAndLooksAsAFreshPaint)
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(10, 10, 160, 90);
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetBounds(8, 8, 100, 16);
+    label->SetCaption("Before");
+    int paints = 0;
+    form->OnPaint = [&](TObject*) { ++paints; };
+    form->Show();
+    TAutomation().Deliver();
+    ASSERT_EQ(paints, 1);
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tamrix-snapshot-test.png";
+    SaveSnapshot(form.get(), png.string());
+    EXPECT_EQ(paints, 1) << "a form painted just now is not painted again";
+
+    label->SetCaption("After");
+    SaveSnapshot(form.get(), png.string());
+    EXPECT_EQ(paints, 2) << "what waits to be painted is painted first";
+    unsigned width = 0, height = 0;
+    const std::vector<uint32_t> shot = PngPixels(png.string(), width, height);
+    TBitmap fresh;
+    PaintControlPicture(form.get(), fresh);
+    ASSERT_EQ(width, 160u);
+    ASSERT_EQ(height, 90u);
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < fresh.Height(); ++y)
+        expected.insert(expected.end(), fresh.ScanLine(y), fresh.ScanLine(y) + fresh.Width());
+    EXPECT_TRUE(shot == expected) << "the snapshot is the form as a fresh paint shows it";
+
+    form->Hide();
+    const int before = paints;
+    SaveSnapshot(form.get(), png.string());
+    EXPECT_EQ(paints, before + 1) << "a hidden form is painted for its snapshot";
+    std::filesystem::remove(png);
     form.reset();
     ResetWindowSystem();
 }

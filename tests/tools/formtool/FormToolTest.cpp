@@ -20,10 +20,10 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-// environment: assignments put before the command, as a shell takes them.
-Result RunFormTool(const std::string& arguments, const std::string& environment = "")
+// prefix: shell words put before the command (variable assignments, a ulimit command ...).
+Result RunFormTool(const std::string& arguments, const std::string& prefix = "")
 {
-    const std::string command = environment + " " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
+    const std::string command = prefix + " " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -196,6 +196,24 @@ TEST_F(FormTool, RendersAFormToAPictureOfItsSize)
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("TNoSuchForm"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(P("bad.png")));
+}
+
+TEST_F(FormTool, APictureThatCannotBeWrittenWholeLeavesTheOldOne)
+{
+    Write(P("dlg.txt"), Dialog);
+    Write(P("dlg.png"), "the old picture");
+    Write(P("shot.script"), "snapshot " + P("dlg.png") + "\nclick OK\n");
+    // Files of at most 512 bytes: the new picture does not fit, the old one does.
+    const std::string limit = "trap '' XFSZ; ulimit -f 1;";
+    for (const std::string& arguments :
+         {"render " + P("dlg.txt") + " --png " + P("dlg.png"), "run " + P("dlg.txt") + " --script " + P("shot.script")}) {
+        SCOPED_TRACE(arguments);
+        const Result r = RunFormTool(arguments, limit);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("Cannot write file \"" + P("dlg.png") + "\""), std::string::npos) << r.output;
+        EXPECT_EQ(Read(P("dlg.png")), "the old picture");
+        EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 3) << "no temporary file";
+    }
 }
 
 TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
