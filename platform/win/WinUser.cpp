@@ -165,9 +165,8 @@ struct TPlacement {
 
 TPlacement PlacementOf(TWindow& window)
 {
-    const auto& windows = System().Windows;
     TPlacement place;
-    for (TWindow* w = &window; w; w = w->Parent < windows.size() ? windows[w->Parent].get() : nullptr) {
+    for (TWindow* w = &window; w; w = Find(w->Parent)) {
         place.Visible = place.Visible && (w->Style & WS_VISIBLE);
         place.ClientOrigin.X += w->Bounds.Left + w->Frame.Left;
         place.ClientOrigin.Y += w->Bounds.Top + w->Frame.Top;
@@ -183,7 +182,9 @@ TRect ClientRectOf(const TWindow& w)
     return TRect{0, 0, std::max(width, 0), std::max(height, 0)};
 }
 
-// Adds a rectangle of the top-level window (within it) to what it must paint.
+// Adds a rectangle of the top-level window (within it) to what it must paint. Always
+// inlined: as a call it takes the rectangle through memory, which costs a paint request
+// during an arrangement as much again (bench/elastic).
 [[gnu::always_inline]] inline void AddToUpdate(TWindow& top, TRect local)
 {
     if (local.IsEmpty())
