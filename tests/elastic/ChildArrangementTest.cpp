@@ -265,3 +265,45 @@ TEST_F(Arrangement, MoreChildrenThanTheOrderHoldsArrangesTheFirstHundred)
 
 } // namespace
 } // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+// On a shown window an arrangement asks to repaint where each child that moved was and is,
+// and nothing else.
+TEST_F(Arrangement, OnAShownWindowRepaintsWhereEachMovedChildWasAndIs)
+{
+    ShowWindow(Parent.Handle(), SW_SHOW);
+    Panel->SetBounds(20, 30, 300, 200);
+    Panel->SetAlignChildren(alGrid);
+    Panel->SetNumCols(3);
+    Panel->SetNumRows(2);
+    const std::vector<TControl*> children = AddChildren(Panel, 5);
+    Paint(Panel);
+    std::vector<TRect> before;
+    for (TControl* child : children)
+        before.push_back(child->BoundsRect());
+    Panel->SetCaptionHeight(int16_t(Panel->CaptionHeight() + 12));
+    ValidateRect(Parent.Handle());
+    Panel->ArrangeChildren();
+
+    const TPoint client = ::ClientToScreen(Panel->Handle(), TPoint{0, 0});
+    const TRect window = GetWindowRect(Parent.Handle());
+    TRect expected;
+    for (size_t i = 0; i < children.size(); ++i) {
+        ASSERT_NE(children[i]->BoundsRect(), before[i]) << "child " << i << " moved";
+        for (const TRect& r : {before[i], children[i]->BoundsRect()}) {
+            const TRect at = OffsetRect(r, client.X - window.Left, client.Y - window.Top);
+            expected = expected.IsEmpty() ? at
+                                          : TRect{std::min(expected.Left, at.Left), std::min(expected.Top, at.Top),
+                                                  std::max(expected.Right, at.Right),
+                                                  std::max(expected.Bottom, at.Bottom)};
+        }
+    }
+    TRect update;
+    ASSERT_TRUE(GetUpdateRect(Parent.Handle(), update));
+    EXPECT_EQ(update, expected);
+}
+
+} // namespace
+} // namespace elastic_test

@@ -20,9 +20,10 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-Result RunFormTool(const std::string& arguments)
+// prefix: shell words put before the command (variable assignments, a ulimit command ...).
+Result RunFormTool(const std::string& arguments, const std::string& prefix = "")
 {
-    const std::string command = std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
+    const std::string command = prefix + " " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -321,6 +322,24 @@ TEST_F(FormTool, RendersAFormToAPictureOfItsSize)
     EXPECT_FALSE(fs::exists(P("bad.png")));
 }
 
+TEST_F(FormTool, APictureThatCannotBeWrittenWholeLeavesTheOldOne)
+{
+    Write(P("dlg.txt"), Dialog);
+    Write(P("dlg.png"), "the old picture");
+    Write(P("shot.script"), "snapshot " + P("dlg.png") + "\nclick OK\n");
+    // Files of at most 512 bytes: the new picture does not fit, the old one does.
+    const std::string limit = "trap '' XFSZ; ulimit -f 1;";
+    for (const std::string& arguments :
+         {"render " + P("dlg.txt") + " --png " + P("dlg.png"), "run " + P("dlg.txt") + " --script " + P("shot.script")}) {
+        SCOPED_TRACE(arguments);
+        const Result r = RunFormTool(arguments, limit);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("Cannot write file \"" + P("dlg.png") + "\""), std::string::npos) << r.output;
+        EXPECT_EQ(Read(P("dlg.png")), "the old picture");
+        EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 3) << "no temporary file";
+    }
+}
+
 TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
 {
     Write(P("dlg.txt"), Dialog);
@@ -360,4 +379,14 @@ TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(PngSize(Read(P("page2.png"))).first, 528u) << "520 and the dialog frame";
     EXPECT_NE(Read(FDir / "Delphi.ini").find("RCIncludePath="), std::string::npos) << "written back at the end";
+}
+
+TEST_F(FormTool, ViewWithABrokenWindowingLibrarySaysWhatIsWrong)
+{
+    Write(P("dlg.txt"), Dialog);
+    // A library of SDL's file name that lacks SDL's functions is found before the system's.
+    const Result r = RunFormTool("view " + P("dlg.txt"), "LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output, "formtool: no display to show the form on (the windowing library libSDL2-2.0.so.0 is "
+                        "broken: it has no SDL_SetHint)\n");
 }
