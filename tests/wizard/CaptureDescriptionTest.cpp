@@ -111,9 +111,11 @@ TEST_F(Capture, StyleFlagsAreFoundByNameAndTakeTheirTextsFromTheControls)
     EXPECT_EQ(captured.StyleFlags[2].Name, "csDesignInteractive");
     EXPECT_EQ(captured.StyleFlags[2].Description, "changed");
     EXPECT_FALSE(captured.StyleFlags[2].Checked) << "grayed counts as unset";
-    for (size_t i = 0; i < captured.StyleFlags.size(); ++i)
-        if (i != 2)
-            EXPECT_EQ(captured.StyleFlags[i].Description, StandardStyleFlags[i].Description) << i;
+    for (size_t i = 0; i < captured.StyleFlags.size(); ++i) {
+        if (i == 2)
+            continue;
+        EXPECT_EQ(captured.StyleFlags[i].Description, StandardStyleFlags[i].Description) << i;
+    }
     // Before any pick: no ancestor, the grid's one empty row is an entry like any other.
     EXPECT_EQ(captured.AncestorClass, "");
     EXPECT_EQ(captured.Properties.size(), 1u);

@@ -21,7 +21,7 @@ std::string Expect(int col, int row, const std::string& text)
     return "expect ListMsg.Cells[" + std::to_string(col) + "," + std::to_string(row) + "] \"" + text + "\"\n";
 }
 
-TEST_F(PropertyGrid, EveryButtonCyclesTheChoicesAsThePartsRulesSay)
+TEST_F(PropertyGrid, EveryButtonCyclesTheChoices)
 {
     // Rows of TControl: 1 Name, 2 Tag, 3 Left, 4 Top, 5 Width, 6 Height, 7 Cursor, 8 Hint.
     for (const char* button : {"left", "right", "middle"}) {
