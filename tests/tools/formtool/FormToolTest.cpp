@@ -72,52 +72,36 @@ TEST_F(FormTool, ConvertsTextToBinaryAndBack)
     EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 3);
 }
 
-TEST_F(FormTool, BadInputExitsWithTwoAndLeavesTheOutputAlone)
+// 2 for bad usage or bad input, 1 for a file that cannot be read; the output stays as it was.
+TEST_F(FormTool, FailuresExitWithTheirStatusAndLeaveTheOutputAlone)
 {
     Write(P("out"), "old");
     Write(P("bad.txt"), "object Form1: TForm1\n  Caption = 'x\nend\n");
     Write(P("bad.dfm"), std::string("TPF0\x06TForm1", 11));
-    struct Case {
-        std::string arguments;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"convert " + P("bad.txt") + " " + P("out"), "bad.txt: Unterminated string on line 2 while reading Form1.Caption"},
-        {"convert " + P("bad.dfm") + " " + P("out"), "bad.dfm: Unexpected end of stream"},
-        {"convert " + P("bad.txt"), "OUT is required"},
-        {"frobnicate", "A subcommand is required"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments);
-        const Result result = RunFormTool(c.arguments);
-        EXPECT_EQ(result.status, 2);
-        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
-        EXPECT_EQ(Read(P("out")), "old");
-    }
-}
-
-TEST_F(FormTool, AFileThatCannotBeReadExitsWithOne)
-{
-    Write(P("out"), "old");
     Write(P("dlg.txt"), "object Dlg: TForm\nend\n");
     fs::create_directories(P("folder"));
     struct Case {
         std::string arguments;
+        int status;
         std::string message;
     };
     const Case cases[] = {
-        {"convert " + P("missing") + " " + P("out"), "Cannot open file \"" + P("missing") + "\""},
-        {"dump " + P("missing"), "No such file or directory"},
-        {"render " + P("missing") + " --png " + P("out"), "No such file or directory"},
-        {"convert " + P("folder") + " " + P("out"), "it is a folder"},
+        {"convert " + P("bad.txt") + " " + P("out"), 2, "bad.txt: Unterminated string on line 2 while reading Form1.Caption"},
+        {"convert " + P("bad.dfm") + " " + P("out"), 2, "bad.dfm: Unexpected end of stream"},
+        {"convert " + P("bad.txt"), 2, "OUT is required"},
+        {"frobnicate", 2, "A subcommand is required"},
+        {"convert " + P("missing") + " " + P("out"), 1, "Cannot open file \"" + P("missing") + "\""},
+        {"dump " + P("missing"), 1, "No such file or directory"},
+        {"render " + P("missing") + " --png " + P("out"), 1, "No such file or directory"},
+        {"convert " + P("folder") + " " + P("out"), 1, "it is a folder"},
         // A folder given as the script runs nothing: that is no pass.
-        {"run " + P("dlg.txt") + " --script " + P("folder"), "it is a folder"},
-        {"run " + P("dlg.txt") + " --script /dev/zero", "it is not a regular file"},
+        {"run " + P("dlg.txt") + " --script " + P("folder"), 1, "it is a folder"},
+        {"run " + P("dlg.txt") + " --script /dev/zero", 1, "it is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const Result result = RunFormTool(c.arguments);
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.status, c.status);
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
         EXPECT_EQ(Read(P("out")), "old");
     }
