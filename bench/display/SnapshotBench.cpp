@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +92,7 @@ void SnapshotOfAShownForm(benchmark::State& state)
     std::unique_ptr<TForm> form = LoadForm(Forms[0]);
     form->Show();
     TAutomation().Deliver();
-    const std::string file = (std::filesystem::temp_directory_path() / "tamrix-snapshot-bench.png").string();
+    const std::string file = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-snapshot-bench.png")).string();
     for (auto _ : state)
         SaveSnapshot(form.get(), file);
     std::filesystem::remove(file);

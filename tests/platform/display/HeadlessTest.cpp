@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <link.h>
+#include <unistd.h>
 #include <png.h>
 
 #include <filesystem>
@@ -21,6 +22,12 @@
 #include <vector>
 
 namespace {
+
+// A file of this process's own in the temporary folder.
+std::filesystem::path TempFile(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
+}
 
 // The file names of every object the dynamic loader has mapped into this process.
 std::vector<std::string> LoadedLibraries()
@@ -50,7 +57,7 @@ TEST(Headless, FormsShownClickedAndSnapshottedLeaveTheWindowingLibraryUnloaded)
     TAutomation automation;
     automation.Click(button);
     automation.Deliver();
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tamrix-headless-test.png";
+    const std::filesystem::path png = TempFile("headless.png");
     SaveSnapshot(form.get(), png.string());
     std::filesystem::remove(png);
     EXPECT_EQ(clicks, 1);
@@ -95,7 +102,7 @@ TEST(Snapshot, AShownFormIsPaintedOnlyForWhatWaitsAndLooksAsAFreshPaint)
     form->Show();
     TAutomation().Deliver();
     ASSERT_EQ(paints, 1);
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tamrix-snapshot-test.png";
+    const std::filesystem::path png = TempFile("snapshot.png");
     SaveSnapshot(form.get(), png.string());
     EXPECT_EQ(paints, 1) << "a form painted just now is not painted again";
 
