@@ -1,7 +1,6 @@
 #include "wizard/Newprop.h"
 
 #include "elastic/KorElastic.h"
-#include "platform/module/Module.h"
 #include "wizard/StoredForm.h"
 
 TNewProperty::TNewProperty(TComponent* AOwner) : TForm(AOwner) { ReadStoredForm(this); }
@@ -27,8 +26,6 @@ void TNewProperty::Loaded()
     BindControl(this, Next, "Next");
     BindControl(this, Help, "Help");
     BindControl(this, btnCancel, "btnCancel");
-    TBitmap glyph;
-    glyph.LoadFromResourceName(HInstance, "GlyphHelp");
-    Help->SetGlyph(&glyph);
+    LoadGlyph(Help, "GlyphHelp");
     TForm::Loaded();
 }

@@ -1,14 +1,18 @@
 #include "wizard/StoredForm.h"
 
-#include "platform/module/Module.h"
 #include "platform/vcl/ComponentStream.h"
 
 #include <utility>
 
 void ReadStoredForm(TCustomForm* form)
 {
-    if (!InitComponentRes(HInstance, form))
-        throw EResNotFound("Resource " + form->ClassName() + " not found");
+    try {
+        if (!InitComponentRes(HInstance, form))
+            throw EResNotFound("Resource " + form->ClassName() + " not found");
+    } catch (...) {
+        form->OnDestroy = nullptr;
+        throw;
+    }
 }
 
 void RunOnDestroy(TCustomForm* form)

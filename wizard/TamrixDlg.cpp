@@ -25,32 +25,9 @@ enum : int16_t {
 constexpr const char* TamrixBitmap = "TamrixBMP";
 constexpr const char* IconBitmap = "TamrixIcon";
 
-void LoadGlyph(TBitBtn* button, const char* resource)
-{
-    TBitmap glyph;
-    glyph.LoadFromResourceName(HInstance, resource);
-    button->SetGlyph(&glyph);
-}
-
-void LoadGlyph(TSpeedButton* button, const char* resource)
-{
-    TBitmap glyph;
-    glyph.LoadFromResourceName(HInstance, resource);
-    button->SetGlyph(&glyph);
-}
-
 } // namespace
 
-TTamrixDlg::TTamrixDlg(TComponent* AOwner) : TForm(AOwner)
-{
-    try {
-        ReadStoredForm(this);
-    } catch (...) {
-        // The handlers must not run on a dialog that never came to be.
-        OnDestroy = nullptr;
-        throw;
-    }
-}
+TTamrixDlg::TTamrixDlg(TComponent* AOwner) : TForm(AOwner) { ReadStoredForm(this); }
 
 TTamrixDlg::TTamrixDlg(TComponent* AOwner, TNoStoredForm) : TForm(AOwner) {}
 

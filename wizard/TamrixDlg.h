@@ -103,7 +103,7 @@ private:
 
     void BindControls();
     void LoadPictures();
-    // Part of the page-changed handler: what entering the ancestor page and the Uses page prepare.
+    // What the page-changed handler prepares on entering the ancestor page and the Uses page.
     void PrepareAncestorPage();
     void PrepareSummary();
     void FillMessageGrid();

@@ -89,3 +89,6 @@ std::string IntToStr(int64_t value);
 int32_t StrToInt(std::string_view s);
 int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
 bool IsValidIdent(std::string_view s);
+// s with every control character (below 32, and 127) written as \xNN, so that text taken
+// from a file cannot steer the terminal it is shown on.
+std::string EscapeControlChars(std::string_view s);

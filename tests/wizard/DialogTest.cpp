@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "wizard/TamrixDlg.h"
-TEST(Dialog, Placeholder) { SUCCEED(); }
