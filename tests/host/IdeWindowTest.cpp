@@ -7,6 +7,7 @@
 #include "platform/vcl/ExtCtrls.h"
 
 #include "../platform/TempSettingsDir.h"
+#include "../platform/controls/InputSteps.h"
 #include "../platform/display/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -135,31 +136,6 @@ TEST(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
     EXPECT_TRUE(person.Done());
 }
 
-// Input steps for a headless IDE in this process: each runs when the loop waits.
-class TSteps : public TInputSource {
-public:
-    TSteps() { AddInputSource(this); }
-    ~TSteps() { RemoveInputSource(this); }
-    TSteps(const TSteps&) = delete;
-    TSteps& operator=(const TSteps&) = delete;
-    void Then(std::function<void()> step) { FSteps.push_back(std::move(step)); }
-    TInputState PumpInput() override
-    {
-        if (FSteps.empty())
-            return TInputState::isExhausted;
-        auto step = std::move(FSteps.front());
-        FSteps.pop_front();
-        step();
-        // A waiting loop looks at its form again only for a message: one that ended is seen.
-        if (HWND active = GetActiveWindow())
-            PostMessage(active, WM_NULL, 0, 0);
-        return TInputState::isDelivered;
-    }
-
-private:
-    std::deque<std::function<void()>> FSteps;
-};
-
 TEST(IdeInProcess, TheGalleryShowsEachExpertsPictureNameAndState)
 {
     TempSettingsDir settings;
@@ -194,6 +170,8 @@ TEST(IdeInProcess, TheGalleryShowsEachExpertsPictureNameAndState)
         TRect at = GetWindowRect(ide.Gallery()->Handle());
         EXPECT_EQ(window->Canvas()->Pixels(face.X - at.Left, face.Y - at.Top), ColorToRGB(clYellow));
         automation.Click(static_cast<TControl*>(ide.Gallery()->FindComponent("Cancel")));
+        // The gallery's loop looks at its result again on the next message.
+        PostMessage(ide.Gallery()->Handle(), WM_NULL, 0, 0);
     });
     steps.Then([&] { PostMessage(ide.MainWindow()->Handle(), WM_CLOSE, 0, 0); });
     ide.Start();
