@@ -174,17 +174,9 @@ TEST_F(FormTool, RunningOutOfMemoryIsReportedNotAborted)
         hex += digits[c & 15];
     }
     Write(P("huge.txt"), "object Form1: TForm\n  object Image1: TImage\n    Picture.Data = {" + hex + "}\n  end\nend\n");
-    const std::string command = "ulimit -v 200000; " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool render " +
-                                P("huge.txt") + " --png " + P("huge.png") + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-    EXPECT_NE(output.find("formtool: out of memory"), std::string::npos) << output;
+    const Result result = RunFormTool("render " + P("huge.txt") + " --png " + P("huge.png"), "ulimit -v 200000; ");
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("formtool: out of memory"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(P("huge.png")));
 #endif
 }
