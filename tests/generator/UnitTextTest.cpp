@@ -65,7 +65,7 @@ TEST(UnitText, LinesOfExtremeLengthAreWrittenWhole) {
                      std::string(250, '9')}};
     const std::string text = Generate(d);
     const std::string p(250, 'P'), t(250, 'T');
-    EXPECT_TRUE(Contains(text, "\r\n  Def" + p + "Value" + std::string(600 - 258, ' ') + " = " + std::string(250, '9') +
+    EXPECT_TRUE(Contains(text, "\r\n  Def" + p + "Value" + std::string(600 - 260, ' ') + " = " + std::string(250, '9') +
                                    "; { Set default value for " + p + " (" + t + ") property}\r\n"));
     EXPECT_TRUE(Contains(text, "\r\n    Procedure Set" + p + "(Const New" + p + " : " + t + ");\r\n"));
     EXPECT_TRUE(Contains(text, "\r\n    Property " + p + std::string(600 - 259, ' ') + " : " + t + " Read Get" + p +
