@@ -7,7 +7,8 @@
 
 namespace {
 
-// Geometry is 16-bit, as the panel's properties are.
+// Geometry is 16-bit at every step, as the panel's properties are. Sums, differences and
+// products wrap alike whenever they are cut; a quotient is not, so what is divided is cut first.
 constexpr int16_t I16(int value) { return static_cast<int16_t>(value); }
 
 } // namespace
@@ -96,7 +97,7 @@ void TKorElastic::ArrangeChildren()
         const int16_t totalH = I16(2 * b + 2 * s + (cols - 1) * FChildSpacing);
         const int16_t totalV = I16(2 * b + 2 * s + (rows - 1) * FChildSpacing);
         const int16_t aw = Width(), ah = I16(Height() - FCaptionHeight);
-        const int16_t cellW = I16((aw - totalH) / cols), cellH = I16((ah - totalV) / rows);
+        const int16_t cellW = I16(I16(aw - totalH) / cols), cellH = I16(I16(ah - totalV) / rows);
         const int16_t remW = I16(aw - (cellW * cols + totalH)), remH = I16(ah - (cellH * rows + totalV));
         const bool grid = FAlignChildren == alGrid;
         int16_t extraW = grid && remW > 1 ? I16(remW / 2) : remW;

@@ -121,13 +121,13 @@ void TKorElastic::LimitPosition()
     FLimiting = true;
     // The right-hand test uses the parent's outer width and leaves a gap; the bottom one
     // uses its client height and leaves none.
-    if (Left() + Width() >= parent->Width() - 6)
+    if (I16(Left() + Width()) >= I16(parent->Width() - 6))
         SetLeft(I16(parent->Width() - 8 - Width()));
     if (Left() < 0)
         SetLeft(0);
     if (Top() < 0)
         SetTop(0);
-    if (Top() + Height() >= parent->ClientHeight() - 6)
+    if (I16(Top() + Height()) >= I16(parent->ClientHeight() - 6))
         SetTop(I16(parent->ClientHeight() - Height()));
     FLimiting = false;
 }
@@ -142,13 +142,13 @@ void TKorElastic::Dock(int16_t x, int16_t y)
     if (FAutoWrap == awTopBottom) {
         if (y <= 5)
             align = alTop;
-        if (FAutoAlignChildren && y >= parent->ClientHeight() - (Height() + 5))
+        if (FAutoAlignChildren && y >= I16(parent->ClientHeight() - (Height() + 5)))
             align = alBottom;
         arrangement = alHorizontal;
     } else {
         if (x <= 5)
             align = alLeft;
-        if (FAutoAlignChildren && x >= parent->ClientWidth() - (Width() + 5))
+        if (FAutoAlignChildren && x >= I16(parent->ClientWidth() - (Width() + 5)))
             align = alRight;
         arrangement = alVertical;
     }

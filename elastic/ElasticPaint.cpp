@@ -4,10 +4,12 @@
 
 #include "platform/vcl/Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
+// Geometry is 16-bit at every step; what is divided is cut to 16 bits first.
 constexpr int16_t I16(int value) { return static_cast<int16_t>(value); }
 
 struct TOffset {
@@ -98,14 +100,14 @@ void TKorElastic::PaintBitmap(TCanvas& canvas, int16_t b, int16_t f)
         canvas.CopyRect(TRect{b, I16(b + ch), I16(b + bw), I16(b + ch + bh)}, FBitMap->Canvas(), source);
         break;
     case baCenter: {
-        const int16_t dx = I16((w - 2 * b - bw) / 2), dy = I16((h - (2 * b + ch) - bh) / 2);
+        const int16_t dx = I16(I16(w - 2 * b - bw) / 2), dy = I16(I16(h - (2 * b + ch) - bh) / 2);
         canvas.CopyRect(TRect{I16(dx + b), I16(dy + b + ch), I16(dx + b + bw), I16(dy + b + ch + bh)},
                         FBitMap->Canvas(), source);
         break;
     }
     case baTiled:
         // A tile no wider or higher than the bevel on both sides has no tile step.
-        if (bw > 2 * b && bh > 2 * b) {
+        if (bw > I16(2 * b) && bh > I16(2 * b)) {
             PaintTiled(canvas, b);
             break;
         }
@@ -121,10 +123,12 @@ void TKorElastic::PaintTiled(TCanvas& canvas, int16_t b)
     const int16_t w = Width(), h = Height(), ch = FCaptionHeight;
     const int16_t bw = I16(FBitMap->Width()), bh = I16(FBitMap->Height());
     const TRect source{0, 0, bw, bh};
+    // Only the panel-sized corner of the tiled picture is ever shown, so that is all the
+    // surface holds: a large picture needs no surface larger than the panel.
     TBitmap tiles;
-    tiles.SetWidth(bw + w);
-    tiles.SetHeight(bh + h);
-    const int16_t nx = I16(w / (bw - 2 * b) + 1), ny = I16((h - ch) / (bh - 2 * b) + 1);
+    tiles.SetWidth(std::max<int>(w, 0));
+    tiles.SetHeight(std::max<int>(h, 0));
+    const int16_t nx = I16(w / I16(bw - 2 * b) + 1), ny = I16(I16(h - ch) / I16(bh - 2 * b) + 1);
     canvas.SetCopyMode(cmSrcCopy);
     for (int i = 0; i <= nx; ++i)
         for (int j = 0; j <= ny; ++j)

@@ -1,6 +1,9 @@
 // One paint of a row panel with 4 children and of a grid panel with 100 children, and the
 // order maintenance and arrangement alone, with the heap allocations they make counted by
-// this binary's own operator new.
+// this binary's own operator new. The arrangement is measured twice: once where nothing
+// moves (every SetBounds returns at once), and once on a shown window where every child
+// moves each time, so that each one asks the window system to repaint where it was and
+// where it is.
 #include "elastic/KorElastic.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +92,37 @@ void WholePaint(benchmark::State& state, int children, TAlignChild mode, int16_t
     Report(state, allocations);
 }
 
+// 100 children in a grid panel with a window of its own on a shown top-level window; the
+// caption band changes between two heights, so every child moves at every arrangement.
+void GridOf100ArrangeMovingOnAShownWindow(benchmark::State& state)
+{
+    Scene scene(100, alGrid, 514, 400);
+    scene.Parent.HandleNeeded();
+    scene.Panel->HandleNeeded();
+    ShowWindow(scene.Parent.Handle(), SW_SHOW);
+    if (!IsWindowVisible(scene.Panel->Handle()))
+        state.SkipWithError("the panel's window is not shown");
+    long allocations = 0;
+    int16_t band = 0;
+    const TControl* first = scene.Panel->Controls(0);
+    for (auto _ : state) {
+        band = int16_t(band == 20 ? 30 : 20);
+        const int16_t before = first->Top();
+        const long count = Allocations.load(std::memory_order_relaxed);
+        scene.Panel->SetCaptionHeight(band);
+        scene.Panel->ArrangeChildren();
+        allocations += Allocations.load(std::memory_order_relaxed) - count;
+        if (first->Top() == before) {
+            state.SkipWithError("the children did not move");
+            break;
+        }
+    }
+    Report(state, allocations);
+    if (allocations != 0)
+        state.SkipWithError("ArrangeChildren allocated");
+    ResetWindowSystem();
+}
+
 void RowOf4OrderAndArrange(benchmark::State& state) { OrderAndArrange(state, 4, alHorizontal, 442, 35); }
 void GridOf100OrderAndArrange(benchmark::State& state) { OrderAndArrange(state, 100, alGrid, 514, 400); }
 void RowOf4Paint(benchmark::State& state) { WholePaint(state, 4, alHorizontal, 442, 35); }
@@ -96,6 +130,7 @@ void GridOf100Paint(benchmark::State& state) { WholePaint(state, 100, alGrid, 51
 
 BENCHMARK(RowOf4OrderAndArrange);
 BENCHMARK(GridOf100OrderAndArrange);
+BENCHMARK(GridOf100ArrangeMovingOnAShownWindow);
 BENCHMARK(RowOf4Paint);
 BENCHMARK(GridOf100Paint);
 

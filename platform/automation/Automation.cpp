@@ -249,6 +249,8 @@ void TAutomation::Key(uint16_t virtualKey, TShiftState shift)
     PostKeyInput(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1 | altBit);
     if (uint16_t c = ControlCharacterOfKey(virtualKey, shift.Contains(ssCtrl), alt))
         PostKeyInput(WM_CHAR, c, 1);
+    else if (virtualKey == VK_SPACE && !alt && !shift.Contains(ssCtrl))
+        PostKeyInput(WM_CHAR, ' ', 1); // the space bar types its blank, as a keyboard's does
     else if (alt && virtualKey >= 'A' && virtualKey <= 'Z')
         PostKeyInput(WM_SYSCHAR, uint16_t(virtualKey - 'A' + 'a'), 1 | altBit);
     constexpr int32_t released = int32_t(3u << 30);

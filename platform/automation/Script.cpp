@@ -5,9 +5,8 @@
 #include "platform/automation/ScriptNames.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/win/CodePage.h"
+#include "platform/win/FileAccess.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -343,12 +342,10 @@ TScript TScript::Parse(std::string_view text, const std::string& fileName)
 
 TScript TScript::Load(const std::string& fileName)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        throw EScriptError(fileName, 0, "cannot open the script");
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        throw EScriptError(fileName, 0, "cannot read the script");
-    return Parse(text.str(), fileName);
+    // Only a regular file: a folder or a FIFO given by mistake must not pass as an empty
+    // script, nor block.
+    TFileReadResult file = ReadFileWhole(fileName, SettingsFileLimit, TFileKinds::RegularOnly);
+    if (!file.Failure.empty())
+        throw EScriptError(fileName, 0, "cannot read the script: " + file.Reason);
+    return Parse(file.Data, fileName);
 }

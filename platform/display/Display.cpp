@@ -2,7 +2,7 @@
 
 #include "platform/win/Messages.h"
 
-#include <SDL.h>
+#include "platform/display/SdlLibrary.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr uint16_t SB_LINEUP = 0, SB_LINEDOWN = 1;
 
 TDisplay::TDisplay(TWindowPainter painter) : FPainter(std::move(painter))
 {
-    SDL_StartTextInput();
+    Sdl().StartTextInput();
     AddWindowObserver(this);
     AddInputSource(this);
     for (HWND top = GetTopWindow(); top; top = GetNextWindow(top))
@@ -150,11 +150,12 @@ TInputState TDisplay::PumpInput()
         TRect r = GetWindowRect(window);
         return TPoint{r.Left, r.Top};
     };
+    const TSdlLibrary& sdl = Sdl();
     bool delivered = false;
     SDL_Event event;
     // Wait briefly for the first event so that an idle loop does not spin.
-    for (bool any = SDL_WaitEventTimeout(&event, 10); any; any = SDL_PollEvent(&event)) {
-        THeldInput held{static_cast<uint16_t>(SDL_GetModState()), SDL_GetMouseState(nullptr, nullptr)};
+    for (bool any = sdl.WaitEventTimeout(&event, 10); any; any = sdl.PollEvent(&event)) {
+        THeldInput held{static_cast<uint16_t>(sdl.GetModState()), sdl.GetMouseState(nullptr, nullptr)};
         for (const TWindowInput& input : TranslateSdlEvent(event, origin, held))
             delivered = Deliver(input) || delivered;
     }

@@ -9,11 +9,13 @@
 #include <string>
 
 struct SDL_Window;
+class TSdlLibrary;
 
-// SDL's video subsystem, held while any window or display needs it.
+// SDL's video subsystem, held while any window or display needs it. The first one loads
+// SDL itself.
 class TSdlVideo {
 public:
-    // ESdlError (with SDL's reason) when no display can be opened.
+    // ESdlError (with SDL's reason) when no display can be opened or SDL cannot be loaded.
     TSdlVideo();
     ~TSdlVideo();
     TSdlVideo(const TSdlVideo&) = delete;
@@ -21,6 +23,9 @@ public:
 
     // Whether a display can be opened now; why not, when it cannot.
     static bool Available(std::string* reason = nullptr);
+
+private:
+    const TSdlLibrary& FSdl;
 };
 
 class TSdlWindow {
@@ -46,6 +51,7 @@ public:
 
 private:
     TSdlVideo FVideo;
+    const TSdlLibrary& FSdl;
     SDL_Window* FWindow = nullptr;
     uint32_t FId = 0;
     bool FShown = false;

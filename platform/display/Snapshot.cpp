@@ -13,11 +13,36 @@ void PaintControlPicture(TControl* control, TBitmap& picture)
         control->PaintTo(picture.Canvas(), 0, 0);
 }
 
+namespace {
+
+// The picture a top-level form keeps of its window, when it is of the form's size.
+TBitmap* KeptPicture(TControl* control)
+{
+    auto* form = dynamic_cast<TCustomForm*>(control);
+    if (!form || !form->HandleAllocated() || GetParent(form->Handle()) != 0)
+        return nullptr;
+    TBitmap* picture = form->WindowImage();
+    return picture && picture->Width() == form->Width() && picture->Height() == form->Height() ? picture : nullptr;
+}
+
+} // namespace
+
 void SaveSnapshot(TControl* control, const std::string& fileName)
 {
-    TBitmap picture;
-    PaintControlPicture(control, picture);
-    picture.SaveToPNGFile(fileName);
+    // A shown form is as its window looks once the paint it waits for is delivered: the
+    // picture that paint leaves is the snapshot, and the form is not painted twice.
+    TBitmap* picture = nullptr;
+    auto* form = dynamic_cast<TCustomForm*>(control);
+    if (form && form->HandleAllocated() && IsWindowVisible(form->Handle()) && !IsIconic(form->Handle())) {
+        UpdateWindow(form->Handle());
+        picture = KeptPicture(form);
+    }
+    TBitmap fresh;
+    if (!picture) {
+        PaintControlPicture(control, fresh);
+        picture = &fresh;
+    }
+    picture->SaveToPNGFile(fileName);
 }
 
 void PaintWindowPixels(HWND window, std::vector<uint32_t>& pixels, int width, int height)
@@ -25,9 +50,8 @@ void PaintWindowPixels(HWND window, std::vector<uint32_t>& pixels, int width, in
     TWinControl* control = FindControl(window);
     if (!control)
         return;
-    auto* form = dynamic_cast<TCustomForm*>(control);
     TBitmap fresh;
-    const TBitmap* picture = form ? form->WindowImage() : nullptr;
+    const TBitmap* picture = KeptPicture(control);
     if (!picture || picture->Width() != width || picture->Height() != height) {
         PaintControlPicture(control, fresh);
         picture = &fresh;

@@ -10,7 +10,8 @@
 
 // The control painted afresh, frame and children included, into a bitmap of its size.
 void PaintControlPicture(TControl* control, TBitmap& picture);
-// That picture as a PNG file; EFCreateError when the file cannot be written.
+// That picture as a PNG file, replacing the file atomically; EFCreateError when it cannot
+// be written. A shown form is painted only for what it waits to have painted.
 void SaveSnapshot(TControl* control, const std::string& fileName);
 // The picture of a top-level window as its control painted it last (a form keeps it),
 // or painted afresh; what no control paints stays black.

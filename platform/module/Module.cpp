@@ -36,6 +36,13 @@ void RunExitProcs()
 TApplication ModuleApplication(nullptr, &ModuleInstance);
 
 struct TModuleFinalizer {
+    // Constructed after the module's own statics, so the module's main block runs once every
+    // unit it holds has initialised itself.
+    TModuleFinalizer()
+    {
+        if (LibraryMain)
+            LibraryMain();
+    }
     ~TModuleFinalizer() { RunExitProcs(); }
 } Finalizer;
 

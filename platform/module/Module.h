@@ -19,6 +19,11 @@ extern TAMRIX_MODULE_LOCAL const HINSTANCE HInstance;
 using TExitProc = void (*)();
 extern TAMRIX_MODULE_LOCAL TExitProc ExitProc;
 
+// The module's main block, when it defines one: run once at load, after every unit of the
+// module has initialised itself and the module's Application exists. It catches its own
+// failures: an exception escaping it would end the process that loads the module.
+extern TAMRIX_MODULE_LOCAL void LibraryMain() __attribute__((weak));
+
 class TApplication;
 // This module's application object: its title, the window its forms are owned by and its
 // message loop. It exists from the module's start until after its exit procedures ran.

@@ -1,5 +1,6 @@
 #include "platform/vcl/Bitmap.h"
 
+#include "platform/vcl/FileUtils.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TypInfo.h"
 #include "platform/vcl/raster/BmpCodec.h"
@@ -139,8 +140,8 @@ void TBitmap::SaveToPNGStream(TStream* stream) {
 
 void TBitmap::SaveToPNGFile(const std::string& fileName) {
     std::vector<uint8_t> png = EncodePng(FPixels);
-    TFileStream stream(fileName, fmCreate);
-    stream.WriteBuffer(png.data(), int32_t(png.size()));
+    // A write that fails leaves the picture that was there, never a part of the new one.
+    WriteFileAtomically(fileName, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 void TBitmap::Draw(TCanvas* canvas, const TRect& rect) { canvas->StretchFrom(rect, FPixels, FPixels.Bounds()); }

@@ -9,8 +9,9 @@
 
 static std::vector<TClass>& Registered()
 {
-    static std::vector<TClass> classes;
-    return classes;
+    // Never destroyed, for the reason the method tables are not.
+    static auto* classes = new std::vector<TClass>;
+    return *classes;
 }
 
 void RegisterClass(TClass cls)

@@ -17,6 +17,13 @@ TComponent::TComponent(TComponent* AOwner)
 TComponent::~TComponent()
 {
     Destroying();
+    // Those that asked are told while this one is still whole.
+    while (!FFreeNotifies.empty()) {
+        TComponent* component = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        component->Unlist(this);
+        component->Notification(this, opRemove);
+    }
     DestroyComponents();
     if (FOwner)
         FOwner->RemoveComponent(this);
@@ -44,7 +51,11 @@ void TComponent::SetName(const std::string& newName)
         FOwner->ValidateRename(this, FName, newName);
     else
         ValidateRename(nullptr, FName, newName);
+    if (FOwner && !FName.empty())
+        FOwner->FNames.erase(UpperCase(FName));
     ChangeName(newName);
+    if (FOwner && !FName.empty())
+        FOwner->FNames[UpperCase(FName)] = this;
 }
 
 void TComponent::ValidateRename(TComponent* component, std::string_view curName, std::string_view newName)
@@ -77,10 +88,8 @@ TComponent* TComponent::FindComponent(std::string_view name) const
 {
     if (name.empty())
         return nullptr;
-    for (TComponent* component : FComponents)
-        if (SameText(component->FName, name))
-            return component;
-    return nullptr;
+    auto found = FNames.find(UpperCase(name));
+    return found == FNames.end() ? nullptr : found->second;
 }
 
 void TComponent::InsertComponent(TComponent* component)
@@ -123,15 +132,44 @@ void TComponent::DestroyComponents()
 void TComponent::Insert(TComponent* component)
 {
     FComponents.push_back(component);
+    if (!component->FName.empty())
+        FNames[UpperCase(component->FName)] = component;
     component->FOwner = this;
 }
 
 void TComponent::Remove(TComponent* component)
 {
-    auto it = std::find(FComponents.begin(), FComponents.end(), component);
-    if (it != FComponents.end())
-        FComponents.erase(it);
+    // From the back: an owner destroys what it owns newest first.
+    auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (it != FComponents.rend())
+        FComponents.erase(std::next(it).base());
+    if (!component->FName.empty())
+        FNames.erase(UpperCase(component->FName));
     component->FOwner = nullptr;
+}
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (!component || component == this ||
+        std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) != FFreeNotifies.end())
+        return;
+    FFreeNotifies.push_back(component);
+    component->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    if (!component)
+        return;
+    Unlist(component);
+    component->Unlist(this);
+}
+
+void TComponent::Unlist(TComponent* component)
+{
+    auto it = std::find(FFreeNotifies.rbegin(), FFreeNotifies.rend(), component);
+    if (it != FFreeNotifies.rend())
+        FFreeNotifies.erase(std::next(it).base());
 }
 
 void TComponent::SetDesigning(bool value)
@@ -155,9 +193,11 @@ void TComponent::Destroying()
 
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
-    // By index: a component told may change the list.
-    for (size_t i = 0; i < FComponents.size(); ++i)
-        FComponents[i]->Notification(component, operation);
+    // Told of a component's end, this one forgets it. Nothing is passed on to every owned
+    // component: only those that asked are told, so that loading and freeing a form of many
+    // components costs in proportion to their number.
+    if (operation == opRemove)
+        RemoveFreeNotification(component);
 }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }

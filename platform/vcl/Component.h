@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
@@ -58,9 +59,14 @@ public:
     // first so that everything reached during destruction can tell.
     void Destroying();
 
-    // Told when a component is inserted into or removed from this owner (and passed on
-    // to every owned component), so references to a component about to go can be dropped.
+    // Told when a component is inserted into or removed from this owner, and when a
+    // component that this one asked about (FreeNotification) is destroyed, so references to
+    // a component about to go can be dropped.
     virtual void Notification(TComponent* component, TOperation operation);
+    // component asks to be told, through its Notification with opRemove, when this one is
+    // destroyed. Either one's destruction ends the arrangement; asking twice tells once.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
     // Called after the stream reader has set every property; ends csLoading.
     virtual void Loaded();
 
@@ -83,11 +89,17 @@ protected:
 private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
+    void Unlist(TComponent* component);
 
     TComponent* FOwner = nullptr;
     std::string FName;
     int32_t FTag = 0;
     int32_t FDesignInfo = 0;
     std::vector<TComponent*> FComponents;
+    // The owned components by name, upper-cased as names compare.
+    std::unordered_map<std::string, TComponent*> FNames;
+    // Those to tell when this one goes, and those that will tell this one: each side of a
+    // FreeNotification lists the other.
+    std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
 };

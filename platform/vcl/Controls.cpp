@@ -223,8 +223,14 @@ TCustomForm* TControl::GetParentForm() const
 
 void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t height)
 {
+    if (ChangeBounds(left, top, width, height))
+        Resize();
+}
+
+bool TControl::ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height)
+{
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
-        return;
+        return false;
     TRect before = BoundsRect();
     bool sized = width != FWidth || height != FHeight;
     FLeft = left;
@@ -237,8 +243,7 @@ void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t heigh
     }
     if (FParent && FAlign != alNone)
         FParent->Realign();
-    if (sized)
-        Resize();
+    return sized;
 }
 
 void TControl::SetClientWidth(int16_t value) { SetWidth(int16_t(value + FWidth - ClientWidth())); }
@@ -649,18 +654,22 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    auto it = std::find(FControls.begin(), FControls.end(), control);
-    if (it == FControls.end())
+    // Searched from the end: a parent's children go newest first when their owner is freed,
+    // so freeing a form costs in proportion to its controls.
+    auto it = std::find(FControls.rbegin(), FControls.rend(), control);
+    if (it == FControls.rend())
         return;
     control->Invalidate();
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
-        win->FPendingTabOrder = win->TabOrder();
-        std::erase(FTabList, win);
+        auto tab = std::find(FTabList.rbegin(), FTabList.rend(), win);
+        win->FPendingTabOrder = tab == FTabList.rend() ? int16_t(-1) : int16_t(FTabList.rend() - tab - 1);
+        if (tab != FTabList.rend())
+            FTabList.erase(std::next(tab).base());
         win->DestroyHandle();
     }
     if (CaptureControl == control)
         CaptureControl = nullptr;
-    FControls.erase(std::find(FControls.begin(), FControls.end(), control));
+    FControls.erase(std::find(FControls.rbegin(), FControls.rend(), control).base() - 1);
     control->FParent = nullptr;
     if (control->FAlign != alNone)
         Realign();
@@ -777,7 +786,8 @@ void TWinControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t he
             Realign();
         return;
     }
-    // The window tells the new bounds back through WM_MOVE and WM_SIZE.
+    // The window tells the new bounds back through WM_MOVE and WM_SIZE; the first of them
+    // takes all four, so that every handler sees the whole new rectangle.
     MoveWindow(FHandle, left, top, width, height);
 }
 
@@ -808,25 +818,26 @@ void TWinControl::EnabledChanged()
     Invalidate();
 }
 
-// The window's bounds as they are now, taken into the control's fields.
-void TWinControl::WMMove(TWMMove& message)
+// The window's bounds as they are now, all four taken into the control's fields, whichever
+// message tells of the change: a handler of the move sees the new size too.
+void TWinControl::UpdateBounds()
 {
     if (!FHandle)
         return;
     TRect r = GetWindowRect(FHandle);
     TPoint origin = Parent() && Parent()->FHandle ? ::ClientToScreen(Parent()->FHandle, TPoint{0, 0}) : TPoint{};
-    TControl::SetBounds(int16_t(r.Left - origin.X), int16_t(r.Top - origin.Y), Width(), Height());
+    ChangeBounds(int16_t(r.Left - origin.X), int16_t(r.Top - origin.Y), int16_t(r.Width()), int16_t(r.Height()));
 }
+
+void TWinControl::WMMove(TWMMove& message) { UpdateBounds(); }
 
 void TWinControl::WMSize(TWMSize& message)
 {
     if (!FHandle)
         return;
-    TRect r = GetWindowRect(FHandle);
-    bool sized = r.Width() != Width() || r.Height() != Height();
-    TControl::SetBounds(Left(), Top(), int16_t(r.Width()), int16_t(r.Height()));
-    if (sized)
-        Realign();
+    UpdateBounds();
+    Realign();
+    Resize();
 }
 
 void TWinControl::Realign()

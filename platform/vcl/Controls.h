@@ -237,6 +237,9 @@ protected:
     virtual void MouseMove(TShiftState shift, int16_t x, int16_t y);
     virtual void DblClick();
     virtual void Resize();
+    // SetBounds without OnResize: stores the bounds, repaints what changed and realigns the
+    // parent. True when the size changed.
+    bool ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height);
     virtual void Paint() {}
     // After the text changed: windowed controls tell their window, an edit fires OnChange.
     virtual void TextChanged();
@@ -345,8 +348,11 @@ public:
 protected:
     void Dispatch(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
+    // Either takes the window's whole rectangle; a size message also realigns the children
+    // and fires OnResize.
     void WMSize(TWMSize& message) override;
     void WMMove(TWMMove& message) override;
+    void UpdateBounds();
     virtual void WMKeyDown(TWMKey& message);
     virtual void WMKeyUp(TWMKey& message);
     virtual void WMChar(TWMKey& message);

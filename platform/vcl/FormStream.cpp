@@ -33,6 +33,12 @@ bool IsKeyword(std::string_view name)
     return SameText(first, "object") || SameText(first, "end");
 }
 
+} // namespace
+
+bool IsPropertyNameText(std::string_view name) { return !name.empty() && IsNameText(name, true) && !IsKeyword(name); }
+
+namespace {
+
 constexpr size_t StringChunk = 64;   // characters of a string per line of text
 constexpr size_t BinaryLineBytes = 32; // bytes of binary data per line of text
 

@@ -17,6 +17,10 @@ std::string ObjectBinaryToText(std::string_view binary);
 // component and property, when the text is malformed.
 std::string ObjectTextToBinary(std::string_view text);
 
+// Whether the text form can name a property so: identifiers joined by dots ("Font.Size"),
+// the first of them neither "object" nor "end". The binary form's readers refuse any other.
+bool IsPropertyNameText(std::string_view name);
+
 // The next value of reader as the text form writes it; its lines after the first start
 // at indent.
 std::string ReadValueText(TReader& reader, int indent);

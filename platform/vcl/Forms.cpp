@@ -226,11 +226,7 @@ void TCustomForm::WMSize(TWMSize& message)
         FWindowState = wsMinimized;
     else if (FWindowState == wsMinimized && IsWindowVisible(Handle()))
         FWindowState = wsNormal;
-    int16_t width = Width(), height = Height();
     TWinControl::WMSize(message);
-    // A size change has told OnResize already; a minimise or restore keeps the bounds.
-    if (width == Width() && height == Height())
-        Resize();
 }
 
 void TCustomForm::Resize() { TWinControl::Resize(); }

@@ -9,8 +9,10 @@ namespace {
 
 std::map<TClass, std::vector<TMethodEntry>>& Tables()
 {
-    static std::map<TClass, std::vector<TMethodEntry>> tables;
-    return tables;
+    // Never destroyed: a class's information, a static of the module that defines it, takes
+    // its table out when it goes, which may be after this library's statics are gone.
+    static auto* tables = new std::map<TClass, std::vector<TMethodEntry>>;
+    return *tables;
 }
 
 // The first entry of instance's class or its ancestors, nearest class first, that matches.
@@ -36,6 +38,8 @@ void RegisterMethods(TClass cls, std::vector<TMethodEntry> methods)
     for (TMethodEntry& entry : methods)
         table.push_back(std::move(entry));
 }
+
+void UnregisterMethods(TClass cls) { Tables().erase(cls); }
 
 std::any MethodAddress(TObject* instance, std::string_view name)
 {

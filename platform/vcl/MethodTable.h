@@ -53,6 +53,8 @@ TMethodEntry Method(std::string name, void (C::*handler)(Args...))
 
 // Registers the handler methods that cls publishes; a class's table adds to its ancestors'.
 void RegisterMethods(TClass cls, std::vector<TMethodEntry> methods);
+// Drops cls's table: its handlers' code goes with the module that defines the class.
+void UnregisterMethods(TClass cls);
 
 // The handler of that name (case-insensitive) of the instance's class or an ancestor,
 // bound to instance; an empty any when there is none.

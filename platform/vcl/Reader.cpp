@@ -3,6 +3,7 @@
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/Colors.h"
 #include "platform/vcl/Component.h"
+#include "platform/vcl/FormStream.h"
 #include "platform/vcl/MethodTable.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TypInfo.h"
@@ -383,6 +384,8 @@ void TReader::ReadProperty(TPersistent* instance)
 {
     const size_t start = FPosition;
     const std::string name = ReadStr();
+    if (!IsPropertyNameText(name))
+        ReadError("Invalid property name \"" + name + "\"", start);
     FPath.SetProperty(name);
     // "Font.Style" reaches through the object that a class property holds.
     TPersistent* target = instance;

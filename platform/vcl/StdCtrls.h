@@ -37,7 +37,7 @@ public:
     void SetAutoSize(bool value) { FAutoSize = value; }
     // The control that the label's accelerator focuses; dropped when it goes.
     TWinControl* FocusControl() const { return FFocusControl; }
-    void SetFocusControl(TWinControl* value) { FFocusControl = value; }
+    void SetFocusControl(TWinControl* value);
     bool ShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool value) { FShowAccelChar = value; }
     bool Transparent() const { return FTransparent; }

@@ -157,6 +157,24 @@ int32_t StrToIntDef(std::string_view s, int32_t defaultValue)
     return ParseInt(s, value) ? value : defaultValue;
 }
 
+std::string EscapeControlChars(std::string_view s)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(s.size());
+    for (char c : s) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127) {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 bool IsValidIdent(std::string_view s)
 {
     auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };

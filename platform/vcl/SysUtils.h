@@ -2,6 +2,7 @@
 // derives from Exception and carries its text in Message().
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -50,6 +51,24 @@ TAMRIX_EXCEPTION_CLASS(EInvalidGridOperation, Exception);
 // A message loop would wait for input that no input source can ever deliver.
 TAMRIX_EXCEPTION_CLASS(EInputExhausted, Exception);
 
+// Processor faults, as the fault handler reports them.
+TAMRIX_EXCEPTION_CLASS(EIntError, Exception);
+TAMRIX_EXCEPTION_CLASS(EDivByZero, EIntError);
+TAMRIX_EXCEPTION_CLASS(ERangeError, EIntError);
+TAMRIX_EXCEPTION_CLASS(EIntOverflow, EIntError);
+TAMRIX_EXCEPTION_CLASS(EProcessorException, Exception);
+TAMRIX_EXCEPTION_CLASS(EFault, EProcessorException);
+TAMRIX_EXCEPTION_CLASS(EGPFault, EFault);
+TAMRIX_EXCEPTION_CLASS(EStackFault, EFault);
+TAMRIX_EXCEPTION_CLASS(EPageFault, EFault);
+TAMRIX_EXCEPTION_CLASS(EInvalidOpCode, EFault);
+TAMRIX_EXCEPTION_CLASS(EBreakpoint, EProcessorException);
+TAMRIX_EXCEPTION_CLASS(ESingleStep, EProcessorException);
+
+// The class library's processor-fault handler: raises the exception for the processor's
+// fault (interrupt) number, its message naming the faulting address segment:offset.
+[[noreturn]] void HandleProcessorFault(uint16_t faultNumber, uint16_t faultSegment, uint16_t faultOffset);
+
 #include <cstdint>
 #include <string_view>
 
@@ -70,3 +89,6 @@ std::string IntToStr(int64_t value);
 int32_t StrToInt(std::string_view s);
 int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
 bool IsValidIdent(std::string_view s);
+// s with every control character (below 32, and 127) written as \xNN, so that text taken
+// from a file cannot steer the terminal it is shown on.
+std::string EscapeControlChars(std::string_view s);

@@ -1,5 +1,7 @@
 #include "platform/vcl/TypInfo.h"
 
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/MethodTable.h"
 #include "platform/vcl/SysUtils.h"
 
 #include <algorithm>
@@ -43,6 +45,12 @@ TClassInfo::TClassInfo(std::string className, std::string unitName, TClass paren
     }
     FTypeInfo.Kind = tkClass;
     FTypeInfo.Name = FClassName;
+}
+
+TClassInfo::~TClassInfo()
+{
+    UnRegisterClass(this);
+    UnregisterMethods(this);
 }
 
 bool TClassInfo::InheritsFrom(TClass ancestor) const

@@ -97,6 +97,9 @@ class TClassInfo {
 public:
     TClassInfo(std::string className, std::string unitName, TClass parent, TObjectFactory factory,
                std::vector<TPropInfo> ownProperties);
+    // A class's information lives in the module that defines the class; when that module
+    // is unloaded, the class leaves the class registry and its handler table goes.
+    ~TClassInfo();
     TClassInfo(const TClassInfo&) = delete;
     TClassInfo& operator=(const TClassInfo&) = delete;
 

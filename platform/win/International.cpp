@@ -97,3 +97,8 @@ TDateParts CurrentDate()
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
+
+std::string DateToStr(const TDateParts& date)
+{
+    return FormatShortDate(ShortDateFormat(), date.Year, date.Month, date.Day);
+}

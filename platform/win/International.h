@@ -16,6 +16,9 @@ struct TDateParts {
     int Year, Month, Day;
 };
 
+// The date in the user's short-date format (ShortDateFormat).
+std::string DateToStr(const TDateParts& date);
+
 // Today: the UTC date of $SOURCE_DATE_EPOCH (seconds since 1970) when that holds a number,
 // so that builds and tests can fix the date; the local date otherwise.
 TDateParts CurrentDate();

@@ -1,12 +1,11 @@
 #include "platform/win/ProfileDocument.h"
 
 #include "platform/vcl/SysUtils.h"
+#include "platform/win/FileAccess.h"
 
-#include <fstream>
+#include <iostream>
 #include <set>
-#include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -46,13 +45,16 @@ std::string Unquote(std::string value)
 TProfileDocument TProfileDocument::Parse(std::string_view text)
 {
     TProfileDocument doc;
-    if (text.find("\r\n") == std::string_view::npos && text.find('\n') != std::string_view::npos)
+    // The first line break tells how the file ends its lines. With bare line feeds a
+    // carriage return before one is the line's own, so that it is written back as it was.
+    const size_t firstBreak = text.find('\n');
+    if (firstBreak != std::string_view::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
         doc.FLineEnd = "\n";
     size_t start = 0;
     while (start < text.size()) {
         size_t nl = text.find('\n', start);
         std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        if (!line.empty() && line.back() == '\r')
+        if (doc.FLineEnd == "\r\n" && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         doc.FLines.emplace_back(line);
         if (nl == std::string_view::npos)
@@ -64,12 +66,18 @@ TProfileDocument TProfileDocument::Parse(std::string_view text)
 
 TProfileDocument TProfileDocument::Load(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    TFileReadResult file = ReadFileWhole(path, SettingsFileLimit, TFileKinds::RegularOnly);
+    if (file.Missing)
         return TProfileDocument();
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    if (!file.Failure.empty()) {
+        // Read as empty, as an unreadable profile always was; said once for each file and
+        // reason, since every profile call reads the file again.
+        static std::set<std::string> told;
+        if (told.insert(file.Failure).second)
+            std::cerr << "Settings file ignored: " << file.Failure << "\n";
+        return TProfileDocument();
+    }
+    return Parse(file.Data);
 }
 
 std::optional<TProfileDocument::TRange> TProfileDocument::FindSection(std::string_view section) const
@@ -188,24 +196,5 @@ bool TProfileDocument::Save(const fs::path& path) const
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
-    fs::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << Text();
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return !ReplaceFileAtomically(path, Text()).has_value();
 }

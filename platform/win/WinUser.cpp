@@ -8,7 +8,6 @@
 #include <array>
 #include <chrono>
 #include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -54,8 +53,22 @@ struct TTracking {
     TRect StartBounds;
 };
 
+// Where a window's client area shows on its top-level window: what invalidating part of it
+// needs, kept for the window last asked about, since an arrangement of children asks for one
+// parent hundreds of times in a row. Valid while Layout is the window system's.
+struct TClientOnTop {
+    HWND Window = 0;
+    uint64_t Layout = 0;
+    TWindow* Top = nullptr;
+    bool Visible = false; // the window and every ancestor
+    TPoint Offset;        // of the client origin from the top-level window's corner
+    TRect Shown;          // the part of the client area within the top-level window
+};
+
 struct TWindowSystem {
-    std::map<HWND, std::unique_ptr<TWindow>> Windows;
+    // Indexed by handle, grown as handles are handed out: every message, paint request and
+    // coordinate mapping finds its windows with one look each.
+    std::vector<std::unique_ptr<TWindow>> Windows;
     std::vector<HWND> TopLevels; // top of the order first
     HWND LastHandle = 0;
     std::deque<TEntry> Queue;
@@ -67,6 +80,10 @@ struct TWindowSystem {
     TPoint Cursor;
     TLastPress LastPress;
     uint16_t DoubleClickTime = 500;
+    // Counts the changes of any window's place, frame or visibility and the windows that
+    // came or went.
+    uint64_t Layout = 1;
+    TClientOnTop LastClientOnTop;
 };
 
 TWindowSystem& System()
@@ -75,13 +92,13 @@ TWindowSystem& System()
     return system;
 }
 
+void LayoutChanged() { ++System().Layout; }
+
+// Handle 0 names no window: its slot stays empty.
 TWindow* Find(HWND handle)
 {
-    if (!handle)
-        return nullptr;
-    auto& windows = System().Windows;
-    auto it = windows.find(handle);
-    return it == windows.end() ? nullptr : it->second.get();
+    const auto& windows = System().Windows;
+    return handle < windows.size() ? windows[handle].get() : nullptr;
 }
 
 TWindow& Require(HWND handle)
@@ -137,21 +154,80 @@ bool IsWithin(HWND window, HWND ancestor)
     return false;
 }
 
+// Where a window's client area lies on the screen, whether it shows (itself and every
+// ancestor visible) and its top-level window: one walk up its parents, since every paint
+// request needs all three.
+struct TPlacement {
+    TWindow* Top = nullptr;
+    TPoint ClientOrigin;
+    bool Visible = true;
+};
+
+TPlacement PlacementOf(TWindow& window)
+{
+    TPlacement place;
+    for (TWindow* w = &window; w; w = Find(w->Parent)) {
+        place.Visible = place.Visible && (w->Style & WS_VISIBLE);
+        place.ClientOrigin.X += w->Bounds.Left + w->Frame.Left;
+        place.ClientOrigin.Y += w->Bounds.Top + w->Frame.Top;
+        place.Top = w->Parent ? nullptr : w;
+    }
+    return place;
+}
+
+TRect ClientRectOf(const TWindow& w)
+{
+    int width = w.Bounds.Width() - w.Frame.Left - w.Frame.Right;
+    int height = w.Bounds.Height() - w.Frame.Top - w.Frame.Bottom;
+    return TRect{0, 0, std::max(width, 0), std::max(height, 0)};
+}
+
+// Adds a rectangle of the top-level window (within it) to what it must paint. Always
+// inlined: as a call it takes the rectangle through memory, which costs a paint request
+// during an arrangement as much again (bench/elastic).
+[[gnu::always_inline]] inline void AddToUpdate(TWindow& top, TRect local)
+{
+    if (local.IsEmpty())
+        return;
+    bool was = top.NeedsPaint;
+    top.Update = Union(top.Update, local);
+    top.NeedsPaint = true;
+    if (!was && (top.Style & WS_VISIBLE))
+        Notify(top.Handle, [&](TWindowObserver& o) { o.WindowNeedsPainting(top.Handle); });
+}
+
+// Adds a rectangle given in screen coordinates to what the top-level window must paint.
+void InvalidateOnTop(TWindow* top, const TRect& screen)
+{
+    if (top)
+        AddToUpdate(*top, IntersectRect(OffsetRect(screen, -top->Bounds.Left, -top->Bounds.Top),
+                                        TRect{0, 0, top->Bounds.Width(), top->Bounds.Height()}));
+}
+
+const TClientOnTop& ClientOnTop(HWND window)
+{
+    TWindowSystem& s = System();
+    TClientOnTop& c = s.LastClientOnTop;
+    if (c.Window == window && c.Layout == s.Layout)
+        return c;
+    c = TClientOnTop{window, s.Layout};
+    if (TWindow* w = Find(window)) {
+        const TPlacement place = PlacementOf(*w);
+        c.Visible = place.Visible;
+        if ((c.Top = place.Top)) {
+            c.Offset = TPoint{place.ClientOrigin.X - c.Top->Bounds.Left, place.ClientOrigin.Y - c.Top->Bounds.Top};
+            c.Shown = IntersectRect(ClientRectOf(*w), Bounds(-c.Offset.X, -c.Offset.Y, c.Top->Bounds.Width(),
+                                                             c.Top->Bounds.Height()));
+        }
+    }
+    return c;
+}
+
 // Invalidates a rectangle given in screen coordinates on the top-level window of window.
 void InvalidateScreenRect(HWND window, const TRect& screen)
 {
-    TWindow* top = Find(GetTopLevelWindow(window));
-    if (!top)
-        return;
-    TRect local = IntersectRect(OffsetRect(screen, -top->Bounds.Left, -top->Bounds.Top),
-                                TRect{0, 0, top->Bounds.Width(), top->Bounds.Height()});
-    if (local.IsEmpty())
-        return;
-    bool was = top->NeedsPaint;
-    top->Update = Union(top->Update, local);
-    top->NeedsPaint = true;
-    if (!was && (top->Style & WS_VISIBLE))
-        Notify(top->Handle, [&](TWindowObserver& o) { o.WindowNeedsPainting(top->Handle); });
+    if (TWindow* w = Find(window))
+        InvalidateOnTop(PlacementOf(*w).Top, screen);
 }
 
 void InvalidateWhole(HWND window)
@@ -354,7 +430,10 @@ HWND CreateWindowEx(const TCreateParams& params)
     window->Bounds = params.Bounds;
     window->Frame = params.Frame;
     window->Text = params.Text;
-    s.Windows.emplace(handle, std::move(window));
+    if (s.Windows.size() <= handle)
+        s.Windows.resize(size_t(handle) + 1);
+    s.Windows[handle] = std::move(window);
+    LayoutChanged();
     if (params.Parent)
         Find(params.Parent)->Children.push_back(handle);
     else
@@ -386,8 +465,13 @@ bool DestroyWindow(HWND handle)
     HWND owner = 0;
     if (TWindow* w = Find(handle)) {
         owner = w->Owner;
-        if (TWindow* parent = Find(w->Parent))
-            std::erase(parent->Children, handle);
+        if (TWindow* parent = Find(w->Parent)) {
+            // From the end: child windows usually go newest first.
+            auto& siblings = parent->Children;
+            auto it = std::find(siblings.rbegin(), siblings.rend(), handle);
+            if (it != siblings.rend())
+                siblings.erase(std::next(it).base());
+        }
     }
     bool wasActive = false;
     for (HWND h : gone) {
@@ -402,8 +486,9 @@ bool DestroyWindow(HWND handle)
             wasActive = true;
         }
         std::erase(s.TopLevels, h);
-        s.Windows.erase(h);
+        s.Windows[h].reset();
     }
+    LayoutChanged();
     std::erase_if(s.Queue, [&](const TEntry& e) { return e.Msg.Window && Contains(gone, e.Msg.Window); });
     // The owner of an active window that goes becomes active again, as a dialog's owner does.
     if (wasActive && IsWindowVisible(owner))
@@ -451,6 +536,7 @@ void SetWindowStyle(HWND window, uint32_t style)
     // Visibility, enabling and minimising go through their own calls and messages.
     constexpr uint32_t kept = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_CHILD;
     w.Style = (w.Style & kept) | (style & ~kept);
+    LayoutChanged();
     InvalidateWhole(window);
 }
 
@@ -460,6 +546,7 @@ void SetWindowFrame(HWND window, const TRect& frame)
     if (w.Frame == frame)
         return;
     w.Frame = frame;
+    LayoutChanged();
     InvalidateWhole(window);
     TRect client = GetClientRect(window);
     SendMessage(window, WM_SIZE, SIZE_RESTORED, MakeLong(uint16_t(client.Right), uint16_t(client.Bottom)));
@@ -481,6 +568,7 @@ bool ShowWindow(HWND window, int16_t command)
         if (!(w = Find(window)))
             return wasVisible;
         w->Style = show ? (w->Style | WS_VISIBLE) : (w->Style & ~WS_VISIBLE);
+        LayoutChanged();
         if (!show) {
             TWindowSystem& s = System();
             if (IsWithin(s.Focus, window))
@@ -491,6 +579,7 @@ bool ShowWindow(HWND window, int16_t command)
     }
     if (show && (minimize != wasMinimized || command == SW_RESTORE)) {
         w->Style = minimize ? (w->Style | WS_MINIMIZE) : (w->Style & ~WS_MINIMIZE);
+        LayoutChanged();
         if (minimize != wasMinimized) {
             TRect client = GetClientRect(window);
             SendMessage(window, WM_SIZE, minimize ? SIZE_MINIMIZED : SIZE_RESTORED,
@@ -567,6 +656,7 @@ bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height
     if (visible && w->Parent)
         InvalidateScreenRect(window, GetWindowRect(window));
     w->Bounds = bounds;
+    LayoutChanged();
     if (visible)
         InvalidateScreenRect(window, GetWindowRect(window));
     bool moved = before.Left != bounds.Left || before.Top != bounds.Top;
@@ -595,11 +685,7 @@ TRect GetWindowRect(HWND window)
 TRect GetClientRect(HWND window)
 {
     TWindow* w = Find(window);
-    if (!w)
-        return {};
-    int width = w->Bounds.Width() - w->Frame.Left - w->Frame.Right;
-    int height = w->Bounds.Height() - w->Frame.Top - w->Frame.Bottom;
-    return TRect{0, 0, std::max(width, 0), std::max(height, 0)};
+    return w ? ClientRectOf(*w) : TRect{};
 }
 
 TPoint ClientToScreen(HWND window, TPoint point)
@@ -741,15 +827,13 @@ HWND GetCapture() { return System().Capture; }
 
 void InvalidateRect(HWND window, const TRect* rect)
 {
-    if (!IsWindowVisible(window))
-        return;
     if (!rect) {
         InvalidateWhole(window);
         return;
     }
-    TPoint origin = ClientToScreen(window, TPoint{0, 0});
-    TRect client = GetClientRect(window);
-    InvalidateScreenRect(window, OffsetRect(IntersectRect(*rect, client), origin.X, origin.Y));
+    const TClientOnTop& c = ClientOnTop(window);
+    if (c.Visible && c.Top)
+        AddToUpdate(*c.Top, OffsetRect(IntersectRect(*rect, c.Shown), c.Offset.X, c.Offset.Y));
 }
 
 bool GetUpdateRect(HWND window, TRect& rect)

@@ -58,6 +58,39 @@ TEST_F(Arrangement, ExamplesOfRowsColumnsAndGrids)
     }
 }
 
+// Every step wraps at 16 bits, the value divided included, so cells of a panel far too
+// small for its spacing come out as the 16-bit rule computes them.
+TEST_F(Arrangement, SixteenBitArithmeticWrapsBeforeEachDivision)
+{
+    struct Case {
+        TAlignChild Mode;
+        int16_t Width, BorderSpacing, ChildSpacing, NumCols;
+        int Children;
+        std::vector<std::pair<int, int>> Expected; // left and width by child index
+    };
+    const Case cases[] = {
+        // TotalH 40004 wraps to -25532, AW - TotalH 35532 to -30004.
+        {alHorizontal, 10000, 20000, 2, 2, 2, {{20001, -15002}, {5001, -15002}}},
+        // (NumCols - 1) x 99 wraps, CellW is -3 and RemW -371, which the one child takes too.
+        {alGrid, 30000, 2, 99, 1000, 1, {{3, -374}}},
+    };
+    for (const Case& c : cases) {
+        TKorElastic* panel = MakePanel("P" + std::to_string(c.Width));
+        panel->SetBounds(0, 0, c.Width, 35);
+        panel->SetBevelInner(bvNone);
+        panel->SetBorderSpacing(c.BorderSpacing);
+        panel->SetChildSpacing(c.ChildSpacing);
+        panel->SetNumCols(c.NumCols);
+        panel->SetAlignChildren(c.Mode);
+        const std::vector<TControl*> children = AddChildren(panel, c.Children);
+        Paint(panel);
+        for (size_t i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->Left(), c.Expected[i].first) << panel->Name() << " child " << i;
+            EXPECT_EQ(children[i]->Width(), c.Expected[i].second) << panel->Name() << " child " << i;
+        }
+    }
+}
+
 // The same examples as a stored form through the real loader, painted as the window is.
 TEST_F(Arrangement, ExamplesLoadedFromAStoredForm)
 {
@@ -228,6 +261,48 @@ TEST_F(Arrangement, MoreChildrenThanTheOrderHoldsArrangesTheFirstHundred)
     EXPECT_EQ(Panel->OrderEntry(87), 127);
     EXPECT_EQ(BoundsOf(more[23]), Untouched) << "child 128";
     EXPECT_NE(BoundsOf(more[22]), Untouched) << "child 127";
+}
+
+} // namespace
+} // namespace elastic_test
+
+namespace elastic_test {
+namespace {
+
+// On a shown window an arrangement asks to repaint where each child that moved was and is,
+// and nothing else.
+TEST_F(Arrangement, OnAShownWindowRepaintsWhereEachMovedChildWasAndIs)
+{
+    ShowWindow(Parent.Handle(), SW_SHOW);
+    Panel->SetBounds(20, 30, 300, 200);
+    Panel->SetAlignChildren(alGrid);
+    Panel->SetNumCols(3);
+    Panel->SetNumRows(2);
+    const std::vector<TControl*> children = AddChildren(Panel, 5);
+    Paint(Panel);
+    std::vector<TRect> before;
+    for (TControl* child : children)
+        before.push_back(child->BoundsRect());
+    Panel->SetCaptionHeight(int16_t(Panel->CaptionHeight() + 12));
+    ValidateRect(Parent.Handle());
+    Panel->ArrangeChildren();
+
+    const TPoint client = ::ClientToScreen(Panel->Handle(), TPoint{0, 0});
+    const TRect window = GetWindowRect(Parent.Handle());
+    TRect expected;
+    for (size_t i = 0; i < children.size(); ++i) {
+        ASSERT_NE(children[i]->BoundsRect(), before[i]) << "child " << i << " moved";
+        for (const TRect& r : {before[i], children[i]->BoundsRect()}) {
+            const TRect at = OffsetRect(r, client.X - window.Left, client.Y - window.Top);
+            expected = expected.IsEmpty() ? at
+                                          : TRect{std::min(expected.Left, at.Left), std::min(expected.Top, at.Top),
+                                                  std::max(expected.Right, at.Right),
+                                                  std::max(expected.Bottom, at.Bottom)};
+        }
+    }
+    TRect update;
+    ASSERT_TRUE(GetUpdateRect(Parent.Handle(), update));
+    EXPECT_EQ(update, expected);
 }
 
 } // namespace

@@ -142,6 +142,11 @@ TEST_F(Links, LimitToClientAreaPushesThePanelBackInside)
     A->SetBounds(A->Left(), A->Top(), 700, 500);
     A->SetBounds(50, 50, 700, 500);
     EXPECT_EQ(BoundsOf(A), (Bounds{0, -100, 700, 500}));
+
+    // Moved and sized at once: the corrections see the new size, not the one before.
+    A->SetBounds(100, 50, 80, 40);
+    A->SetBounds(10, 10, 590, 390);
+    EXPECT_EQ(BoundsOf(A), (Bounds{2, 10, 590, 390}));
 }
 
 TEST_F(Links, AutoWrapDocksAtTheEdges)
@@ -162,6 +167,11 @@ TEST_F(Links, AutoWrapDocksAtTheEdges)
     A->SetBounds(100, 356, 80, 40);
     EXPECT_EQ(A->Align(), alBottom);
     EXPECT_EQ(A->AlignChildren(), alHorizontal);
+    // Moved and made taller at once: the bottom test takes the new height.
+    A->SetAlign(alNone);
+    A->SetBounds(100, 100, 80, 20);
+    A->SetBounds(100, 250, 80, 150);
+    EXPECT_EQ(A->Align(), alBottom);
 
     B->SetAutoAlignChildren(true);
     B->SetAutoWrap(awLeftRight);

@@ -116,6 +116,31 @@ TEST_F(Painting, BitmapPlacements)
     }
 }
 
+TEST_F(Painting, LargestPictureTilesOnASurfaceOfThePanelsSize)
+{
+    Panel->SetBounds(0, 0, 100, 60);
+    Panel->SetBevelInner(bvNone);
+    auto picture = Solid(8192, 8192, clLime);
+    Panel->SetBitMap(picture.get());
+    picture.reset();
+    Panel->SetBitMapAlign(baTiled);
+    auto painted = Paint(Panel);
+    EXPECT_EQ(COLORREF(painted->Canvas()->Pixels(99, 59)), ColorToRGB(clLime));
+}
+
+TEST_F(Painting, CentredPictureOffsetsWrapAtSixteenBits)
+{
+    // W - 2B - bw = -32910 wraps to 32626 before it is halved, which puts the picture 32768
+    // pixels away from the centre where the unwrapped quotient would put it.
+    Panel->SetBounds(0, 0, 100, 100);
+    Panel->SetBevelWidth(16500);
+    auto picture = Solid(10, 10, clLime);
+    Panel->SetBitMap(picture.get());
+    Panel->SetBitMapAlign(baCenter);
+    auto painted = Paint(Panel);
+    EXPECT_NE(COLORREF(painted->Canvas()->Pixels(50, 50)), ColorToRGB(clLime));
+}
+
 TEST_F(Painting, TiledPictureRepeatsFromTheTopLeft)
 {
     // Without bevel and band the tiles are copied one to one.

@@ -33,7 +33,8 @@ TEST_P(Scripted, RunsToTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Elastic, Scripted, ::testing::Values(std::pair{"Links.txt", "links.script"},
-                                           std::pair{"Editor.txt", "editor.script"}),
+                                           std::pair{"Editor.txt", "editor.script"},
+                                           std::pair{"Bounds.txt", "bounds.script"}),
                          [](const auto& info) {
                              const std::string script = info.param.second;
                              return script.substr(0, script.find('.'));

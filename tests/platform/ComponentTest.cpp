@@ -22,6 +22,7 @@ public:
     ~TProbe() override { Log.push_back("destroy " + FLabel); }
     void Notification(TComponent* component, TOperation operation) override
     {
+        ++Told;
         if (component != this && Watched == component) {
             Log.push_back(FLabel + (operation == opRemove ? " drops " : " sees ") + component->Name());
             if (operation == opRemove)
@@ -29,7 +30,14 @@ public:
         }
         TComponent::Notification(component, operation);
     }
+    // Watches component: asks to be told when it goes.
+    void Watch(TComponent* component)
+    {
+        Watched = component;
+        component->FreeNotification(this);
+    }
     TComponent* Watched = nullptr;
+    int Told = 0;
 
 private:
     std::string FLabel;
@@ -45,7 +53,7 @@ TEST(Component, OwnerDestroysWhatItOwnsNewestFirst)
     auto* b = new TProbe(owner, "B");
     new TProbe(b, "BChild");
     auto* c = new TProbe(owner, "C");
-    c->Watched = a;
+    c->Watch(a);
     EXPECT_EQ(owner->ComponentCount(), 3);
     EXPECT_EQ(b->ComponentIndex(), 1);
 
@@ -58,16 +66,50 @@ TEST(Component, OwnerDestroysWhatItOwnsNewestFirst)
     EXPECT_EQ(Log, (std::vector<std::string>{"destroy Owner", "destroy C", "destroy A"}));
 }
 
-TEST(Component, RemovalIsAnnouncedToTheOwnersComponents)
+TEST(Component, RemovalIsAnnouncedToThoseThatAskedAndToTheOwner)
 {
     Log.clear();
-    TComponent owner(nullptr);
+    TProbe owner(nullptr, "Owner");
     auto* target = new TProbe(&owner, "Target");
     auto* watcher = new TProbe(&owner, "Watcher");
-    watcher->Watched = target;
+    auto* bystander = new TProbe(&owner, "Bystander");
+    owner.Watched = target;
+    watcher->Watch(target);
+    watcher->Watch(target); // asking twice tells once
+    const int ownerTold = owner.Told;
     delete target;
     EXPECT_EQ(watcher->Watched, nullptr);
-    EXPECT_EQ(Log, (std::vector<std::string>{"destroy Target", "Watcher drops Target"}));
+    EXPECT_EQ(owner.Watched, nullptr);
+    EXPECT_EQ(owner.Told, ownerTold + 1);
+    EXPECT_EQ(watcher->Told, 1);
+    EXPECT_EQ(bystander->Told, 0);
+    EXPECT_EQ(Log, (std::vector<std::string>{"destroy Target", "Watcher drops Target", "Owner drops Target"}));
+
+    // A watcher that goes first is no longer told, and is not told of afterwards.
+    auto* other = new TProbe(&owner, "Other");
+    bystander->Watch(other);
+    delete bystander;
+    delete other;
+    EXPECT_EQ(watcher->Told, 1);
+}
+
+TEST(Component, NamesAreFoundWithoutRegardToCaseAfterRenamesAndMoves)
+{
+    TComponent owner(nullptr), other(nullptr);
+    auto* button = new TComponent(&owner);
+    button->SetName("Button1");
+    EXPECT_EQ(owner.FindComponent("BUTTON1"), button);
+    button->SetName("okButton");
+    EXPECT_EQ(owner.FindComponent("button1"), nullptr);
+    EXPECT_EQ(owner.FindComponent("OKBUTTON"), button);
+    other.InsertComponent(button);
+    EXPECT_EQ(owner.FindComponent("OkButton"), nullptr);
+    EXPECT_EQ(other.FindComponent("OkButton"), button);
+    auto* twin = new TComponent(&other);
+    EXPECT_THROW(twin->SetName("OKBUTTON"), EComponentError);
+    delete button;
+    twin->SetName("OKBUTTON");
+    EXPECT_EQ(other.FindComponent("okbutton"), twin);
 }
 
 TEST(Component, NamesAreIdentifiersUniqueAmongTheOwners)

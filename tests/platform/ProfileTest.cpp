@@ -1,11 +1,15 @@
 #include "platform/win/Profile.h"
 #include "platform/win/Settings.h"
+#include "platform/win/FileAccess.h"
 
 #include "TempSettingsDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -239,4 +243,23 @@ TEST(Settings, DirectoryFollowsTheEnvironment)
     ::unsetenv("TAMRIX_SETTINGS_DIR");
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", oldHome.c_str(), 1);
+}
+
+// A settings file that is a link to a device, a FIFO or an oversized file reads as empty,
+// at once and with a message that names it; no profile call blocks or fills the memory.
+TEST(Profile, ReadsOnlyRegularFilesOfASaneSize)
+{
+    TempSettingsDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "win.ini");
+    ASSERT_EQ(mkfifo((dir.Path() / "Delphi.ini").c_str(), 0600), 0);
+    dir.Write("large.ini", "[Big]\r\nKey=found\r\n" + std::string(SettingsFileLimit, ';'));
+    dir.Write("good.ini", "[Small]\r\nKey=found\r\n");
+    for (const char* file : {"win.ini", "Delphi.ini", "large.ini"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadValue("Big", "Key", "none", file), "none") << file;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("Settings file ignored: Cannot read file \"" + (dir.Path() / file).string() + "\""),
+                  std::string::npos) << said;
+    }
+    EXPECT_EQ(ReadValue("Small", "Key", "none", "good.ini"), "found");
 }

@@ -52,38 +52,68 @@ std::string CurrentValueText(const TObject* instance, const TPropInfo& prop)
             return component->Name();
         return "(" + object->ClassName() + ")";
     }
-    case tkMethod:
-        return GetMethodProp(instance, prop).has_value() ? "(assigned)" : "nil";
     default:
         return "(not available)";
     }
 }
 
-void DumpComponent(TReader& reader, int indent, std::string& out)
+// A length-prefixed short string of the binary form.
+std::string ShortString(const std::string& text) { return std::string(1, char(text.size())) + text; }
+
+// A new instance of the class with the stored properties given to it as the reader gives
+// them, so that what follows from them (the client size from the bounds and the border)
+// shows as it would on the loaded form. Event handlers and references to other components
+// cannot be resolved outside the form and are left out; nullptr when the stored values do
+// not read.
+std::unique_ptr<TObject> InstanceWithStoredValues(TClass cls, const std::string& className, const std::string& name,
+                                                  const std::string& storedBytes)
+{
+    std::unique_ptr<TObject> instance(cls->CreateInstance(nullptr));
+    auto* component = dynamic_cast<TComponent*>(instance.get());
+    if (!component)
+        return nullptr;
+    const std::string stream = "TPF0" + ShortString(className) + ShortString(name) + storedBytes + '\0' + '\0';
+    try {
+        TReader reader(stream);
+        reader.ReadRootComponent(component);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+    return instance;
+}
+
+void DumpComponent(std::string_view data, TReader& reader, int indent, std::string& out)
 {
     const std::string className = reader.ReadStr();
     const std::string name = reader.ReadStr();
     reader.EnterNesting();
     reader.Path().Enter(name, className);
+    const TClass cls = GetClass(className);
+    const bool known = cls && cls->CanCreate() && cls->InheritsFrom(TComponent::StaticClassType());
     std::vector<std::pair<std::string, std::string>> stored;
+    std::string applicable; // the stored properties a lone instance can take
     while (!reader.EndOfList()) {
+        const size_t start = reader.Position();
         std::string property = reader.ReadStr();
         reader.Path().SetProperty(property);
         std::string value = ReadValueText(reader, indent + 4);
+        const TPropInfo* prop = known ? cls->FindProperty(property) : nullptr;
+        if (!prop || (prop->PropType->Kind != tkMethod && prop->PropType->Kind != tkClass))
+            applicable.append(data.substr(start, reader.Position() - start));
         stored.emplace_back(std::move(property), std::move(value));
     }
     reader.ReadValue();
     reader.Path().SetProperty({});
 
-    const TClass cls = GetClass(className);
-    const bool known = cls && cls->CanCreate() && cls->InheritsFrom(TComponent::StaticClassType());
     out.append(indent, ' ').append(className).append(" ").append(name.empty() ? "(unnamed)" : name);
     out.append(known ? "\n" : "  (class not registered: stored values only)\n");
     auto line = [&](const std::string& property, const std::string& value) {
         out.append(indent + 2, ' ').append(property).append(" = ").append(value).append("\n");
     };
     if (known) {
-        std::unique_ptr<TObject> instance(cls->CreateInstance(nullptr));
+        std::unique_ptr<TObject> instance = InstanceWithStoredValues(cls, className, name, applicable);
+        if (!instance)
+            instance.reset(cls->CreateInstance(nullptr));
         for (const TPropInfo* prop : cls->Properties()) {
             auto found = std::find_if(stored.begin(), stored.end(),
                                       [&](const auto& entry) { return SameText(entry.first, prop->Name); });
@@ -92,6 +122,8 @@ void DumpComponent(TReader& reader, int indent, std::string& out)
             } else if (found != stored.end()) {
                 line(found->first, found->second);
                 stored.erase(found);
+            } else if (prop->PropType->Kind == tkMethod) {
+                // An event shows only with the handler a stored form binds to it.
             } else if (prop->PropType->Kind != tkClass || !prop->Get || !GetObjectProp(instance.get(), *prop) ||
                        dynamic_cast<const TComponent*>(GetObjectProp(instance.get(), *prop))) {
                 line(prop->Name, CurrentValueText(instance.get(), *prop));
@@ -103,7 +135,7 @@ void DumpComponent(TReader& reader, int indent, std::string& out)
         line(property, value);
 
     while (!reader.EndOfList())
-        DumpComponent(reader, indent + 2, out);
+        DumpComponent(data, reader, indent + 2, out);
     reader.ReadValue();
     reader.Path().Leave();
     reader.LeaveNesting();
@@ -113,11 +145,15 @@ void DumpComponent(TReader& reader, int indent, std::string& out)
 
 std::string DumpForm(std::string_view data)
 {
+    // A binary form is checked as its conversion to text checks it, so that it names its
+    // classes, components and properties as the text form could.
     const std::string binary = IsBinaryForm(data) ? std::string(data) : ObjectTextToBinary(data);
+    if (IsBinaryForm(data))
+        ObjectBinaryToText(binary);
     TReader reader(binary);
     reader.ReadSignature();
     std::string out;
-    DumpComponent(reader, 0, out);
+    DumpComponent(binary, reader, 0, out);
     if (!reader.AtEnd())
         reader.ReadError("Unexpected data after the end of the form");
     return out;

@@ -1,88 +1,75 @@
 #include "tools/formtool/FormShow.h"
 
+#include "platform/automation/Automation.h"
+#include "platform/automation/Script.h"
 #include "platform/automation/ScriptError.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/display/Display.h"
 #include "platform/display/Snapshot.h"
-#include "platform/module/Module.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/Streams.h"
 #include "platform/vcl/FileUtils.h"
+#include "platform/vcl/SysUtils.h"
+#include "tools/formtool/FormLoad.h"
+#include "tools/formtool/ToolFailure.h"
 
 #include <iostream>
 #include <memory>
 
 namespace {
 
-constexpr int ExitFailed = 1;
-constexpr int ExitBadInput = 2;
-
-// The controls that stored forms name, for the reader to find by class name.
-void RegisterStandardControls()
+std::unique_ptr<TForm> LoadFormFile(const std::string& file)
 {
-    for (TClass cls : {TEdit::StaticClassType(), TButton::StaticClassType(), TCheckBox::StaticClassType(),
-                       TRadioButton::StaticClassType(), TGroupBox::StaticClassType(), TListBox::StaticClassType(),
-                       TLabel::StaticClassType(), TForm::StaticClassType()})
-        if (!GetClass(cls->ClassName()))
-            RegisterClass(cls);
+    const std::string data = ReadInputFile(file);
+    try {
+        return LoadStoredForm(data);
+    } catch (const Exception& e) {
+        throw TToolFailure{ExitBadInput, file + ": " + e.Message()};
+    }
 }
 
-// The stored form read into a form of the class library; its own class and handlers are
-// not here, so it is shown as the controls it holds.
-std::unique_ptr<TForm> LoadForm(const std::string& file)
+void RequireDisplay()
 {
-    RegisterStandardControls();
-    auto form = std::make_unique<TForm>(Application);
-    const std::string data = ReadWholeFile(file);
-    TMemoryStream stream;
-    stream.Write(data.data(), int32_t(data.size()));
-    stream.Seek(0, soFromBeginning);
-    ReadComponent(stream, form.get());
-    return form;
+    std::string why;
+    if (!TSdlVideo::Available(&why))
+        throw TToolFailure{ExitBadInput, "no display to show the form on (" + why + ")"};
 }
 
 } // namespace
 
 int RenderForm(const std::string& formFile, const std::string& pngFile)
 {
-    std::unique_ptr<TForm> form;
+    std::unique_ptr<TForm> form = LoadFormFile(formFile);
+    TBitmap picture;
     try {
-        form = LoadForm(formFile);
-        form->Show();
-        TAutomation().Deliver();
+        ShowAndPaint(*form, picture);
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << formFile << ": " << e.Message() << "\n";
-        return ExitBadInput;
+        throw TToolFailure{ExitBadInput, formFile + ": " + e.Message()};
     }
     try {
-        SaveSnapshot(form.get(), pngFile);
+        picture.SaveToPNGFile(pngFile);
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << pngFile << ": " << e.Message() << "\n";
-        return ExitFailed;
+        throw TToolFailure{ExitReadWrite, pngFile + ": " + e.Message()};
     }
-    return 0;
+    return ExitDone;
 }
 
 int RunForm(const std::string& formFile, const std::string& scriptFile, bool show)
 {
-    std::unique_ptr<TForm> form;
+    std::unique_ptr<TForm> form = LoadFormFile(formFile);
+    std::string text;
+    try {
+        text = ReadRegularFile(scriptFile);
+    } catch (const Exception& e) {
+        throw TToolFailure{ExitReadWrite, e.Message()};
+    }
     std::unique_ptr<TScriptRunner> runner;
     try {
-        form = LoadForm(formFile);
-        runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile), std::cout);
+        runner = std::make_unique<TScriptRunner>(TScript::Parse(text, scriptFile), std::cout);
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << e.Message() << "\n";
-        return ExitBadInput;
+        throw TToolFailure{ExitBadInput, e.Message()};
     }
     std::unique_ptr<TDisplay> display;
-    std::string why;
     if (show) {
-        if (!TSdlVideo::Available(&why)) {
-            std::cerr << "formtool: no display to show the form on (" << why << ")\n";
-            return ExitBadInput;
-        }
+        RequireDisplay();
         display = std::make_unique<TDisplay>();
     }
     try {
@@ -90,32 +77,28 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
         RemoveInputSource(runner.get());
         AddInputSource(runner.get());
         form->ShowModal();
+        if (!runner->Finished())
+            throw TToolFailure{ExitReadWrite, scriptFile + ": the form closed before the script ended"};
     } catch (const EScriptError& e) {
-        std::cerr << e.Message() << "\n";
-        return ExitFailed;
+        std::cerr << EscapeControlChars(e.Message()) << "\n";
+        return ExitReadWrite;
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << e.Message() << "\n";
-        return ExitFailed;
+        throw TToolFailure{ExitReadWrite, e.Message()};
     }
-    return 0;
+    return ExitDone;
 }
 
 int ViewForm(const std::string& formFile)
 {
-    std::string why;
-    if (!TSdlVideo::Available(&why)) {
-        std::cerr << "formtool: no display to show the form on (" << why << ")\n";
-        return ExitBadInput;
-    }
+    RequireDisplay();
+    std::unique_ptr<TForm> form = LoadFormFile(formFile);
     try {
-        std::unique_ptr<TForm> form = LoadForm(formFile);
         TDisplay display;
         form->ShowModal();
     } catch (const EInputExhausted&) {
-        return 0; // the person closed every window
+        return ExitDone; // the person closed every window
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << formFile << ": " << e.Message() << "\n";
-        return ExitBadInput;
+        throw TToolFailure{ExitBadInput, formFile + ": " + e.Message()};
     }
-    return 0;
+    return ExitDone;
 }

@@ -1,10 +1,10 @@
 // Showing stored forms: render one to PNG headless, drive one with a script, or open one
-// in a real window for a person.
+// in a real window for a person. Each answers its exit status or raises TToolFailure.
 #pragma once
 
 #include <string>
 
-// Exit statuses: 0 done, 1 the script failed or the output could not be written, 2 bad input.
 int RenderForm(const std::string& formFile, const std::string& pngFile);
+// ExitReadWrite when the script fails.
 int RunForm(const std::string& formFile, const std::string& scriptFile, bool show);
 int ViewForm(const std::string& formFile);

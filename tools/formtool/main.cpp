@@ -1,59 +1,59 @@
-// formtool: converts stored forms between their text and binary forms and shows their
-// component trees. Exit status: 0 done, 1 output could not be written, 2 bad input or usage.
+// formtool: converts stored forms between their text and binary forms, shows their component
+// trees, renders them to pictures and drives them with scripts.
+#include "platform/vcl/FileUtils.h"
 #include "platform/vcl/FormStream.h"
 #include "platform/vcl/SysUtils.h"
 #include "tools/formtool/FormDump.h"
-#include "platform/vcl/FileUtils.h"
 #include "tools/formtool/FormShow.h"
+#include "tools/formtool/ToolFailure.h"
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 namespace {
 
-constexpr int ExitOutputFailed = 1;
-constexpr int ExitBadInput = 2;
-
 int Convert(const std::string& in, const std::string& out)
 {
+    const std::string data = ReadInputFile(in);
     std::string converted;
     try {
-        const std::string data = ReadWholeFile(in);
         converted = IsBinaryForm(data) ? ObjectBinaryToText(data) : ObjectTextToBinary(data);
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << in << ": " << e.Message() << "\n";
-        return ExitBadInput;
+        throw TToolFailure{ExitBadInput, in + ": " + e.Message()};
     }
-    try {
-        WriteFileAtomically(out, converted);
-    } catch (const Exception& e) {
-        std::cerr << "formtool: " << e.Message() << "\n";
-        return ExitOutputFailed;
-    }
-    return 0;
+    WriteOutputFile(out, converted);
+    return ExitDone;
 }
 
 int Dump(const std::string& file)
 {
+    const std::string data = ReadInputFile(file);
     std::string tree;
     try {
-        tree = DumpForm(ReadWholeFile(file));
+        tree = DumpForm(data);
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << file << ": " << e.Message() << "\n";
-        return ExitBadInput;
+        throw TToolFailure{ExitBadInput, file + ": " + e.Message()};
     }
     std::cout << tree;
-    return std::cout.flush() ? 0 : ExitOutputFailed;
+    if (!std::cout.flush())
+        throw TToolFailure{ExitReadWrite, "standard output: cannot write"};
+    return ExitDone;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"Converts stored forms between text and binary and shows their component trees."};
+    CLI::App app{"Converts stored forms between text and binary, shows their component trees, renders "
+                 "them to PNG and drives them with scripts of user actions.",
+                 "formtool"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("formtool ") + TAMRIX_VERSION);
+    app.footer("Exit status: 0 done; 1 a file could not be read or written, a script failed, or memory "
+               "ran out; 2 bad usage or bad input.");
 
     std::string convertIn, convertOut;
     CLI::App* convert = app.add_subcommand(
@@ -91,15 +91,28 @@ int main(int argc, char** argv)
         return ExitBadInput;
     }
 
-    if (*convert)
-        return Convert(convertIn, convertOut);
-    if (*dump)
-        return Dump(dumpFile);
-    if (*render)
-        return RenderForm(renderFile, renderPng.empty() ? std::filesystem::path(renderFile).replace_extension(".png").string() : renderPng);
-    if (*run)
-        return RunForm(runFile, runScript, runShow);
-    if (*view)
-        return ViewForm(viewFile);
-    return ExitBadInput;
+    try {
+        if (*convert)
+            return Convert(convertIn, convertOut);
+        if (*dump)
+            return Dump(dumpFile);
+        if (*render)
+            return RenderForm(renderFile, renderPng.empty()
+                                              ? std::filesystem::path(renderFile).replace_extension(".png").string()
+                                              : renderPng);
+        if (*run)
+            return RunForm(runFile, runScript, runShow);
+        if (*view)
+            return ViewForm(viewFile);
+        return ExitBadInput;
+    } catch (const TToolFailure& failure) {
+        std::cerr << "formtool: " << EscapeControlChars(failure.Message) << "\n";
+        return failure.Status;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "formtool: out of memory\n";
+        return ExitReadWrite;
+    } catch (const Exception& e) {
+        std::cerr << "formtool: " << EscapeControlChars(e.Message()) << "\n";
+        return ExitBadInput;
+    }
 }

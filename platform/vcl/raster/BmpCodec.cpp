@@ -139,43 +139,51 @@ void DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& pix
 }
 
 // Run-length coded rows: runs of one index (two alternating ones for 4 bits), literal runs,
-// end of line, end of picture and jumps. What the codes never reach keeps palette entry 0.
-void DecodeRle(std::span<const uint8_t> file, const Header& h, PixelBuffer& pixels) {
-    pixels.Fill(PaletteColor(h, 0));
+// end of line, end of picture and jumps. put(x, y, index) gets every coded pixel, y counted
+// from the bottom row; answers the row the codes end in (Height when they run to the top).
+template <typename Put>
+int WalkRle(std::span<const uint8_t> file, const Header& h, Put put) {
     bool nibbles = h.Compression == BI_RLE4;
     size_t at = h.PixelsAt;
-    int x = 0, y = 0;  // y counts rows from the bottom
-    auto put = [&](uint32_t index) {
-        if (x < h.Width && y < h.Height)
-            pixels.Row(h.Height - 1 - y)[x] = PaletteColor(h, index);
-        ++x;
-    };
+    int64_t x = 0, y = 0;  // wide: a jump may point far outside
     auto next = [&]() -> uint32_t {
         if (at >= file.size())
             Invalid();
         return file[at++];
     };
+    auto emit = [&](uint32_t index) {
+        if (x < h.Width && y < h.Height)
+            put(int(x), int(y), index);
+        ++x;
+    };
     while (y < h.Height) {
         uint32_t count = next(), value = next();
         if (count > 0) {
             for (uint32_t i = 0; i < count; ++i)
-                put(nibbles ? (i % 2 ? value & 0x0F : value >> 4) : value);
+                emit(nibbles ? (i % 2 ? value & 0x0F : value >> 4) : value);
         } else if (value == 0) {
             x = 0, ++y;
         } else if (value == 1) {
             break;
         } else if (value == 2) {
-            x += int(next());
-            y += int(next());
+            x += next();
+            y += next();
         } else {
             size_t bytes = nibbles ? (value + 1) / 2 : value;
             if (at + bytes > file.size())
                 Invalid();
             for (uint32_t i = 0; i < value; ++i)
-                put(nibbles ? (i % 2 ? file[at + i / 2] & 0x0F : file[at + i / 2] >> 4) : file[at + i]);
+                emit(nibbles ? (i % 2 ? file[at + i / 2] & 0x0F : file[at + i / 2] >> 4) : file[at + i]);
             at += bytes + (bytes % 2);  // literal runs end on a 16-bit boundary
         }
     }
+    return int(std::min<int64_t>(y, h.Height));
+}
+
+// What the codes never reach keeps palette entry 0.
+void DecodeRle(std::span<const uint8_t> file, const Header& h, PixelBuffer& pixels) {
+    pixels.Fill(PaletteColor(h, 0));
+    WalkRle(file, h, [&](int x, int y, uint32_t index) { pixels.Row(h.Height - 1 - y)[x] = PaletteColor(h, index); });
 }
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
@@ -254,10 +262,12 @@ std::vector<COLORREF> PaletteFor(const PixelBuffer& pixels, int bits) {
 DecodedBmp DecodeBmp(std::span<const uint8_t> file) {
     Header h = ReadHeader(file);
     bool compressed = h.Compression == BI_RLE8 || h.Compression == BI_RLE4;
-    // Refused before anything is allocated: uncompressed rows that the file does not hold,
-    // and pictures too large to keep.
-    if ((!compressed && h.PixelsAt + RowBytes(h.Width, h.Bits) * size_t(h.Height) > file.size()) ||
-        int64_t(h.Width) * h.Height > PixelBuffer::MaxPixels)
+    // Refused before anything is allocated: pictures too large to keep, and pictures larger
+    // than their data: uncompressed rows that the file does not hold, or codes that end
+    // before they reach the top row (a few bytes would otherwise claim any size).
+    if (int64_t(h.Width) * h.Height > PixelBuffer::MaxPixels ||
+        (!compressed && h.PixelsAt + RowBytes(h.Width, h.Bits) * size_t(h.Height) > file.size()) ||
+        (compressed && h.Height > 0 && WalkRle(file, h, [](int, int, uint32_t) {}) < h.Height - 1))
         Invalid();
     DecodedBmp result;
     result.BitsPerPixel = h.Bits;

@@ -29,7 +29,7 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const PixelBuffer& pixels) {
+std::vector<uint8_t> EncodePng(const PixelBuffer& pixels, const PngSettings& settings) {
     if (pixels.Width() == 0 || pixels.Height() == 0)
         throw EInvalidGraphicOperation("Cannot save an empty bitmap as PNG");
     std::vector<uint8_t> out;
@@ -46,6 +46,8 @@ std::vector<uint8_t> EncodePng(const PixelBuffer& pixels) {
         throw EInvalidGraphicOperation("PNG writing failed: " + error);
     }
     png_set_write_fn(png, &out, AppendBytes, NoFlush);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.FilterRows ? PNG_ALL_FILTERS : PNG_FILTER_NONE);
+    png_set_compression_level(png, settings.CompressionLevel);
     png_set_IHDR(png, info, png_uint_32(pixels.Width()), png_uint_32(pixels.Height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

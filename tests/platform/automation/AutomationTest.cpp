@@ -5,6 +5,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,21 @@ TEST_F(ScriptedDialog, MessageBoxesErrorsPrintAndDump)
     EXPECT_EQ(Form->ShowModal(), mrCancel);
     EXPECT_EQ(out.str(), "UnitEdit.MaxLength = 8\n"
                          "TListBox Names 8 72 120 60 \"Names\"\n");
+}
+
+TEST_F(ScriptedDialog, TheSpaceBarTypesABlankThatAKeyDownHandlerCanSwallow)
+{
+    Form->Show();
+    auto run = [](const char* text) {
+        std::ostringstream out;
+        TScriptRunner(TScript::Parse(text, "t"), out).Run();
+    };
+    run("focus NameEdit\ntype \"a\"\nkey Space\ntype \"b\"\nexpect NameEdit.Text \"a b\"\n");
+    NameEdit->OnKeyDown = [](TObject*, uint16_t& key, TShiftState) {
+        if (key == VK_SPACE)
+            key = 0;
+    };
+    run("key Space\ntype \"c\"\nexpect NameEdit.Text \"a bc\"\n");
 }
 
 TEST_F(ScriptedDialog, UnknownControlsAndPropertiesAreErrors)

@@ -1,9 +1,16 @@
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptError.h"
 #include "platform/automation/ScriptLexer.h"
+#include "platform/win/FileAccess.h"
 #include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,14 +144,29 @@ TEST(Script, ReportsTheFirstBadLineWithFileAndLine)
         EXPECT_EQ(ParseError(c.text).rfind(c.message, 0), 0u) << c.text << "\n  gave: " << ParseError(c.text);
 }
 
-TEST(Script, LoadNamesAMissingFile)
+TEST(Script, LoadReadsOnlyARegularFileOfASaneSize)
 {
-    try {
-        TScript::Load("/nonexistent/x.script");
-        FAIL() << "no error";
-    } catch (const EScriptError& e) {
-        EXPECT_EQ(e.Message(), "/nonexistent/x.script: cannot open the script");
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("script-load-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "fifo.script").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = (dir / "large.script").string();
+    std::ofstream(large) << std::string(SettingsFileLimit + 1, '#');
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/x.script", "No such file or directory"},
+        {dir.string(), "it is a folder"},
+        {fifo, "it is not a regular file"},
+        {large, "it is larger than 1 MB"},
+    };
+    for (const auto& [file, why] : cases) {
+        try {
+            TScript::Load(file);
+            ADD_FAILURE() << file << ": no error";
+        } catch (const EScriptError& e) {
+            EXPECT_EQ(e.Message(), file + ": cannot read the script: " + why);
+        }
     }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Script, SplitsReferencesOutsideBrackets)

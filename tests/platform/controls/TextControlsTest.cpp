@@ -216,3 +216,46 @@ TEST(Image, DrawsItsPictureAtTheCornerCentredOrStretched)
 }
 
 } // namespace
+
+namespace {
+
+// The rows of a label's picture that hold ink (any pixel other than the label's colour).
+std::vector<int> InkRows(TLabel& label)
+{
+    std::unique_ptr<TBitmap> picture = Snapshot(label);
+    std::vector<int> rows;
+    for (int y = 0; y < label.Height(); ++y)
+        for (int x = 0; x < label.Width(); ++x)
+            if (PixelAt(*picture, x, y) != ColorToRGB(label.Color())) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST_F(OnAForm, AWordWrappingLabelBreaksItsCaptionAtBlanksToFitItsWidth)
+{
+    auto* label = Make<TLabel>(0, 0, 40, 70);
+    label->SetAutoSize(false);
+    label->Font()->SetName("Arial");
+    label->Font()->SetHeight(-13);
+    label->SetCaption("one two three four");
+    const std::vector<int> single = InkRows(*label);
+    ASSERT_FALSE(single.empty());
+    EXPECT_LT(single.back(), 16) << "without word wrap the caption keeps one line";
+
+    label->SetWordWrap(true);
+    const std::vector<int> wrapped = InkRows(*label);
+    const int lineHeight = label->Canvas()->TextHeight("0");
+    EXPECT_GE(wrapped.back(), 2 * lineHeight) << "three lines or more in 40 pixels";
+    // No line is wider than the label: the right-most column stays clear.
+    std::unique_ptr<TBitmap> picture = Snapshot(*label);
+    for (int y = 0; y < label->Height(); ++y)
+        EXPECT_EQ(PixelAt(*picture, 39, y), ColorToRGB(label->Color())) << y;
+
+    // A word wider than the label keeps a line of its own; a line break starts a new line.
+    label->SetCaption("a\nb");
+    EXPECT_GE(InkRows(*label).back(), lineHeight);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,47 @@ TEST_F(WindowSystem, PaintComesWhenNothingElseIsQueuedAndOnlyOnce)
     ShowWindow(top, SW_HIDE);
     InvalidateRect(top, nullptr);
     EXPECT_FALSE(PeekMessage(msg, true)); // hidden windows are not painted
+}
+
+// A part of a client area is painted where the window shows at that moment, whatever moved,
+// was reframed, hidden or shown since the last request.
+TEST_F(WindowSystem, APartOfAClientAreaIsPaintedWhereItShowsNow)
+{
+    TRecorder form, panel;
+    HWND top = Make(form, 0, Bounds(100, 50, 300, 200), WS_VISIBLE, TRect{4, 20, 4, 4});
+    HWND inner = Make(panel, top, Bounds(10, 10, 120, 80), WS_VISIBLE, TRect{2, 2, 2, 2});
+    struct Step {
+        const char* What;
+        std::function<void()> Change;
+        TRect Part;            // of the panel's client area
+        std::optional<TRect> Painted; // on the top-level window; none: nothing to paint
+    };
+    const TRect part = Rect(5, 5, 25, 15);
+    const Step steps[] = {
+        {"as made", [] {}, part, Rect(21, 37, 41, 47)},
+        {"again", [] {}, part, Rect(21, 37, 41, 47)},
+        {"panel moved", [&] { MoveWindow(inner, 30, 40, 120, 80); }, part, Rect(41, 67, 61, 77)},
+        {"panel reframed", [&] { SetWindowFrame(inner, TRect{6, 6, 6, 6}); }, part, Rect(45, 71, 65, 81)},
+        {"form moved", [&] { MoveWindow(top, 0, 0, 300, 200); }, part, Rect(45, 71, 65, 81)},
+        {"form made small", [&] { MoveWindow(top, 0, 0, 50, 75); }, part, Rect(45, 71, 50, 75)},
+        {"outside the client area", [] {}, Rect(500, 500, 510, 510), std::nullopt},
+        {"panel hidden", [&] { ShowWindow(inner, SW_HIDE); }, part, std::nullopt},
+        {"panel shown", [&] { ShowWindow(inner, SW_SHOW); }, part, Rect(45, 71, 50, 75)},
+        {"form hidden", [&] { ShowWindow(top, SW_HIDE); }, part, std::nullopt},
+        {"form shown", [&] { ShowWindow(top, SW_SHOW); }, part, Rect(45, 71, 50, 75)},
+        {"panel destroyed", [&] { DestroyWindow(inner); }, part, std::nullopt},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Change();
+        ValidateRect(top);
+        InvalidateRect(inner, &step.Part);
+        TRect update;
+        const bool any = GetUpdateRect(top, update);
+        EXPECT_EQ(any, step.Painted.has_value());
+        if (any && step.Painted)
+            EXPECT_EQ(update, *step.Painted);
+    }
 }
 
 TEST_F(WindowSystem, WaitingAsksTheNewestInputSourceAndFailsWhenNoneCanDeliver)

@@ -414,6 +414,24 @@ TEST_F(ComponentStream, MalformedFormsRaiseErrorsThatSayWhereAndLeaveNothingBehi
     }
 }
 
+TEST_F(ComponentStream, PropertyNamesTheTextFormWouldRefuseAreRefused)
+{
+    for (const std::string name : {std::string("Count\x1b]0;x\x07"), std::string("object"), std::string("Font..Size"),
+                                   std::string("1Count")}) {
+        SCOPED_TRACE(name);
+        const std::string binary = std::string("TPF0\x09" "TTestForm\x05" "Form1") + char(name.size()) + name +
+                                   "\x02\x05" + std::string(2, '\0');
+        try {
+            TReader reader(binary);
+            delete reader.ReadRootComponent();
+            ADD_FAILURE() << "no exception";
+        } catch (const EReadError& e) {
+            EXPECT_NE(e.Message().find("Invalid property name \"" + name + "\""), std::string::npos) << e.Message();
+        }
+        EXPECT_EQ(LiveItems, 0);
+    }
+}
+
 TEST_F(ComponentStream, TruncatedAtAnyByteLeavesNothingBehind)
 {
     const std::string binary = ObjectTextToBinary(StoredForm);

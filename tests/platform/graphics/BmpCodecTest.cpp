@@ -101,10 +101,17 @@ TEST(BmpCodec, RefusesDamagedFiles) {
     huge[21] = 0x7F;  // width far beyond any surface
     damaged.push_back(huge);
     damaged.push_back(InfoBmp(4, 2, 8, {K}, {4, 0, 0}, 1));  // RLE codes run out
+    // Compressed codes that end the picture far below its top: a few bytes claiming
+    // 8192 x 8192 (256 MB of pixels) are refused before anything is allocated.
+    damaged.push_back(InfoBmp(8192, 8192, 8, {K}, {4, 0, 0, 0, 0, 1}, 1));
+    damaged.push_back(InfoBmp(8192, 8192, 4, {K}, {0, 1}, 2));
     for (size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_THROW(DecodeBmp(damaged[i]), EInvalidGraphic);
     }
+    // Codes that reach the top row, by lines and jumps, may leave the rest to palette entry 0.
+    EXPECT_EQ(Pixels(DecodeBmp(InfoBmp(2, 3, 8, {K, R}, {1, 1, 0, 2, 0, 2, 0, 1}, 1)).Pixels),
+              (std::vector<COLORREF>{K, K, K, K, R, K}));
     // An index beyond the palette is black rather than a read past it.
     EXPECT_EQ(Pixels(DecodeBmp(InfoBmp(1, 1, 8, {R}, {9, 0, 0, 0})).Pixels), std::vector<COLORREF>{K});
 }

@@ -90,6 +90,36 @@ TEST(Text, FacesOfTheOldDisplayMapToInstalledFaces) {
     EXPECT_FALSE(bold.SynthesiseBold);
 }
 
+TEST(Text, FacesThatFormsNameNeedNotTheSystemsConfigurationOthersFallBackToIt) {
+    const bool readBefore = SystemFontConfigurationRead();
+    struct Case {
+        FontRequest Request;
+        const char* Family;
+        const char* FileEnd;
+    };
+    const Case cases[] = {
+        {{"MS Sans Serif"}, "DejaVu Sans", "/DejaVuSans.ttf"},
+        {{"System", -13, true}, "DejaVu Sans", "/DejaVuSans-Bold.ttf"},
+        {{"MS Serif"}, "DejaVu Serif", "/DejaVuSerif.ttf"},
+        {{"Arial", -13, false, true}, "Liberation Sans", "/LiberationSans-Italic.ttf"},
+        {{"Arial", -13, true, true}, "Liberation Sans", "/LiberationSans-BoldItalic.ttf"},
+        {{"Times New Roman"}, "Liberation Serif", "/LiberationSerif-Regular.ttf"},
+        {{"Courier New", -13, false, false, true}, "Liberation Mono", "/LiberationMono-Regular.ttf"},
+        {{"liberation mono"}, "Liberation Mono", "/LiberationMono-Regular.ttf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Request.Name) + (c.Request.Bold ? " bold" : "") + (c.Request.Italic ? " italic" : ""));
+        FontMatch match = MatchFont(c.Request);
+        EXPECT_EQ(match.Family, c.Family);
+        EXPECT_TRUE(match.File.ends_with(c.FileEnd)) << match.File;
+        EXPECT_FALSE(match.SynthesiseBold || match.SynthesiseItalic);
+    }
+    EXPECT_EQ(SystemFontConfigurationRead(), readBefore) << "the forms' faces are our configuration's";
+    // Not installed and not ours: the system's configuration knows its metric twin.
+    EXPECT_EQ(MatchFont(FontRequest{"Helvetica"}).Family, "Liberation Sans");
+    EXPECT_TRUE(SystemFontConfigurationRead());
+}
+
 TEST(Text, TextOutPlacesTheCellAndFillsItOnlyWithASolidBrush) {
     for (TBrushStyle style : {bsSolid, bsClear}) {
         SCOPED_TRACE(style == bsSolid ? "solid" : "clear");

@@ -20,9 +20,10 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-Result RunFormTool(const std::string& arguments)
+// prefix: shell words put before the command (variable assignments, a ulimit command ...).
+Result RunFormTool(const std::string& arguments, const std::string& prefix = "")
 {
-    const std::string command = std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
+    const std::string command = prefix + " " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -83,7 +84,6 @@ TEST_F(FormTool, BadInputExitsWithTwoAndLeavesTheOutputAlone)
     const Case cases[] = {
         {"convert " + P("bad.txt") + " " + P("out"), "bad.txt: Unterminated string on line 2 while reading Form1.Caption"},
         {"convert " + P("bad.dfm") + " " + P("out"), "bad.dfm: Unexpected end of stream"},
-        {"convert " + P("missing") + " " + P("out"), "Cannot open file"},
         {"convert " + P("bad.txt"), "OUT is required"},
         {"frobnicate", "A subcommand is required"},
     };
@@ -94,6 +94,115 @@ TEST_F(FormTool, BadInputExitsWithTwoAndLeavesTheOutputAlone)
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
         EXPECT_EQ(Read(P("out")), "old");
     }
+}
+
+TEST_F(FormTool, AFileThatCannotBeReadExitsWithOne)
+{
+    Write(P("out"), "old");
+    Write(P("dlg.txt"), "object Dlg: TForm\nend\n");
+    fs::create_directories(P("folder"));
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"convert " + P("missing") + " " + P("out"), "Cannot open file \"" + P("missing") + "\""},
+        {"dump " + P("missing"), "No such file or directory"},
+        {"render " + P("missing") + " --png " + P("out"), "No such file or directory"},
+        {"convert " + P("folder") + " " + P("out"), "it is a folder"},
+        // A folder given as the script runs nothing: that is no pass.
+        {"run " + P("dlg.txt") + " --script " + P("folder"), "it is a folder"},
+        {"run " + P("dlg.txt") + " --script /dev/zero", "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Result result = RunFormTool(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        EXPECT_EQ(Read(P("out")), "old");
+    }
+}
+
+TEST_F(FormTool, TellsItsVersionAndEveryVerbWithTheExitStatuses)
+{
+    const Result version = RunFormTool("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("formtool ", 0), 0u) << version.output;
+    const Result help = RunFormTool("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* word : {"convert", "dump", "render", "run", "view", "Exit status: 0 done; 1", "2 bad usage"})
+        EXPECT_NE(help.output.find(word), std::string::npos) << word << "\n" << help.output;
+}
+
+TEST_F(FormTool, ControlCharactersNeverReachTheTerminal)
+{
+    // A binary form naming a property with an escape sequence that would retitle the terminal.
+    const std::string evil = "\x1b]0;owned\x07";
+    Write(P("evil.dfm"), std::string("TPF0\x05" "TForm\x05" "Form1") + char(evil.size()) + evil + "\x02\x01" +
+                             std::string(2, '\0'));
+    for (const std::string& arguments : {"dump " + P("evil.dfm"), "convert " + P("evil.dfm") + " " + P("out.txt")}) {
+        SCOPED_TRACE(arguments);
+        const Result result = RunFormTool(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output.find_first_of("\x1b\x07"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("Invalid property name \"\\x1B]0;owned\\x07\""), std::string::npos)
+            << result.output;
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAMRIX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMRIX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_F(FormTool, RunningOutOfMemoryIsReportedNotAborted)
+{
+#ifdef TAMRIX_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer reserves more memory than the limit leaves";
+#else
+    // An 8192 x 8192 run-length picture whose jumps reach its top row: 256 MB of pixels
+    // from a few bytes, more than the process may have.
+    std::string bmp = "BM";
+    auto put = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp += char(value >> (8 * i));
+    };
+    std::string codes;
+    for (int i = 0; i < 33; ++i)
+        codes += std::string("\0\x02\0\xff", 4);
+    const uint32_t pixelsAt = 14 + 40 + 4;
+    put(pixelsAt + uint32_t(codes.size()), 4), put(0, 4), put(pixelsAt, 4);
+    put(40, 4), put(8192, 4), put(8192, 4), put(1, 2), put(8, 2), put(1, 4), put(uint32_t(codes.size()), 4);
+    put(0, 4), put(0, 4), put(1, 4), put(0, 4), put(0, 4);
+    bmp += codes;
+    std::string data = "\x07TBitmap";
+    const uint32_t size = uint32_t(bmp.size());
+    for (int i = 0; i < 4; ++i)
+        data += char(size >> (8 * i));
+    data += bmp;
+    std::string hex;
+    for (unsigned char c : data) {
+        static const char digits[] = "0123456789ABCDEF";
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    Write(P("huge.txt"), "object Form1: TForm\n  object Image1: TImage\n    Picture.Data = {" + hex + "}\n  end\nend\n");
+    const std::string command = "ulimit -v 200000; " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool render " +
+                                P("huge.txt") + " --png " + P("huge.png") + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("formtool: out of memory"), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(P("huge.png")));
+#endif
 }
 
 TEST_F(FormTool, OutputThroughALinkReplacesTheFileAndKeepsTheLink)
@@ -126,6 +235,7 @@ TEST_F(FormTool, UnwritableOutputExitsWithOne)
 
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Forms.h"
 #include "tools/formtool/FormDump.h"
 
 namespace {
@@ -143,6 +253,21 @@ TEST(FormDump, ListsEveryPublishedPropertyOfRegisteredClassesAndStoredValuesOfOt
               "  TComponent C2\n"
               "    Name = 'C2'\n"
               "    Tag = 0\n");
+}
+
+TEST(FormDump, EventsOnlyWithTheirHandlerAndClientSizesOfTheStoredBounds)
+{
+    const std::string dump = DumpForm("object Form1: TForm\n  Left = 0\n  Top = 0\n  Width = 528\n"
+                                      "  Height = 392\n  OnClick = FormClick\nend\n");
+    EXPECT_NE(dump.find("  OnClick = FormClick\n"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("(assigned)"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("OnResize"), std::string::npos) << dump;
+    TForm sized(nullptr);
+    sized.SetBounds(0, 0, 528, 392);
+    ASSERT_NE(sized.ClientWidth(), TForm(nullptr).ClientWidth());
+    EXPECT_NE(dump.find("  ClientWidth = " + std::to_string(sized.ClientWidth()) + "\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("  ClientHeight = " + std::to_string(sized.ClientHeight()) + "\n"), std::string::npos)
+        << dump;
 }
 
 TEST_F(FormTool, DumpPrintsTheTreeAndRejectsBadInput)
@@ -197,6 +322,24 @@ TEST_F(FormTool, RendersAFormToAPictureOfItsSize)
     EXPECT_FALSE(fs::exists(P("bad.png")));
 }
 
+TEST_F(FormTool, APictureThatCannotBeWrittenWholeLeavesTheOldOne)
+{
+    Write(P("dlg.txt"), Dialog);
+    Write(P("dlg.png"), "the old picture");
+    Write(P("shot.script"), "snapshot " + P("dlg.png") + "\nclick OK\n");
+    // Files of at most 512 bytes: the new picture does not fit, the old one does.
+    const std::string limit = "trap '' XFSZ; ulimit -f 1;";
+    for (const std::string& arguments :
+         {"render " + P("dlg.txt") + " --png " + P("dlg.png"), "run " + P("dlg.txt") + " --script " + P("shot.script")}) {
+        SCOPED_TRACE(arguments);
+        const Result r = RunFormTool(arguments, limit);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("Cannot write file \"" + P("dlg.png") + "\""), std::string::npos) << r.output;
+        EXPECT_EQ(Read(P("dlg.png")), "the old picture");
+        EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 3) << "no temporary file";
+    }
+}
+
 TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
 {
     Write(P("dlg.txt"), Dialog);
@@ -211,4 +354,39 @@ TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
 
     r = RunFormTool("run " + P("dlg.txt") + " --script " + P("missing.script"));
     EXPECT_NE(r.status, 0) << r.output;
+}
+
+TEST_F(FormTool, AFormThatClosesBeforeTheScriptEndsIsAFailure)
+{
+    Write(P("dlg.txt"), Dialog);
+    Write(P("early.script"), "click OK\nexpect Name1.Text \"abc\"\n");
+    Result r = RunFormTool("run " + P("dlg.txt") + " --script " + P("early.script"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("closed before the script ended"), std::string::npos) << r.output;
+}
+
+TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory)
+{
+    ::setenv("TAMRIX_SETTINGS_DIR", FDir.c_str(), 1);
+    Write(FDir / "Delphi.ini", "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
+    Write(P("wizard.script"), "expect ComPalete.Text \"Samples\"\nkey Enter\nset VCLName.Text \"TX\"\n"
+                              "set CompFileName.Text \"X\"\nkey Enter\nexpect ClassOutLine.Items.Count 21\n"
+                              "click-item ClassOutLine \"TControl\"\nexpect ListMsg.RowCount 9\n"
+                              "snapshot " + P("page2.png") + "\n");
+    Result r = RunFormTool("run " + std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt --script " +
+                           P("wizard.script"));
+    ::unsetenv("TAMRIX_SETTINGS_DIR");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(PngSize(Read(P("page2.png"))).first, 528u) << "520 and the dialog frame";
+    EXPECT_NE(Read(FDir / "Delphi.ini").find("RCIncludePath="), std::string::npos) << "written back at the end";
+}
+
+TEST_F(FormTool, ViewWithABrokenWindowingLibrarySaysWhatIsWrong)
+{
+    Write(P("dlg.txt"), Dialog);
+    // A library of SDL's file name that lacks SDL's functions is found before the system's.
+    const Result r = RunFormTool("view " + P("dlg.txt"), "LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output, "formtool: no display to show the form on (the windowing library libSDL2-2.0.so.0 is "
+                        "broken: it has no SDL_SetHint)\n");
 }

@@ -1,0 +1,146 @@
+// A program that shows no window to a person never loads the windowing library: forms are
+// shown headless, clicked, painted and saved as pictures without it. And when a window is
+// asked for, a windowing library that is missing or broken is named in the error.
+#include "platform/automation/Automation.h"
+#include "platform/display/SdlError.h"
+#include "platform/display/SdlLibrary.h"
+#include "platform/display/SdlWindow.h"
+#include "platform/display/Snapshot.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <link.h>
+#include <png.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The file names of every object the dynamic loader has mapped into this process.
+std::vector<std::string> LoadedLibraries()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name ? info->dlpi_name : "");
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+TEST(Headless, FormsShownClickedAndSnapshottedLeaveTheWindowingLibraryUnloaded)
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(10, 10, 200, 120);
+    form->SetCaption("Headless");
+    auto* button = new TButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(20, 20, 80, 25);
+    button->SetCaption("Press");
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    form->Show();
+    TAutomation automation;
+    automation.Click(button);
+    automation.Deliver();
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tamrix-headless-test.png";
+    SaveSnapshot(form.get(), png.string());
+    std::filesystem::remove(png);
+    EXPECT_EQ(clicks, 1);
+
+    const std::vector<std::string> loaded = LoadedLibraries();
+    // The list is real: the platform library itself is in it.
+    EXPECT_THAT(loaded, testing::Contains(testing::HasSubstr("libplatform.so")));
+    for (const char* windowing : {"libSDL2", "libasound", "libpulse", "libdbus", "libX11"})
+        EXPECT_THAT(loaded, testing::Not(testing::Contains(testing::HasSubstr(windowing))));
+    form.reset();
+    ResetWindowSystem();
+}
+
+// The pixels of a PNG file as COLORREFs.
+std::vector<uint32_t> PngPixels(const std::string& file, unsigned& width, unsigned& height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint32_t> pixels(size_t(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    for (uint32_t& p : pixels)
+        p &= 0xFFFFFF; // the alpha byte; a COLORREF's high byte is zero
+    width = image.width;
+    height = image.height;
+    return pixels;
+}
+
+TEST(Snapshot, AShownFormIsPaintedOnlyForWhatWaitsAndLooksAsAFreshPaint)
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(10, 10, 160, 90);
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetBounds(8, 8, 100, 16);
+    label->SetCaption("Before");
+    int paints = 0;
+    form->OnPaint = [&](TObject*) { ++paints; };
+    form->Show();
+    TAutomation().Deliver();
+    ASSERT_EQ(paints, 1);
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tamrix-snapshot-test.png";
+    SaveSnapshot(form.get(), png.string());
+    EXPECT_EQ(paints, 1) << "a form painted just now is not painted again";
+
+    label->SetCaption("After");
+    SaveSnapshot(form.get(), png.string());
+    EXPECT_EQ(paints, 2) << "what waits to be painted is painted first";
+    unsigned width = 0, height = 0;
+    const std::vector<uint32_t> shot = PngPixels(png.string(), width, height);
+    TBitmap fresh;
+    PaintControlPicture(form.get(), fresh);
+    ASSERT_EQ(width, 160u);
+    ASSERT_EQ(height, 90u);
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < fresh.Height(); ++y)
+        expected.insert(expected.end(), fresh.ScanLine(y), fresh.ScanLine(y) + fresh.Width());
+    EXPECT_TRUE(shot == expected) << "the snapshot is the form as a fresh paint shows it";
+
+    form->Hide();
+    const int before = paints;
+    SaveSnapshot(form.get(), png.string());
+    EXPECT_EQ(paints, before + 1) << "a hidden form is painted for its snapshot";
+    std::filesystem::remove(png);
+    form.reset();
+    ResetWindowSystem();
+}
+
+TEST(WindowingLibrary, MissingOrBrokenIsNamedWithTheReason)
+{
+    try {
+        TSdlLibrary missing("libtamrix-no-such-library.so.0");
+        FAIL() << "a library that does not exist was loaded";
+    } catch (const ESdlError& e) {
+        EXPECT_THAT(e.Message(), testing::StartsWith("the windowing library libtamrix-no-such-library.so.0 "
+                                                     "cannot be loaded: "));
+    }
+    // A library of SDL's name that holds only SDL_GetError.
+    const std::string broken = std::string(TAMRIX_BINARY_DIR) + "/broken-sdl/libSDL2-2.0.so.0";
+    try {
+        TSdlLibrary library(broken.c_str());
+        FAIL() << "a library without SDL's functions was taken";
+    } catch (const ESdlError& e) {
+        EXPECT_EQ(e.Message(), "the windowing library " + broken + " is broken: it has no SDL_SetHint");
+    }
+    EXPECT_THAT(LoadedLibraries(), testing::Not(testing::Contains(testing::HasSubstr("broken-sdl"))))
+        << "a library refused is unloaded again";
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "tools/formtool/FormLoad.h"
+
+#include "platform/automation/Automation.h"
+#include "platform/display/Snapshot.h"
+#include "platform/module/Module.h"
+#include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/ClassRegistry.h"
+#include "platform/vcl/FormStream.h"
+#include "platform/vcl/Reader.h"
+#include "platform/vcl/Streams.h"
+#include "registry/BuiltInAncestors.h"
+
+#include <string>
+
+namespace {
+
+// The registry, built when the program loads as the plug-in library builds it at its start-up,
+// so that the wizard's ancestor page lists the built-in classes.
+TBuiltInAncestors AncestorsAtLoad;
+
+std::string RootClassName(std::string_view data)
+{
+    const std::string binary = IsBinaryForm(data) ? std::string(data) : ObjectTextToBinary(data);
+    TReader reader(binary);
+    reader.ReadSignature();
+    return reader.ReadStr();
+}
+
+} // namespace
+
+std::unique_ptr<TForm> LoadStoredForm(std::string_view data)
+{
+    // Read into a form of its own class when this program holds that class (the wizard's
+    // dialogs, with their handlers); otherwise into a plain form, shown as the controls it holds.
+    const TClass cls = GetClass(RootClassName(data));
+    std::unique_ptr<TForm> form(cls && cls->InheritsFrom(TForm::StaticClassType()) && cls->CanCreate()
+                                    ? static_cast<TForm*>(cls->CreateInstance(Application))
+                                    : new TForm(Application));
+    TMemoryStream stream;
+    stream.Write(data.data(), int32_t(data.size()));
+    stream.Seek(0, soFromBeginning);
+    ReadComponent(stream, form.get());
+    return form;
+}
+
+void ShowAndPaint(TForm& form, TBitmap& picture)
+{
+    form.Show();
+    TAutomation().Deliver();
+    PaintControlPicture(&form, picture);
+}

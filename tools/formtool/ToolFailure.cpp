@@ -1,0 +1,22 @@
+#include "tools/formtool/ToolFailure.h"
+
+#include "platform/vcl/FileUtils.h"
+#include "platform/vcl/SysUtils.h"
+
+std::string ReadInputFile(const std::string& path)
+{
+    try {
+        return ReadWholeFile(path);
+    } catch (const Exception& e) {
+        throw TToolFailure{ExitReadWrite, e.Message()};
+    }
+}
+
+void WriteOutputFile(const std::string& path, std::string_view data)
+{
+    try {
+        WriteFileAtomically(path, data);
+    } catch (const Exception& e) {
+        throw TToolFailure{ExitReadWrite, e.Message()};
+    }
+}

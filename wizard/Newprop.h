@@ -1,0 +1,36 @@
+// Unit Newprop: TNewProperty, the "Add Property" dialog. It has no code of its own; its
+// layout is the stored form "NewProperty" (Newprop.txt), bundled with the wizard.
+#pragma once
+
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+class TKorElastic;
+
+class TNewProperty : public TForm {
+public:
+    // Reads the stored form of the class from the resources of the module holding the
+    // wizard, as TTamrixDlg does.
+    explicit TNewProperty(TComponent* AOwner);
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TEdit* Edit1 = nullptr;   // the property's name
+    TEdit* Edit2 = nullptr;   // the property's type
+    TKorElastic* KorElastic11 = nullptr;
+    TKorElastic* KorElastic14 = nullptr;
+    TBitBtn* Next = nullptr;  // OK
+    TBitBtn* Help = nullptr;
+    TBitBtn* btnCancel = nullptr;
+
+protected:
+    // Binds the controls and gives the Help button its picture.
+    void Loaded() override;
+
+private:
+    struct TNoStoredForm {};
+    TNewProperty(TComponent* AOwner, TNoStoredForm);
+};
