@@ -1,6 +1,7 @@
 #include "tools/tamrix-gen/DescriptionFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
@@ -177,7 +178,7 @@ void DescriptionReader::CheckStartsWithLetter(const JsonValue& value, const std:
 
 void DescriptionReader::CheckName(const JsonValue& value, const std::string& text, const std::string& where,
                                   const char* what, bool qualified) const {
-    if (!(qualified ? IsQualifiedIdentifier(text) : IsPascalIdentifier(text)))
+    if (!(qualified ? IsQualifiedIdentifier(text) : IsValidIdent(text)))
         Fail(value, where,
              std::string("expected ") + what +
                  " that is an Object Pascal identifier (a letter or underscore, then letters A to Z, digits and "
@@ -282,7 +283,7 @@ void DescriptionReader::ReadMessage(const std::string& where, size_t index, cons
         const CatalogueMessage* known = findInCatalogue(name);
         m.Name = known ? known->Name : name;
         if (!known) {
-            if (!IsPascalIdentifier(name) || !StartsWithLetter(name))
+            if (!IsValidIdent(name) || !StartsWithLetter(name))
                 Fail(*nameValue, namePath,
                      "expected a message constant (letters, digits and underscores, starting with a letter), found " +
                          Quoted(nameValue->Text));

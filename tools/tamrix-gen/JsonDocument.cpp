@@ -108,13 +108,14 @@ public:
             what = what.substr(colon + 2);
         else if (auto bracket = what.find("] "); bracket != std::string::npos)
             what = what.substr(bracket + 2);
-        // The token the parser quotes may be as long as the file.
-        constexpr std::string_view LastRead = "last read: '";
-        if (auto at = what.find(LastRead); at != std::string::npos && what.ends_with('\''))
-            what = what.substr(0, at + LastRead.size()) +
-                   Excerpt(std::string_view(what).substr(at + LastRead.size(), what.size() - at - LastRead.size() - 1)) +
-                   "'";
-        throw EJsonError(std::min(position > 0 ? position - 1 : 0, FText.size()), "", "not valid JSON: " + what);
+        // The token the parser quotes ('...' at the end of its message) may be as long as the file.
+        if (auto open = what.find('\''); open != std::string::npos && what.size() - open > 2 && what.ends_with('\''))
+            what = what.substr(0, open + 1) + Excerpt(std::string_view(what).substr(open + 1, what.size() - open - 2)) + "'";
+        // A number too large is reported where it starts, other faults at the character read last.
+        constexpr int NumberOverflow = 406;
+        const size_t offset = e.id == NumberOverflow ? Number(JsonValue::TKind::Float).Offset
+                                                     : std::min(position > 0 ? position - 1 : 0, FText.size());
+        throw EJsonError(offset, "", "not valid JSON: " + what);
     }
 
 private:
@@ -122,11 +123,12 @@ private:
         JsonValue Value;
         std::string PendingKey;
         size_t PendingKeyOffset = 0;
-        const std::string* ListKey = nullptr; // set while the elements are streamed
+        bool IsStreamed = false; // its elements go to the handler
+        std::string ListKey;
         size_t Streamed = 0;                  // elements handed over so far
         std::set<std::string, std::less<>> ManyKeys; // for objects with many members
 
-        size_t Count() const { return ListKey ? Streamed : Value.IsArray() ? Value.Items.size() : Value.Members.size(); }
+        size_t Count() const { return IsStreamed ? Streamed : Value.IsArray() ? Value.Items.size() : Value.Members.size(); }
         bool HasKey(std::string_view key) const {
             if (!ManyKeys.empty()) return ManyKeys.contains(key);
             return std::any_of(Value.Members.begin(), Value.Members.end(),
@@ -194,7 +196,10 @@ private:
         frame.Value = Make(kind, offset, offset);
         if (kind == JsonValue::TKind::Array && FStack.size() == 1 && FStack.back().Value.IsObject()) {
             const std::string& key = FStack.back().PendingKey;
-            if (std::find(FStreamed.begin(), FStreamed.end(), key) != FStreamed.end()) frame.ListKey = &key;
+            if (std::find(FStreamed.begin(), FStreamed.end(), key) != FStreamed.end()) {
+                frame.IsStreamed = true;
+                frame.ListKey = key;
+            }
         }
         FStack.push_back(std::move(frame));
         return true;
@@ -213,8 +218,8 @@ private:
             return true;
         }
         Frame& parent = FStack.back();
-        if (parent.ListKey) {
-            FOnElement(*parent.ListKey, parent.Streamed++, std::move(v));
+        if (parent.IsStreamed) {
+            FOnElement(parent.ListKey, parent.Streamed++, std::move(v));
         } else if (parent.Value.IsArray()) {
             parent.Value.Items.push_back(std::move(v));
         } else {

@@ -4,11 +4,9 @@
 #include <iterator>
 
 #include "generator/ComponentDescription.h"
+#include "platform/vcl/SysUtils.h"
 
 namespace {
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The reserved words of the language as the compilers of its time knew it, in upper case.
 constexpr std::string_view ReservedWords[] = {
@@ -24,15 +22,10 @@ constexpr std::string_view ReservedWords[] = {
 
 }  // namespace
 
-bool IsPascalIdentifier(std::string_view name) {
-    if (name.empty() || !IsLetter(name.front())) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return IsLetter(c) || IsDigit(c); });
-}
-
 bool IsQualifiedIdentifier(std::string_view name) {
     for (size_t dot; (dot = name.find('.')) != std::string_view::npos; name.remove_prefix(dot + 1))
-        if (!IsPascalIdentifier(name.substr(0, dot))) return false;
-    return IsPascalIdentifier(name);
+        if (!IsValidIdent(name.substr(0, dot))) return false;
+    return IsValidIdent(name);
 }
 
 bool IsReservedWord(std::string_view name) {

@@ -3,9 +3,7 @@
 
 #include <string_view>
 
-// A letter A to Z (either case) or an underscore, then letters, digits and underscores.
-bool IsPascalIdentifier(std::string_view name);
-// Identifiers joined by dots, as a type named with its unit: Graphics.TColor.
+// Identifiers (IsValidIdent) joined by dots, as a type named with its unit: Graphics.TColor.
 bool IsQualifiedIdentifier(std::string_view name);
 // One of the language's reserved words, in any letter case.
 bool IsReservedWord(std::string_view name);
