@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "tools/tamrix-gen/DescriptionFile.h"
 #include "tools/tamrix-gen/UnitDate.h"
 
@@ -222,6 +226,29 @@ TEST(DescriptionFile, ColumnsCountCharacters) {
     } catch (const EDescriptionError& e) {
         EXPECT_EQ(e.Column(), 77u) << "three letters of two bytes each count once";
     }
+}
+
+// The same files the schema check reads: what the schema accepts, the reader accepts, and the
+// other way round.
+TEST(DescriptionFile, ReadsTheTestDescriptionsAndRefusesTheRefusedOnes) {
+    auto text = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    const std::filesystem::path dir = TAMRIX_SOURCE_DIR "/tests/tools/tamrix-gen";
+    int good = 0, refused = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "descriptions")) {
+        EXPECT_NO_THROW(Read(text(entry.path()))) << entry.path();
+        ++good;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "refused")) {
+        EXPECT_THROW(Read(text(entry.path())), EDescriptionError) << entry.path();
+        ++refused;
+    }
+    EXPECT_GE(good, 3);
+    EXPECT_GE(refused, 10);
 }
 
 TEST(UnitDate, ParsesCalendarDatesOnly) {
