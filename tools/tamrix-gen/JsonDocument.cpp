@@ -108,9 +108,20 @@ public:
             what = what.substr(colon + 2);
         else if (auto bracket = what.find("] "); bracket != std::string::npos)
             what = what.substr(bracket + 2);
-        // The token the parser quotes ('...' at the end of its message) may be as long as the file.
-        if (auto open = what.find('\''); open != std::string::npos && what.size() - open > 2 && what.ends_with('\''))
-            what = what.substr(0, open + 1) + Excerpt(std::string_view(what).substr(open + 1, what.size() - open - 2)) + "'";
+        // The token the parser quotes may be as long as the file: "...; last read: 'TOKEN'" with
+        // perhaps "; expected ..." after it, or "... parsing 'TOKEN'" for a number.
+        constexpr std::string_view LastRead = "; last read: '";
+        size_t open = what.find(LastRead), close = std::string::npos;
+        if (open != std::string::npos) {
+            open += LastRead.size();
+            close = what.rfind("'; expected ");
+            if (close == std::string::npos || close < open) close = what.ends_with('\'') ? what.size() - 1 : open;
+        } else if (what.ends_with('\'') && (open = what.find('\'')) + 1 < what.size()) {
+            ++open;
+            close = what.size() - 1;
+        }
+        if (close != std::string::npos && close > open)
+            what = what.substr(0, open) + Excerpt(std::string_view(what).substr(open, close - open)) + what.substr(close);
         // A number too large is reported where it starts, other faults at the character read last.
         constexpr int NumberOverflow = 406;
         const size_t offset = e.id == NumberOverflow ? Number(JsonValue::TKind::Float).Offset

@@ -208,6 +208,7 @@ TEST(DescriptionFile, MessagesShowAShortExcerptOfAWrongValue) {
         "{" + Minimal + R"(, "Properties": [{"Name": "A", "TypeName": "T", "Read": ")" + std::string(300, 'y') + "\"}]}",
         "{" + Minimal + R"(, "ClassName": )" + std::string(5000, 'z') + "}",
         "{" + Minimal + R"(, "ClassName": "unterminated)" + std::string(5000, 'u'),
+        "{" + Minimal + ", /* an unclosed comment 'quoted' " + std::string(5000, 'c'),
     };
     for (const std::string& json : cases) {
         try {
