@@ -100,7 +100,7 @@ public:
         frame.PendingKeyOffset = offset;
         return true;
     }
-    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& e) {
+    bool parse_error(size_t position, const std::string& lastToken, const nlohmann::detail::exception& e) {
         // The position counts the characters read, the offending one included.
         std::string what = e.what();
         if (auto colon = what.find(": "); what.starts_with("[json.exception.") && colon != std::string::npos &&
@@ -108,20 +108,10 @@ public:
             what = what.substr(colon + 2);
         else if (auto bracket = what.find("] "); bracket != std::string::npos)
             what = what.substr(bracket + 2);
-        // The token the parser quotes may be as long as the file: "...; last read: 'TOKEN'" with
-        // perhaps "; expected ..." after it, or "... parsing 'TOKEN'" for a number.
-        constexpr std::string_view LastRead = "; last read: '";
-        size_t open = what.find(LastRead), close = std::string::npos;
-        if (open != std::string::npos) {
-            open += LastRead.size();
-            close = what.rfind("'; expected ");
-            if (close == std::string::npos || close < open) close = what.ends_with('\'') ? what.size() - 1 : open;
-        } else if (what.ends_with('\'') && (open = what.find('\'')) + 1 < what.size()) {
-            ++open;
-            close = what.size() - 1;
-        }
-        if (close != std::string::npos && close > open)
-            what = what.substr(0, open) + Excerpt(std::string_view(what).substr(open, close - open)) + what.substr(close);
+        // The token the parser quotes (the one it read last) may be as long as the file.
+        if (const std::string shown = Excerpt(lastToken); shown.size() < lastToken.size())
+            if (const size_t at = what.find(lastToken); at != std::string::npos)
+                what.replace(at, lastToken.size(), shown);
         // A number too large is reported where it starts, other faults at the character read last.
         constexpr int NumberOverflow = 406;
         const size_t offset = e.id == NumberOverflow ? Number(JsonValue::TKind::Float).Offset
