@@ -259,3 +259,16 @@ TEST_F(TamrixGen, ReadsManyPropertiesInLinearTime) {
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_NE(ReadFile(Dir / "Big.Pas").find("    Property P299999"), std::string::npos);
 }
+
+// The README's section "Compiling a generated unit with Free Pascal", command for command.
+TEST_F(TamrixGen, TheReadmesFreePascalCommandsCompileTheExample) {
+    Result r = Run("--output Gauge.pas '" TAMRIX_SOURCE_DIR "/examples/Gauge.json'");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    fs::create_directories(Dir / "out");
+    const std::string compat = TAMRIX_SOURCE_DIR "/compat/fpc";
+    const std::string command = "cd '" + Dir.string() + "' && fpc @'" + compat + "/tamrix.cfg' -Fu'" + compat +
+                                "' -FUout Gauge.pas >fpc.txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(Dir / "fpc.txt");
+    EXPECT_TRUE(fs::exists(Dir / "out" / "Gauge.ppu")) << ReadFile(Dir / "fpc.txt");
+    EXPECT_TRUE(fs::exists(Dir / "out" / "messages16.ppu")) << "Uses Messages took the package's unit";
+}
