@@ -2,6 +2,7 @@
 // description or are refused as a bad one (no other failure, no crash); a description that
 // reads always gives a unit whose every line ends with CR LF and which ends with "End.".
 #include "generator/UnitText.h"
+#include "tests/generator/CaptureStream.h"
 #include "tools/tamrix-gen/DescriptionFile.h"
 
 #include <cstddef>
@@ -19,21 +20,6 @@ namespace {
     std::abort();
 }
 
-class UnitBytes : public TIStream {
-public:
-    std::string Bytes;
-    int32_t Read(void*, int32_t) override { return 0; }
-    int32_t Write(const void* buffer, int32_t count) override
-    {
-        Bytes.append(static_cast<const char*>(buffer), size_t(count));
-        return count;
-    }
-    int32_t Seek(int32_t, int16_t) override { return int32_t(Bytes.size()); }
-    int32_t GetModifyTime() override { return 0; }
-    void SetModifyTime(int32_t) override {}
-    void Flush() override {}
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -49,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fail("a message that quotes too much");
         return 0;
     }
-    UnitBytes unit;
+    CaptureStream unit;
     WriteUnitText(unit, description, [] { return std::string("3/14/96"); });
     if (!unit.Bytes.ends_with("\r\nEnd."))
         Fail("the unit does not end with End.");
