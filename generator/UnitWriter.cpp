@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-bool TextPieces::empty() const {
-    return std::all_of(begin(), end(), [](std::string_view piece) { return piece.empty(); });
-}
-
 char* ComposedText::PutInPieces(char* at, std::string_view text) {
     while (!text.empty()) {
         if (at == FBuffer + ShortStringLength) {
@@ -52,10 +48,6 @@ char* ComposedText::Put(char* at, const PascalString& literal) {
     }
     at = Put(at, rest);
     return Put(at, "'");
-}
-
-void ComposedText::Write(char* at) {
-    if (at != FBuffer) FStream.Write(FBuffer, static_cast<int32_t>(at - FBuffer));
 }
 
 void WriteLineBreak(TIStream& stream) { stream.Write(LineBreak.data(), static_cast<int32_t>(LineBreak.size())); }

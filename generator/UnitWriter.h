@@ -27,7 +27,11 @@ public:
 
     const std::string_view* begin() const { return FIsList ? FPieces.begin() : &FSingle; }
     const std::string_view* end() const { return FIsList ? FPieces.end() : &FSingle + 1; }
-    bool empty() const;
+    bool empty() const {
+        for (std::string_view piece : *this)
+            if (!piece.empty()) return false;
+        return true;
+    }
 
 private:
     std::string_view FSingle;
@@ -75,7 +79,9 @@ public:
     char* PutBlanks(char* at, size_t count);
 
     // Writes what is composed up to at (nothing when that is empty).
-    void Write(char* at);
+    void Write(char* at) {
+        if (at != FBuffer) FStream.Write(FBuffer, static_cast<int32_t>(at - FBuffer));
+    }
 
 private:
     static constexpr size_t ShortStringLength = 255;
