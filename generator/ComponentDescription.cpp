@@ -24,24 +24,6 @@ ComponentDescription::ComponentDescription() {
     }
 }
 
-bool IsDeclared(const PropertyEntry& p) { return p.Published == Cell::Yes; }
-
-bool HasField(const PropertyEntry& p) { return IsDeclared(p) && !(p.Read == Cell::No && p.Write == Cell::No); }
-
-bool HasDefaultConstant(const PropertyEntry& p) { return IsDeclared(p) && p.Default == Cell::Default; }
-
-bool HasInitialValue(const PropertyEntry& p) { return HasField(p) && HasDefaultConstant(p); }
-
-bool HasReadFunction(const PropertyEntry& p) { return IsDeclared(p) && p.Read == Cell::ProcFunc; }
-
-bool HasWriteProcedure(const PropertyEntry& p) { return IsDeclared(p) && p.Write == Cell::ProcFunc; }
-
-bool HasStoreFunction(const PropertyEntry& p) { return IsDeclared(p) && p.Default == Cell::StoredFunc; }
-
-bool IsOverridden(const MessageEntry& m) { return m.Override == Cell::Yes; }
-
-bool HasOwnRecordType(const MessageEntry& m) { return m.Name.starts_with("WM"); }
-
 std::string StripChar(char ch, std::string_view s) {
     std::string result;
     result.reserve(s.size());

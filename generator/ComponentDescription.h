@@ -34,12 +34,22 @@ struct UnitEntry {
 };
 
 struct PropertyEntry {
+    // The six cells of a grid row in column order, then the default value.
+    PropertyEntry(std::string name = {}, std::string typeName = {}, std::string published = std::string(Cell::Yes),
+                  std::string read = std::string(Cell::Field), std::string write = std::string(Cell::Field),
+                  std::string defaultCell = std::string(Cell::No), std::string defaultValue = {})
+        : Name(std::move(name)), TypeName(std::move(typeName)), Published(std::move(published)), Read(std::move(read)),
+          Write(std::move(write)), Default(std::move(defaultCell)), DefaultValue(std::move(defaultValue)) {}
+
     std::string Name;
     std::string TypeName;
-    std::string Published{Cell::Yes};
-    std::string Read{Cell::Field};
-    std::string Write{Cell::Field};
-    std::string Default{Cell::No};
+    std::string Published;
+    std::string Read;
+    std::string Write;
+    std::string Default;
+    // The Pascal expression of the default constant's value; empty leaves the value for the
+    // user to fill in. The wizard leaves it empty.
+    std::string DefaultValue;
 };
 
 struct MessageEntry {
@@ -78,16 +88,22 @@ struct StyleFlagText {
 };
 extern const std::array<StyleFlagText, StyleFlagCount> StandardStyleFlags;
 
+// An exact comparison of a cell with a word of the vocabulary. With the word known where it is
+// called, the comparison is a few instructions rather than a call.
+inline bool CellIs(const std::string& cell, std::string_view word) {
+    return cell.size() == word.size() && __builtin_memcmp(cell.data(), word.data(), word.size()) == 0;
+}
+
 // Terms the interface and implementation writers share.
-bool IsDeclared(const PropertyEntry& p);
-bool HasField(const PropertyEntry& p);
-bool HasDefaultConstant(const PropertyEntry& p);
-bool HasInitialValue(const PropertyEntry& p);
-bool HasReadFunction(const PropertyEntry& p);
-bool HasWriteProcedure(const PropertyEntry& p);
-bool HasStoreFunction(const PropertyEntry& p);
-bool IsOverridden(const MessageEntry& m);
-bool HasOwnRecordType(const MessageEntry& m);
+inline bool IsDeclared(const PropertyEntry& p) { return CellIs(p.Published, Cell::Yes); }
+inline bool HasField(const PropertyEntry& p) { return IsDeclared(p) && !(CellIs(p.Read, Cell::No) && CellIs(p.Write, Cell::No)); }
+inline bool HasDefaultConstant(const PropertyEntry& p) { return IsDeclared(p) && CellIs(p.Default, Cell::Default); }
+inline bool HasInitialValue(const PropertyEntry& p) { return HasField(p) && HasDefaultConstant(p); }
+inline bool HasReadFunction(const PropertyEntry& p) { return IsDeclared(p) && CellIs(p.Read, Cell::ProcFunc); }
+inline bool HasWriteProcedure(const PropertyEntry& p) { return IsDeclared(p) && CellIs(p.Write, Cell::ProcFunc); }
+inline bool HasStoreFunction(const PropertyEntry& p) { return IsDeclared(p) && CellIs(p.Default, Cell::StoredFunc); }
+inline bool IsOverridden(const MessageEntry& m) { return CellIs(m.Override, Cell::Yes); }
+inline bool HasOwnRecordType(const MessageEntry& m) { return m.Name.starts_with("WM"); }
 
 // Name rules of the wizard's first page: a name is acceptable when, with its blanks removed,
 // it starts with a letter A to Z in either case.

@@ -3,22 +3,12 @@
 
 namespace {
 
-// A Pascal string literal: every quote inside is doubled, so a page such as Bob's compiles.
-std::string PascalStringLiteral(std::string_view text) {
-    std::string literal = "'";
-    for (char c : text) {
-        literal += c;
-        if (c == '\'') literal += '\'';
-    }
-    literal += '\'';
-    return literal;
-}
-
+// The palette page as a Pascal string literal: a quote inside is doubled, so a page such as
+// Bob's compiles.
 void WriteRegisterProcedure(TIStream& s, const ComponentDescription& d) {
     WriteLine(s, "Procedure Register;");
     WriteLine(s, "Begin");
-    WriteLine(s, std::string(IndentStep) + "RegisterComponents(" + PascalStringLiteral(d.PalettePage) + ",[" +
-                     d.ClassName + "]);");
+    WriteLine(s, IndentStep, "RegisterComponents(", PascalString{d.PalettePage}, ",[", d.ClassName, "]);");
     WriteLine(s, "End;");
     WriteLineBreak(s);
 }
@@ -29,72 +19,77 @@ void WriteControlStyle(TIStream& s, const ComponentDescription& d) {
         if (flag.Checked) ++remaining;
     if (remaining == 0) return;
 
-    WriteLine(s, std::string(IndentStep) + "ControlStyle := [");
+    WriteLine(s, IndentStep, "ControlStyle := [");
     // Item names stand in column 20, right under the position after the opening bracket.
-    const std::string itemIndent = std::string(IndentStep) + std::string(17, ' ');
+    constexpr std::string_view ItemIndent = "                   ";
+    static_assert(ItemIndent.size() == IndentStep.size() + 17);
     for (const StyleFlag& flag : d.StyleFlags) {
         if (!flag.Checked) continue;
-        if (d.EnableComments) WriteLine(s, std::string(IndentStep) + "{ " + flag.Description + " }");
+        if (d.EnableComments) WriteLine(s, IndentStep, "{ ", flag.Description, " }");
         --remaining;
-        WriteLine(s, itemIndent + flag.Name + (remaining > 0 ? ", " : "];"));
+        WriteLine(s, ItemIndent, flag.Name, remaining > 0 ? ", " : "];");
     }
     WriteLineBreak(s);
     WriteLineBreak(s);
 }
 
 void WriteConstructor(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, "Constructor " + d.ClassName + ".Create ( AOwner : TComponent);");
+    WriteLine(s, "Constructor ", d.ClassName, ".Create ( AOwner : TComponent);");
     WriteLine(s, "Begin");
-    WriteLine(s, std::string(IndentStep) + "Inherited Create ( AOwner );");
+    WriteLine(s, IndentStep, "Inherited Create ( AOwner );");
     WriteControlStyle(s, d);
     bool any = false;
     for (const PropertyEntry& p : d.Properties) {
         if (!HasInitialValue(p)) continue;
         if (!any) WriteLine(s, "{ Set default value for properties }");
         any = true;
-        WriteLine(s, std::string(IndentStep) + "F" + p.Name + " := Def" + p.Name + "Value;");
+        WriteLine(s, IndentStep, "F", p.Name, " := Def", p.Name, "Value;");
     }
     WriteLine(s, "End;");
     WriteLineBreak(s);
 }
 
 void WriteDestructor(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, "Destructor " + d.ClassName + ".Destroy;");
+    WriteLine(s, "Destructor ", d.ClassName, ".Destroy;");
     WriteLine(s, "Begin");
-    WriteLine(s, std::string(IndentStep) + "{ Make your free here }");
-    WriteLine(s, std::string(IndentStep) + "Inherited Destroy;");
+    WriteLine(s, IndentStep, "{ Make your free here }");
+    WriteLine(s, IndentStep, "Inherited Destroy;");
     WriteLine(s, "End;");
     WriteLineBreak(s);
 }
 
 void WritePaint(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, "Procedure " + d.ClassName + ".Paint;");
+    WriteLine(s, "Procedure ", d.ClassName, ".Paint;");
     WriteLine(s, "Begin");
-    WriteLine(s, std::string(IndentStep) + "Inherited Paint;");
-    WriteLine(s, std::string(IndentStep) + "{ Paint }");
-    WriteLine(s, std::string(IndentStep) + "With Canvas Do");
-    WriteLine(s, std::string(IndentStep) + "Begin");
-    WriteLine(s, std::string(IndentStep) + "End;");
+    WriteLine(s, IndentStep, "Inherited Paint;");
+    WriteLine(s, IndentStep, "{ Paint }");
+    WriteLine(s, IndentStep, "With Canvas Do");
+    WriteLine(s, IndentStep, "Begin");
+    WriteLine(s, IndentStep, "End;");
     WriteLine(s, "End;");
     WriteLineBreak(s);
 }
 
 void WriteLoaded(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, "Procedure " + d.ClassName + ".Loaded;");
+    WriteLine(s, "Procedure ", d.ClassName, ".Loaded;");
     WriteLine(s, "Begin");
-    WriteLine(s, std::string(IndentStep) + "Inherited Loaded;");
+    WriteLine(s, IndentStep, "Inherited Loaded;");
     WriteLine(s, "End;");
     WriteLineBreak(s);
 }
 
+// Parameters " Var Msg : TWMTIMER " for a message with its own record type, " Var Msg : TMessage " otherwise.
 void WriteMessageHandlers(TIStream& s, const ComponentDescription& d) {
     for (const MessageEntry& m : d.Messages) {
         if (!IsOverridden(m)) continue;
-        std::string method = RemoveUnderscore(m.Name);
-        if (d.EnableComments) WriteLine(s, "{ " + m.Description + " }");
-        std::string parameters =
-            HasOwnRecordType(m) ? " Var Msg : T" + method + " " : std::string(" Var Msg : TMessage ");
-        WriteMethod(s, false, false, d.ClassName, method, parameters, "", {"Inherited;"});
+        const NameParts method = SplitAtFirstUnderscore(m.Name);
+        if (d.EnableComments) WriteLine(s, "{ ", m.Description, " }");
+        if (HasOwnRecordType(m))
+            WriteMethod(s, false, false, d.ClassName, {method.Head, method.Tail},
+                        {" Var Msg : T", method.Head, method.Tail, " "}, "", {"Inherited;"});
+        else
+            WriteMethod(s, false, false, d.ClassName, {method.Head, method.Tail}, " Var Msg : TMessage ", "",
+                        {"Inherited;"});
         WriteLineBreak(s);
     }
 }
@@ -103,19 +98,22 @@ void WritePropertyMethods(TIStream& s, const ComponentDescription& d) {
     for (const PropertyEntry& p : d.Properties) {
         if (!IsDeclared(p)) continue;
         if (HasStoreFunction(p)) {
-            WriteMethod(s, false, true, d.ClassName, "Store" + p.Name, "", "Boolean",
+            WriteMethod(s, false, true, d.ClassName, {"Store", p.Name}, "", "Boolean",
                         {"{ Store value }", "Result := True;", "{ Don't store value", "Result := False; }"});
             WriteLineBreak(s);
         }
         if (HasReadFunction(p)) {
-            WriteMethod(s, false, true, d.ClassName, "Get" + p.Name, "", p.TypeName, {"Result := F" + p.Name + ";"});
+            WriteMethod(s, false, true, d.ClassName, {"Get", p.Name}, "", p.TypeName, {{"Result := F", p.Name, ";"}});
             WriteLineBreak(s);
         }
         if (HasWriteProcedure(p)) {
-            std::string exitLine = "If New" + p.Name + "=F" + p.Name + " Then Exit;";
-            std::string comment = d.EnableComments ? "{ Modify field F" + p.Name + " only if changed }" : "";
-            WriteMethod(s, false, false, d.ClassName, "Set" + p.Name, "Const New" + p.Name + " : " + p.TypeName, "",
-                        {exitLine, comment});
+            if (d.EnableComments)
+                WriteMethod(s, false, false, d.ClassName, {"Set", p.Name}, {"Const New", p.Name, " : ", p.TypeName}, "",
+                            {{"If New", p.Name, "=F", p.Name, " Then Exit;"},
+                             {"{ Modify field F", p.Name, " only if changed }"}});
+            else
+                WriteMethod(s, false, false, d.ClassName, {"Set", p.Name}, {"Const New", p.Name, " : ", p.TypeName}, "",
+                            {{"If New", p.Name, "=F", p.Name, " Then Exit;"}});
             WriteLineBreak(s);
         }
     }
@@ -125,11 +123,11 @@ void WriteInitSection(TIStream& s) {
     WriteLineBreak(s);
     WriteLine(s, "Procedure InitModule;");
     WriteLine(s, "Begin");
-    WriteLine(s, std::string(IndentStep) + "{ Make your module init here }");
+    WriteLine(s, IndentStep, "{ Make your module init here }");
     WriteLine(s, "End;");
     WriteLineBreak(s);
     WriteLine(s, "Begin");
-    WriteLine(s, std::string(IndentStep) + "InitModule;");
+    WriteLine(s, IndentStep, "InitModule;");
 }
 
 }  // namespace

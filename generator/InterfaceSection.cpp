@@ -4,7 +4,7 @@
 namespace {
 
 void WriteHeading(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, "Unit " + d.UnitName + ";");
+    WriteLine(s, "Unit ", d.UnitName, ";");
     WriteLineBreak(s);
     WriteLine(s, "Interface");
     WriteLineBreak(s);
@@ -14,12 +14,12 @@ void WriteBanner(TIStream& s, const ComponentDescription& d, const CurrentDateTe
     WriteLine(s, "{ ----------------------------------------------------");
     WriteLine(s, "  Code created with Tamrix ToolKit");
     WriteLine(s, "  Author      : ");
-    WriteLine(s, "  Unit        : " + d.UnitName);
-    WriteLine(s, "  Component   : " + d.ClassName);
-    WriteLine(s, "  Ancestor    : " + d.AncestorClass);
+    WriteLine(s, "  Unit        : ", d.UnitName);
+    WriteLine(s, "  Component   : ", d.ClassName);
+    WriteLine(s, "  Ancestor    : ", d.AncestorClass);
     WriteLine(s, "  Version     : 1.0");
-    WriteLine(s, "  Create on   : " + currentDate());
-    WriteLine(s, "  Last update : " + currentDate());
+    WriteLine(s, "  Create on   : ", currentDate());
+    WriteLine(s, "  Last update : ", currentDate());
     WriteLine(s, "  Comment     : ");
     WriteLine(s, "  Note        : ");
     WriteLine(s, "  Code created with Tamrix ToolKit");
@@ -31,13 +31,8 @@ void WriteUsesClause(TIStream& s, const ComponentDescription& d) {
     const UnitEntry* last = nullptr;
     for (const UnitEntry& entry : d.Units)
         if (entry.Selected) last = &entry;
-    for (const UnitEntry& entry : d.Units) {
-        if (!entry.Selected) continue;
-        std::string line(IndentStep);
-        line += UsesUnitName(entry.Text);
-        line += &entry == last ? ';' : ',';
-        WriteLine(s, line);
-    }
+    for (const UnitEntry& entry : d.Units)
+        if (entry.Selected) WriteLine(s, IndentStep, UsesUnitName(entry.Text), &entry == last ? ";" : ",");
     WriteLineBreak(s);
 }
 
@@ -47,75 +42,77 @@ void WriteConstants(TIStream& s, const ComponentDescription& d) {
         if (!HasDefaultConstant(p)) continue;
         if (!any) WriteLine(s, "Const");
         any = true;
-        WriteLine(s, FitToWidth(std::string(IndentStep) + "Def" + p.Name + "Value", d.NameColumnWidth) +
-                         " = ; { Set default value for " + p.Name + " (" + p.TypeName + ") property}");
+        WriteLine(s, FittedTo{d.NameColumnWidth, {IndentStep, "Def", p.Name, "Value"}}, " = ", p.DefaultValue,
+                  "; { Set default value for ", p.Name, " (", p.TypeName, ") property}");
     }
     if (any) WriteLineBreak(s);
 }
 
 void WritePrivatePart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, std::string(IndentStep) + "Private");
-    WriteLine(s, std::string(IndentStep) + "{ Private declarations }");
+    WriteLine(s, IndentStep, "Private");
+    WriteLine(s, IndentStep, "{ Private declarations }");
     for (const PropertyEntry& p : d.Properties)
-        if (HasField(p))
-            WriteLine(s, std::string(TwoSteps) + FitToWidth("F" + p.Name, d.NameColumnWidth) + " : " + p.TypeName + ";");
+        if (HasField(p)) WriteLine(s, TwoSteps, FittedTo{d.NameColumnWidth, {"F", p.Name}}, " : ", p.TypeName, ";");
     for (const MessageEntry& m : d.Messages) {
         if (!IsOverridden(m)) continue;
-        std::string method = RemoveUnderscore(m.Name);
-        if (d.EnableComments) WriteLine(s, std::string(TwoSteps) + "{ " + m.Description + " }");
-        std::string parameters = HasOwnRecordType(m) ? "( Var Msg : T" + method : std::string("( Var Msg : TMessage");
-        WriteLine(s, std::string(TwoSteps) + FitToWidth("Procedure " + method, d.NameColumnWidth) + parameters +
-                         " ); Message " + m.Name + ";");
+        const NameParts method = SplitAtFirstUnderscore(m.Name);
+        if (d.EnableComments) WriteLine(s, TwoSteps, "{ ", m.Description, " }");
+        const int w = d.NameColumnWidth;
+        if (HasOwnRecordType(m))
+            WriteLine(s, TwoSteps, FittedTo{w, {"Procedure ", method.Head, method.Tail}}, "( Var Msg : T", method.Head,
+                      method.Tail, " ); Message ", m.Name, ";");
+        else
+            WriteLine(s, TwoSteps, FittedTo{w, {"Procedure ", method.Head, method.Tail}},
+                      "( Var Msg : TMessage ); Message ", m.Name, ";");
     }
 }
 
 void WriteProtectedPart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, std::string(IndentStep) + "Protected");
-    WriteLine(s, std::string(IndentStep) + "{ Protected declarations }");
-    if (d.OverrideLoaded) WriteLine(s, std::string(TwoSteps) + "Procedure Loaded; Override;");
-    if (d.OverridePaint) WriteLine(s, std::string(TwoSteps) + "Procedure Paint; Override;");
+    WriteLine(s, IndentStep, "Protected");
+    WriteLine(s, IndentStep, "{ Protected declarations }");
+    if (d.OverrideLoaded) WriteLine(s, TwoSteps, "Procedure Loaded; Override;");
+    if (d.OverridePaint) WriteLine(s, TwoSteps, "Procedure Paint; Override;");
     for (const PropertyEntry& p : d.Properties) {
         if (!IsDeclared(p)) continue;
-        if (HasStoreFunction(p)) WriteLine(s, std::string(TwoSteps) + "Function  Store" + p.Name + " : Boolean;");
-        if (HasReadFunction(p)) WriteMethod(s, true, true, "", "Get" + p.Name, "", p.TypeName);
+        if (HasStoreFunction(p)) WriteLine(s, TwoSteps, "Function  Store", p.Name, " : Boolean;");
+        if (HasReadFunction(p)) WriteMethod(s, true, true, "", {"Get", p.Name}, "", p.TypeName);
         if (HasWriteProcedure(p))
-            WriteMethod(s, true, false, "", "Set" + p.Name, "Const New" + p.Name + " : " + p.TypeName, "");
+            WriteMethod(s, true, false, "", {"Set", p.Name}, {"Const New", p.Name, " : ", p.TypeName}, "");
     }
 }
 
 void WritePublicPart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, std::string(IndentStep) + "Public");
-    WriteLine(s, std::string(IndentStep) + "{ Public declarations }");
-    if (d.OverrideConstructor)
-        WriteLine(s, std::string(TwoSteps) + "Constructor Create ( AOwner : TComponent); Override;");
-    if (d.OverrideDestructor) WriteLine(s, std::string(TwoSteps) + "Destructor Destroy; Override;");
+    WriteLine(s, IndentStep, "Public");
+    WriteLine(s, IndentStep, "{ Public declarations }");
+    if (d.OverrideConstructor) WriteLine(s, TwoSteps, "Constructor Create ( AOwner : TComponent); Override;");
+    if (d.OverrideDestructor) WriteLine(s, TwoSteps, "Destructor Destroy; Override;");
 }
 
 // The one line written in pieces: name and type, then the read, write and default or storage clauses.
 void WritePropertyDeclaration(TIStream& s, const ComponentDescription& d, const PropertyEntry& p) {
     WriteText(s, TwoSteps);
     if (HasField(p))
-        WriteText(s, FitToWidth("Property " + p.Name, d.NameColumnWidth) + " : " + p.TypeName);
+        WriteText(s, FittedTo{d.NameColumnWidth, {"Property ", p.Name}}, " : ", p.TypeName);
     else
-        WriteText(s, "Property " + p.Name);
+        WriteText(s, "Property ", p.Name);
 
-    if (p.Read == Cell::Field)
-        WriteText(s, " Read F" + p.Name);
-    else if (p.Read == Cell::ProcFunc)
-        WriteText(s, " Read Get" + p.Name);
+    if (CellIs(p.Read, Cell::Field))
+        WriteText(s, " Read F", p.Name);
+    else if (CellIs(p.Read, Cell::ProcFunc))
+        WriteText(s, " Read Get", p.Name);
 
-    if (p.Write == Cell::Field)
-        WriteText(s, " Write F" + p.Name);
-    else if (p.Write == Cell::ProcFunc)
-        WriteText(s, " Write Set" + p.Name);
+    if (CellIs(p.Write, Cell::Field))
+        WriteText(s, " Write F", p.Name);
+    else if (CellIs(p.Write, Cell::ProcFunc))
+        WriteText(s, " Write Set", p.Name);
 
-    if (p.Default == Cell::Default)
-        WriteText(s, " Default Def" + p.Name + "Value");
-    else if (p.Default == Cell::StoredFunc)
-        WriteText(s, " Stored Store" + p.Name);
-    else if (p.Default == Cell::StoredTrue)
+    if (CellIs(p.Default, Cell::Default))
+        WriteText(s, " Default Def", p.Name, "Value");
+    else if (CellIs(p.Default, Cell::StoredFunc))
+        WriteText(s, " Stored Store", p.Name);
+    else if (CellIs(p.Default, Cell::StoredTrue))
         WriteText(s, " Stored True");
-    else if (p.Default == Cell::StoredFalse)
+    else if (CellIs(p.Default, Cell::StoredFalse))
         WriteText(s, " Stored False");
 
     WriteText(s, ";");
@@ -123,18 +120,18 @@ void WritePropertyDeclaration(TIStream& s, const ComponentDescription& d, const 
 }
 
 void WritePublishedPart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, std::string(IndentStep) + "Published");
-    WriteLine(s, std::string(IndentStep) + "{ Published declarations }");
+    WriteLine(s, IndentStep, "Published");
+    WriteLine(s, IndentStep, "{ Published declarations }");
     for (const PropertyEntry& p : d.Properties)
         if (IsDeclared(p)) WritePropertyDeclaration(s, d, p);
 }
 
 }  // namespace
 
-std::string UsesUnitName(std::string_view entryText) {
+std::string_view UsesUnitName(std::string_view entryText) {
     if (auto slash = entryText.rfind('\\'); slash != std::string_view::npos) entryText.remove_prefix(slash + 1);
     if (auto dot = entryText.find('.'); dot != std::string_view::npos) entryText = entryText.substr(0, dot);
-    return std::string(entryText);
+    return entryText;
 }
 
 void WriteInterfaceSection(TIStream& stream, const ComponentDescription& description,
@@ -145,12 +142,12 @@ void WriteInterfaceSection(TIStream& stream, const ComponentDescription& descrip
     WriteUsesClause(stream, d);
     WriteConstants(stream, d);
     WriteLine(stream, "Type");
-    WriteLine(stream, std::string(IndentStep) + d.ClassName + " = Class (" + d.AncestorClass + ")");
+    WriteLine(stream, IndentStep, d.ClassName, " = Class (", d.AncestorClass, ")");
     WritePrivatePart(stream, d);
     WriteProtectedPart(stream, d);
     WritePublicPart(stream, d);
     WritePublishedPart(stream, d);
-    WriteLine(stream, std::string(IndentStep) + "End;");
+    WriteLine(stream, IndentStep, "End;");
     WriteLineBreak(stream);
     WriteLine(stream, "Procedure Register;");
     WriteLineBreak(stream);

@@ -17,4 +17,4 @@ void WriteImplementationSection(TIStream& stream, const ComponentDescription& de
 void WriteUnitText(TIStream& stream, const ComponentDescription& description, const CurrentDateText& currentDate);
 
 // The unit name a uses-clause entry contributes: after the last backslash, before the first dot.
-std::string UsesUnitName(std::string_view entryText);
+std::string_view UsesUnitName(std::string_view entryText);

@@ -1,25 +1,56 @@
 #include "generator/UnitWriter.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstring>
 
-void WriteText(TIStream& stream, std::string_view text) {
-    // The stream counts in 32-bit lengths; a composed line never comes near that, but a longer
-    // text still goes out whole, in pieces.
-    constexpr size_t Largest = std::numeric_limits<int32_t>::max();
+char* ComposedText::PutInPieces(char* at, std::string_view text) {
     while (!text.empty()) {
-        size_t piece = std::min(text.size(), Largest);
-        stream.Write(text.data(), static_cast<int32_t>(piece));
-        text.remove_prefix(piece);
+        if (at == FBuffer + ShortStringLength) {
+            // A composition longer than a short string goes out whole, in pieces.
+            FStream.Write(FBuffer, static_cast<int32_t>(ShortStringLength));
+            FSent += ShortStringLength;
+            at = FBuffer;
+        }
+        const size_t n = std::min(text.size(), static_cast<size_t>(FBuffer + ShortStringLength - at));
+        std::memcpy(at, text.data(), n);
+        at += n;
+        text.remove_prefix(n);
     }
+    return at;
 }
 
-void WriteLineBreak(TIStream& stream) { WriteText(stream, LineBreak); }
-
-void WriteLine(TIStream& stream, std::string_view text) {
-    WriteText(stream, text);
-    WriteLineBreak(stream);
+char* ComposedText::PutBlanks(char* at, size_t count) {
+    static constexpr std::string_view Blanks = "                                                                ";
+    while (count > 0) {
+        const size_t n = std::min(count, Blanks.size());
+        at = Put(at, Blanks.substr(0, n));
+        count -= n;
+    }
+    return at;
 }
+
+char* ComposedText::Put(char* at, const FittedTo& fitted) {
+    const size_t start = Composed(at);
+    at = Put(at, fitted.Text);
+    const size_t length = Composed(at) - start;
+    if (fitted.Width > 0 && length < static_cast<size_t>(fitted.Width))
+        at = PutBlanks(at, static_cast<size_t>(fitted.Width) - length);
+    return at;
+}
+
+char* ComposedText::Put(char* at, const PascalString& literal) {
+    at = Put(at, "'");
+    std::string_view rest = literal.Text;
+    for (size_t quote = rest.find('\''); quote != std::string_view::npos; quote = rest.find('\'')) {
+        at = Put(at, rest.substr(0, quote + 1));
+        at = Put(at, "'");
+        rest.remove_prefix(quote + 1);
+    }
+    at = Put(at, rest);
+    return Put(at, "'");
+}
+
+void WriteLineBreak(TIStream& stream) { stream.Write(LineBreak.data(), static_cast<int32_t>(LineBreak.size())); }
 
 std::string FitToWidth(std::string_view text, int width) {
     std::string result(text);
@@ -27,42 +58,45 @@ std::string FitToWidth(std::string_view text, int width) {
     return result;
 }
 
-std::string RemoveUnderscore(std::string_view name) {
-    std::string result(name);
-    if (auto at = result.find('_'); at != std::string::npos) result.erase(at, 1);
-    return result;
+NameParts SplitAtFirstUnderscore(std::string_view name) {
+    const size_t at = name.find('_');
+    if (at == std::string_view::npos) return {name, {}};
+    return {name.substr(0, at), name.substr(at + 1)};
 }
 
-void WriteMethod(TIStream& stream, bool DeclarationOnly, bool IsFunction, std::string_view Qualifier,
-                 std::string_view MethodName, std::string_view Parameters, std::string_view ResultType,
-                 std::initializer_list<std::string_view> Body) {
-    std::string head;
-    if (DeclarationOnly) head += TwoSteps;
-    head += IsFunction ? "Function  " : "Procedure ";
+std::string RemoveUnderscore(std::string_view name) {
+    const NameParts parts = SplitAtFirstUnderscore(name);
+    return std::string(parts.Head) + std::string(parts.Tail);
+}
+
+void WriteMethod(TIStream& stream, bool DeclarationOnly, bool IsFunction, const TextPieces& Qualifier,
+                 const TextPieces& MethodName, const TextPieces& Parameters, const TextPieces& ResultType,
+                 std::initializer_list<TextPieces> Body) {
+    ComposedText head(stream);
+    char* at = head.Start();
+    if (DeclarationOnly) at = head.Put(at, TwoSteps);
+    at = head.Put(at, IsFunction ? "Function  " : "Procedure ");
     if (!Qualifier.empty()) {
-        head += Qualifier;
-        head += '.';
+        at = head.Put(at, Qualifier);
+        at = head.Put(at, ".");
     }
-    head += MethodName;
+    at = head.Put(at, MethodName);
     if (!Parameters.empty()) {
-        head += '(';
-        head += Parameters;
-        head += ')';
+        at = head.Put(at, "(");
+        at = head.Put(at, Parameters);
+        at = head.Put(at, ")");
     }
     if (IsFunction && !ResultType.empty()) {
-        head += " : ";
-        head += ResultType;
+        at = head.Put(at, " : ");
+        at = head.Put(at, ResultType);
     }
-    head += ';';
-    WriteLine(stream, head);
+    at = head.Put(at, ";");
+    head.Write(at);
+    WriteLineBreak(stream);
     if (DeclarationOnly) return;
 
     WriteLine(stream, "Begin;");
-    for (std::string_view text : Body) {
-        if (text.empty()) continue;
-        std::string line(IndentStep);
-        line += text;
-        WriteLine(stream, line);
-    }
+    for (const TextPieces& text : Body)
+        if (!text.empty()) WriteLine(stream, IndentStep, text);
     WriteLine(stream, "End;");
 }

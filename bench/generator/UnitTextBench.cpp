@@ -8,6 +8,7 @@
 
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
+#include "tests/generator/CaptureStream.h"
 #include "tests/generator/WorkedExample.h"
 #include "wizard/MessageCatalogue.h"
 
@@ -30,31 +31,14 @@ ComponentDescription Large() {
 
 const CurrentDateText Date = [] { return std::string("3/14/96"); };
 
-// The generator's writes, as they reached the stream.
-class RecordingStream : public TIStream {
-public:
-    std::string Bytes;
-    std::vector<size_t> Ends;  // where each write ended
-
-    int32_t Read(void*, int32_t) override { return 0; }
-    int32_t Write(const void* buffer, int32_t count) override {
-        Bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
-        Ends.push_back(Bytes.size());
-        return count;
-    }
-    int32_t Seek(int32_t, int16_t) override { return static_cast<int32_t>(Bytes.size()); }
-    int32_t GetModifyTime() override { return 0; }
-    void SetModifyTime(int32_t) override {}
-    void Flush() override {}
-};
-
 struct Writes {
     std::string Bytes;
     std::vector<size_t> Ends;
 };
 
+// The generator's writes, as they reached the stream.
 Writes Recorded(const ComponentDescription& d) {
-    RecordingStream s;
+    CaptureStream s;
     WriteUnitText(s, d, Date);
     return {s.Bytes, s.Ends};
 }
@@ -99,12 +83,31 @@ void Copy(benchmark::State& state, const ComponentDescription& d) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * source.size()));
 }
 
+// Composing alone: the generator's writes go nowhere.
+class NullStream : public TIStream {
+public:
+    int32_t Read(void*, int32_t) override { return 0; }
+    int32_t Write(const void*, int32_t count) override { return count; }
+    int32_t Seek(int32_t, int16_t) override { return 0; }
+    int32_t GetModifyTime() override { return 0; }
+    void SetModifyTime(int32_t) override {}
+    void Flush() override {}
+};
+
+void ComposeOnly(benchmark::State& state, const ComponentDescription& d) {
+    for (auto _ : state) {
+        NullStream stream;
+        WriteUnitText(stream, d, Date);
+    }
+}
+
 void BM_WriteUnitText_WorkedExample(benchmark::State& state) { Generate(state, WorkedExample()); }
 void BM_ReplayWrites_WorkedExample(benchmark::State& state) { ReplayWrites(state, WorkedExample()); }
 void BM_Copy_WorkedExample(benchmark::State& state) { Copy(state, WorkedExample()); }
 void BM_WriteUnitText_Large(benchmark::State& state) { Generate(state, Large()); }
 void BM_ReplayWrites_Large(benchmark::State& state) { ReplayWrites(state, Large()); }
 void BM_Copy_Large(benchmark::State& state) { Copy(state, Large()); }
+void BM_ComposeOnly_Large(benchmark::State& state) { ComposeOnly(state, Large()); }
 
 }  // namespace
 
@@ -114,3 +117,4 @@ BENCHMARK(BM_Copy_WorkedExample);
 BENCHMARK(BM_WriteUnitText_Large);
 BENCHMARK(BM_ReplayWrites_Large);
 BENCHMARK(BM_Copy_Large);
+BENCHMARK(BM_ComposeOnly_Large);

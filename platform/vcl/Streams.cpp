@@ -177,17 +177,17 @@ int32_t TMemoryStream::Write(const void* buffer, int32_t count)
     if (count <= 0)
         return 0;
     int64_t end = int64_t(FPosition) + count;
-    if (end > INT32_MAX)
-        GrowthFailed();
-    if (end > FSize) {
+    if (end > FCapacity) {
+        if (end > INT32_MAX)
+            GrowthFailed();
         Reserve(static_cast<int32_t>(end)); // raises before anything changes
-        // Only a gap left by seeking past the end is zeroed; the rest is written over at once.
-        if (FPosition > FSize)
-            std::memset(static_cast<char*>(Memory()) + FSize, 0, size_t(FPosition - FSize));
-        FSize = static_cast<int32_t>(end);
     }
-    std::memcpy(static_cast<char*>(Memory()) + FPosition, buffer, size_t(count));
+    // Only a gap left by seeking past the end is zeroed; the rest is written over at once.
+    if (FPosition > FSize)
+        std::memset(static_cast<char*>(Memory()) + FSize, 0, size_t(FPosition - FSize));
+    CopyBytes(static_cast<char*>(Memory()) + FPosition, static_cast<const char*>(buffer), size_t(count));
     FPosition = static_cast<int32_t>(end);
+    FSize = std::max(FSize, FPosition);
     return count;
 }
 

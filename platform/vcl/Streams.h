@@ -10,6 +10,30 @@
 
 enum : uint16_t { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
 
+// memcpy for the few bytes a line or a piece of one holds, without the call: two overlapping
+// moves cover every count from 4 to 16. Streams that take text a line at a time use it.
+inline void CopyBytes(char* to, const char* from, size_t count)
+{
+    if (count >= 8 && count <= 16) {
+        uint64_t head, tail;
+        __builtin_memcpy(&head, from, 8);
+        __builtin_memcpy(&tail, from + count - 8, 8);
+        __builtin_memcpy(to, &head, 8);
+        __builtin_memcpy(to + count - 8, &tail, 8);
+    } else if (count >= 4 && count < 8) {
+        uint32_t head, tail;
+        __builtin_memcpy(&head, from, 4);
+        __builtin_memcpy(&tail, from + count - 4, 4);
+        __builtin_memcpy(to, &head, 4);
+        __builtin_memcpy(to + count - 4, &tail, 4);
+    } else if (count < 4) {
+        for (size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    } else {
+        __builtin_memcpy(to, from, count);
+    }
+}
+
 class TStream : public TObject {
 public:
     static TClass StaticClassType();

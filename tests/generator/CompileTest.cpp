@@ -1,17 +1,23 @@
 // Generated units compile: units for every built-in ancestor, every catalogue message and every
-// combination of the property cells are compiled with Free Pascal in Delphi mode against the
-// LCL units (compiling units only, no linking).
+// combination of the property cells are compiled with Free Pascal against the LCL units and the
+// compatibility package compat/fpc, with the options of compat/fpc/tamrix.cfg that the README
+// gives (compiling units only, no linking). Their text is compiled as written, unless a
+// constant is left for the user to fill in: then the test fills it, as a user would.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
+#include "platform/vcl/TypInfo.h"
+#include "registry/AncestorRegistry.h"
 #include "tests/generator/CaptureStream.h"
 #include "wizard/MessageCatalogue.h"
 
@@ -19,78 +25,78 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The LCL lacks the Windows message constants and record types, and two classes of the
-// ancestor list; this test-only unit declares them and stands last in every uses clause.
-constexpr const char* TestUnit = "TestWin";
-
-std::string LowerCase(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+// A value of each type the tests give properties, for their constants.
+std::string ValueOf(const std::string& typeName) {
+    static const std::map<std::string, std::string> Values{
+        {"Integer", "1"},     {"Longint", "2"}, {"Byte", "3"},         {"Word", "4"}, {"Boolean", "True"},
+        {"TColor", "clRed"}, {"PtrInt", "0"},  {"TCursor", "crHandPoint"}};
+    auto value = Values.find(typeName);
+    return value == Values.end() ? "?" : value->second;
 }
 
-std::string TrimRight(std::string s) {
-    while (!s.empty() && (s.back() == '\t' || s.back() == ' ')) s.pop_back();
-    return s;
-}
-
-std::string TestUnitText() {
-    std::string text = "unit TestWin;\n{$mode delphi}\ninterface\nuses LMessages, Controls;\nconst\n";
-    std::vector<CatalogueMessage> catalogue = MessageCatalogue();
-    for (size_t i = 0; i < catalogue.size(); ++i)
-        text += "  " + TrimRight(catalogue[i].Name) + " = $" + std::to_string(4000 + i) + ";\n";
-    text += "type\n  TMessage = TLMessage;\n";
-    for (const CatalogueMessage& m : catalogue)
-        if (m.Name.starts_with("WM")) text += "  T" + RemoveUnderscore(TrimRight(m.Name)) + " = TLMessage;\n";
-    text += "  TCustomOutline = class(TCustomControl) end;\n  TOutline = class(TCustomOutline) end;\n";
-    text += "implementation\nend.\n";
-    return text;
-}
-
-// Every "= ;" constant gets a value of the type its comment names.
+// Every "= ;" constant gets a value of the type its comment names, as the user fills it in.
 std::string FillConstants(const std::string& unit) {
     static const std::regex Constant(R"((Def\w+Value\s*)= ; \{ Set default value for \w+ \((\w+)\) property\})");
-    static const std::map<std::string, std::string> Values{
-        {"Integer", "1"}, {"Longint", "2"}, {"Byte", "3"},         {"Word", "4"},  {"Boolean", "True"},
-        {"TColor", "clRed"}, {"PtrInt", "0"}, {"TCursor", "crHandPoint"}};
     std::string out;
     std::sregex_iterator it(unit.begin(), unit.end(), Constant), end;
     size_t at = 0;
     for (; it != end; ++it) {
         const std::smatch& m = *it;
         out.append(unit, at, static_cast<size_t>(m.position()) - at);
-        auto value = Values.find(m[2].str());
-        out += m[1].str() + "= " + (value == Values.end() ? "?" : value->second) + ";";
+        out += m[1].str() + "= " + ValueOf(m[2].str()) + ";";
         at = static_cast<size_t>(m.position() + m.length());
     }
     out.append(unit, at);
     return out;
 }
 
+// The constants given their values in the description, so that the unit compiles as written.
+void GiveDefaultValues(ComponentDescription& d) {
+    for (PropertyEntry& p : d.Properties)
+        if (p.Default == Cell::Default) p.DefaultValue = ValueOf(p.TypeName);
+}
+
+// The ancestors whose LCL class has a virtual Paint that a Paint override can override.
+bool HasPaint(const std::string& className) {
+    static const std::set<std::string> WithPaint{"TCustomControl", "TGraphicControl", "THintWindow",
+                                                 "TCustomGrid",    "TCustomLabel",    "TCustomOutline",
+                                                 "TCustomPanel",   "TLabel",          "TPanel",
+                                                 "TOutline"};
+    return WithPaint.contains(className);
+}
+
+// The standard units the wizard lists, all selected (but Wincrt, a unit for text windows that
+// the package does not supply), then the unit that declares the ancestor as the registry's
+// type information names it. The LCL declares THintWindow in Forms, which stands among them.
+std::vector<UnitEntry> UsesFor(const std::string& ancestorUnit) {
+    std::vector<UnitEntry> units;
+    for (const char* name : {"WinTypes", "Messages", "SysUtils", "Classes", "WinProcs", "Graphics", "Controls",
+                             "Forms", "Dialogs", "StdCtrls", "Buttons", "ExtCtrls", "Wincrt", "Menus"})
+        units.push_back({name, std::string(name) != "Wincrt"});
+    bool listed = false;
+    for (const UnitEntry& entry : units) listed = listed || entry.Text == ancestorUnit;
+    if (!listed) units.push_back({"C:\\DELPHI\\LIB\\" + ancestorUnit + ".PAS", true});
+    return units;
+}
+
 struct Ancestor {
-    const char* ClassName;
-    const char* LclUnit;  // where the LCL declares it; TestWin for the two it lacks
-    bool HasPaint;        // a Paint override needs a virtual Paint in the ancestor
+    std::string ClassName;
+    std::string UnitName;
 };
 
-// The built-in ancestors with the unit that declares each in the LCL.
-const std::array<Ancestor, 20> Ancestors{{
-    {"TControl", "Controls", false},          {"TCustomControl", "Controls", true},
-    {"TGraphicControl", "Controls", true},    {"THintWindow", "Forms", true},
-    {"TWinControl", "Controls", false},       {"TCustomCheckBox", "StdCtrls", false},
-    {"TCustomComboBox", "StdCtrls", false},   {"TCustomEdit", "StdCtrls", false},
-    {"TCustomGrid", "Grids", true},           {"TCustomGroupBox", "StdCtrls", false},
-    {"TCustomLabel", "StdCtrls", true},       {"TCustomListBox", "StdCtrls", false},
-    {"TCustomMaskEdit", "MaskEdit", false},   {"TCustomMemo", "StdCtrls", false},
-    {"TCustomOutline", "TestWin", true},      {"TCustomPanel", "ExtCtrls", true},
-    {"TCustomRadioGroup", "ExtCtrls", false}, {"TLabel", "StdCtrls", true},
-    {"TPanel", "ExtCtrls", true},             {"TOutline", "TestWin", true},
-}};
-
-std::vector<UnitEntry> UsesFor(const std::string& ancestorUnit) {
-    std::vector<UnitEntry> units{{"Classes", true}, {"Graphics", true}, {"Controls", true}, {"SysUtils", false}};
-    if (ancestorUnit != "Controls" && ancestorUnit != TestUnit) units.push_back({"C:\\LIB\\" + ancestorUnit + ".PAS", true});
-    units.push_back({TestUnit, true});
-    return units;
+// The built-in ancestors, each once, with the unit their type information names.
+std::vector<Ancestor> BuiltInAncestors() {
+    ResetAncestorRegistry();
+    BuildAncestorRegistry();
+    std::vector<Ancestor> ancestors;
+    for (RegistryNode* node = AncestorRegistry.Head; node; node = node->NextNode) {
+        const TClassInfo& info = *node->Instance->ClassType();
+        bool seen = false;
+        for (const Ancestor& a : ancestors) seen = seen || a.ClassName == info.ClassName();
+        if (!seen) ancestors.push_back({info.ClassName(), info.UnitName()});
+    }
+    FreeAncestorRegistry();
+    return ancestors;
 }
 
 ComponentDescription Base(const std::string& unitName, const Ancestor& ancestor) {
@@ -99,8 +105,8 @@ ComponentDescription Base(const std::string& unitName, const Ancestor& ancestor)
     d.ClassName = "T" + unitName;
     d.AncestorClass = ancestor.ClassName;
     d.PalettePage = "Test's page";
-    d.OverridePaint = ancestor.HasPaint;
-    d.Units = UsesFor(ancestor.LclUnit);
+    d.OverridePaint = HasPaint(ancestor.ClassName);
+    d.Units = UsesFor(ancestor.UnitName);
     return d;
 }
 
@@ -135,33 +141,41 @@ std::vector<PropertyEntry> EveryCellCombination() {
 }
 
 std::vector<ComponentDescription> CompileSet() {
+    const std::vector<Ancestor> ancestors = BuiltInAncestors();
     std::vector<ComponentDescription> set;
-    for (size_t i = 0; i < Ancestors.size(); ++i) {
-        ComponentDescription d = Base("Anc" + std::to_string(i + 1), Ancestors[i]);
+    for (size_t i = 0; i < ancestors.size(); ++i) {
+        ComponentDescription d = Base("Anc" + std::to_string(i + 1), ancestors[i]);
         d.EnableComments = i % 2 == 0;
         d.CreateInitSection = i % 3 == 0;
         d.StyleFlags[i % StyleFlagCount].Checked = true;
         d.Properties = {{"Speed", "Integer", "Yes", "Field", "Proc/Func", "Default"}};
+        if (i % 2 == 0) GiveDefaultValues(d);
         set.push_back(d);
     }
+    const Ancestor& customControl = ancestors[1];
     {
-        ComponentDescription d = Base("AllMsg", Ancestors[1]);
-        d.EnableComments = true;
-        for (const CatalogueMessage& m : MessageCatalogue()) d.Messages.push_back({m.Name, "Yes", m.Description});
-        set.push_back(d);
+        // The dialog messages DM_GETDEFID and DM_SETDEFID have the numbers of WM_USER and
+        // WM_CHOOSEFONT_GETLOGFONT, as in Windows, and one class handles a number once.
+        ComponentDescription all = Base("AllMsg", customControl), dialog = Base("DlgMsg", customControl);
+        all.EnableComments = true;
+        for (const CatalogueMessage& m : MessageCatalogue())
+            (m.Name.starts_with("DM_") ? dialog : all).Messages.push_back({m.Name, "Yes", m.Description});
+        set.push_back(all);
+        set.push_back(dialog);
     }
     for (int variant = 0; variant < 4; ++variant) {
-        ComponentDescription d = Base("Props" + std::to_string(variant), Ancestors[1]);
+        ComponentDescription d = Base("Props" + std::to_string(variant), customControl);
         d.EnableComments = variant & 1;
         d.CreateInitSection = variant & 2;
         for (StyleFlag& flag : d.StyleFlags) flag.Checked = true;
         d.Properties = EveryCellCombination();
+        if (variant < 2) GiveDefaultValues(d);
         set.push_back(d);
     }
     {
         // No method at all. (A unit with no selected unit at all stays out: its empty uses clause
         // and its missing Classes unit fail whatever else is written.)
-        ComponentDescription d = Base("Bare", Ancestors[0]);
+        ComponentDescription d = Base("Bare", ancestors[0]);
         d.OverrideConstructor = d.OverrideDestructor = d.OverrideLoaded = false;
         set.push_back(d);
     }
@@ -202,24 +216,27 @@ TEST(GeneratedUnits, CompileWithFreePascal) {
     const fs::path dir = fs::path(TAMRIX_BINARY_DIR) / "fpc-compile";
     fs::remove_all(dir);
     fs::create_directories(dir / "out");
-    std::ofstream(dir / "testwin.pas") << TestUnitText();
 
     std::string all = "unit AllUnits;\n{$mode delphi}\ninterface\nuses ";
     const std::vector<ComponentDescription> set = CompileSet();
+    int asWritten = 0;
     for (size_t i = 0; i < set.size(); ++i) {
         CaptureStream s;
         WriteUnitText(s, set[i], [] { return std::string("12/22/26"); });
-        std::ofstream(dir / (LowerCase(set[i].UnitName) + ".pas"), std::ios::binary) << FillConstants(s.Bytes);
+        const std::string filled = FillConstants(s.Bytes);
+        if (filled == s.Bytes) ++asWritten;
+        // Saved as tamrix-gen --output NAME.pas saves it, where Free Pascal finds it by its name.
+        std::ofstream(dir / (set[i].UnitName + ".pas"), std::ios::binary) << filled;
         all += (i ? ", " : "") + set[i].UnitName;
     }
     all += ";\nimplementation\nend.\n";
     std::ofstream(dir / "allunits.pas") << all;
+    EXPECT_GE(asWritten, 12) << "most units compile as they were written";
 
-    const fs::path lcl = lazarus / "lcl" / "units" / "x86_64-linux";
-    const std::string command = "cd '" + dir.string() + "' && fpc -Mdelphi -Cn -vewn -Fu'" + lcl.string() + "' -Fu'" +
-                                (lcl / "nogui").string() + "' -Fu'" +
-                                (lazarus / "components" / "lazutils" / "lib" / "x86_64-linux").string() +
-                                "' -FUout allunits.pas";
+    // The options of the README's section: the package's configuration and its folder.
+    const fs::path compat = fs::path(TAMRIX_SOURCE_DIR) / "compat" / "fpc";
+    const std::string command = "cd '" + dir.string() + "' && fpc @'" + (compat / "tamrix.cfg").string() + "' -Fu'" +
+                                compat.string() + "' -Cn -vewn -FUout allunits.pas";
     int status = 0;
     const std::string output = RunAndCapture(command, status);
     EXPECT_EQ(status, 0) << "a generated unit does not compile (units in " << dir << "):\n" << output;

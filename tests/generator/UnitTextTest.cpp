@@ -51,6 +51,27 @@ TEST(UnitText, WorkedExampleMatchesTheGoldenUnit) {
     EXPECT_EQ(std::count(actual.begin(), actual.end(), '\n'), 115);
 }
 
+TEST(UnitText, WritesEachLineOrPieceAtOnce) {
+    CaptureStream s;
+    WriteUnitText(s, WorkedExample(), [] { return std::string("3/14/96"); });
+    // One write per composed line and one per line break; the three property lines in pieces.
+    EXPECT_EQ(s.Writes, 225);
+}
+
+TEST(UnitText, LinesOfExtremeLengthAreWrittenWhole) {
+    ComponentDescription d = Bare();
+    d.NameColumnWidth = 600;
+    d.Properties = {{std::string(250, 'P'), std::string(250, 'T'), "Yes", "Proc/Func", "Proc/Func", "Default",
+                     std::string(250, '9')}};
+    const std::string text = Generate(d);
+    const std::string p(250, 'P'), t(250, 'T');
+    EXPECT_TRUE(Contains(text, "\r\n  Def" + p + "Value" + std::string(600 - 260, ' ') + " = " + std::string(250, '9') +
+                                   "; { Set default value for " + p + " (" + t + ") property}\r\n"));
+    EXPECT_TRUE(Contains(text, "\r\n    Procedure Set" + p + "(Const New" + p + " : " + t + ");\r\n"));
+    EXPECT_TRUE(Contains(text, "\r\n    Property " + p + std::string(600 - 259, ' ') + " : " + t + " Read Get" + p +
+                                   " Write Set" + p + " Default Def" + p + "Value;\r\n"));
+}
+
 TEST(UnitText, AsksForTheDateOnceForEachBannerLine) {
     CaptureStream s;
     int asked = 0;
@@ -110,6 +131,11 @@ TEST(UnitText, PropertyDeclarations) {
           "Read GetAbc Write SetAbc;\r\n", "Function  TX.GetAbc : Byte;\r\nBegin;\r\n  Result := FAbc;\r\nEnd;\r\n\r\n",
           "Procedure TX.SetAbc(Const NewAbc : Byte);\r\nBegin;\r\n  If NewAbc=FAbc Then Exit;\r\nEnd;\r\n\r\n"},
          {"Modify field"}},
+        {"a given default value stands between \"=\" and \";\"",
+         {"Abc", "Integer", "Yes", "Field", "Field", "Default", "-1"},
+         {"  DefAbcValue            = -1; { Set default value for Abc (Integer) property}\r\n",
+          "Default DefAbcValue;\r\n", "  FAbc := DefAbcValue;\r\n"},
+         {"= ;"}},
         {"name longer than the column", {"AVeryLongPropertyNameOverTheColumn", "Integer", "Yes", "Field", "Field", "No"},
          {"    FAVeryLongPropertyNameOverTheColumn : Integer;\r\n",
           "    Property AVeryLongPropertyNameOverTheColumn : Integer Read"},

@@ -41,7 +41,7 @@ struct MethodCase {
     const char* what;
     bool declarationOnly, isFunction;
     const char *qualifier, *name, *parameters, *resultType;
-    std::initializer_list<std::string_view> body;
+    std::initializer_list<TextPieces> body;
     const char* expected;
 };
 

@@ -1,35 +1,32 @@
 #include "tools/tamrix-gen/DescriptionFile.h"
 
 #include <algorithm>
-#include <map>
-#include <nlohmann/json.hpp>
+#include <cstdio>
 #include <optional>
-#include <set>
+#include <unordered_map>
 
+#include "generator/UnitWriter.h"
 #include "platform/win/CodePage.h"
+#include "tools/tamrix-gen/JsonDocument.h"
+#include "tools/tamrix-gen/PascalNames.h"
 
-using nlohmann::json;
-
-EDescriptionError::EDescriptionError(std::string where, std::string message)
-    : Exception(std::move(message)), FWhere(std::move(where)) {}
+EDescriptionError::EDescriptionError(std::string where, std::string message, size_t line, size_t column)
+    : Exception(std::move(message)), FWhere(std::move(where)), FLine(line), FColumn(column) {}
 EDescriptionError::~EDescriptionError() = default;
+
+const std::vector<std::string_view> DescriptionKeys{
+    "$schema",       "ClassName",           "UnitName",      "PalettePage",        "AncestorClass",
+    "EnableComments", "CreateInitSection",  "OverrideConstructor", "OverridePaint", "OverrideDestructor",
+    "OverrideLoaded", "StyleFlags",         "Units",         "Properties",         "Messages",
+    "NameColumnWidth"};
 
 namespace {
 
+using Kind = JsonValue::TKind;
+
 constexpr size_t ShortStringLength = 255;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string Describe(const json& value) {
-    switch (value.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
-        case json::value_t::string: return "the string " + value.dump();
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "a number";
-    }
-}
+std::string Quoted(std::string_view text) { return "\"" + Excerpt(text) + "\""; }
 
 template <typename Words>
 std::string Join(const Words& words) {
@@ -43,124 +40,7 @@ std::string Join(const Words& words) {
     return out;
 }
 
-// One object of the file: refuses unknown keys first, then reads its keys by name.
-class ObjectReader {
-public:
-    ObjectReader(const json& object, std::string path, std::initializer_list<std::string_view> allowed)
-        : FObject(object), FPath(std::move(path)) {
-        if (!object.is_object()) throw EDescriptionError(Where(), "expected an object, found " + Describe(object));
-        for (const auto& [key, value] : object.items())
-            if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-                throw EDescriptionError(PathOf(key), "unknown key; expected one of " + Join(allowed));
-    }
-
-    std::string Where() const { return FPath.empty() ? "(top level)" : FPath; }
-    std::string PathOf(std::string_view key) const { return FPath.empty() ? std::string(key) : FPath + "." + std::string(key); }
-
-    const json* Find(std::string_view key) const {
-        auto it = FObject.find(key);
-        return it == FObject.end() ? nullptr : &*it;
-    }
-
-    const json& Require(std::string_view key) const {
-        const json* value = Find(key);
-        if (!value) throw EDescriptionError(Where(), "the key " + Quoted(key) + " is required");
-        return *value;
-    }
-
-private:
-    const json& FObject;
-    std::string FPath;
-};
-
-std::string Text(const json& value, const std::string& where) {
-    if (!value.is_string()) throw EDescriptionError(where, "expected a string, found " + Describe(value));
-    std::optional<std::string> text = Utf8ToWindows1252(value.get_ref<const std::string&>());
-    if (!text) throw EDescriptionError(where, "the text holds a character outside the Windows-1252 character set");
-    if (text->size() > ShortStringLength)
-        throw EDescriptionError(where, "expected a text of at most 255 characters, found " + std::to_string(text->size()));
-    return *text;
-}
-
-std::string NonEmptyText(const json& value, const std::string& where) {
-    std::string text = Text(value, where);
-    if (text.empty()) throw EDescriptionError(where, "expected a text that is not empty");
-    return text;
-}
-
-bool Boolean(const json& value, const std::string& where) {
-    if (!value.is_boolean()) throw EDescriptionError(where, "expected true or false, found " + Describe(value));
-    return value.get<bool>();
-}
-
-const json& Array(const json& value, const std::string& where) {
-    if (!value.is_array()) throw EDescriptionError(where, "expected an array, found " + Describe(value));
-    return value;
-}
-
-std::string Vocabulary(const json& value, const std::string& where, const std::vector<std::string_view>& words) {
-    std::string text = Text(value, where);
-    if (std::find(words.begin(), words.end(), text) == words.end())
-        throw EDescriptionError(where, "expected " + Join(words) + ", found " + value.dump());
-    return text;
-}
-
-void ReadOptional(const ObjectReader& o, std::string_view key, bool& field) {
-    if (const json* value = o.Find(key)) field = Boolean(*value, o.PathOf(key));
-}
-
-void CheckName(const std::string& text, const std::string& where, const char* what) {
-    if (!StartsWithLetter(StripChar(' ', text)))
-        throw EDescriptionError(where, std::string("expected a ") + what + " that starts with a letter, found " + Quoted(text));
-}
-
 std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
-
-std::vector<UnitEntry> ReadUnits(const json& value, const std::string& path) {
-    std::vector<UnitEntry> units;
-    const json& list = Array(value, path);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = Index(path, i);
-        if (list[i].is_string()) {
-            units.push_back({NonEmptyText(list[i], where), true});
-            continue;
-        }
-        if (!list[i].is_object())
-            throw EDescriptionError(where, "expected a unit name or an object with \"Text\" and \"Selected\", found " +
-                                               Describe(list[i]));
-        ObjectReader o(list[i], where, {"Text", "Selected"});
-        UnitEntry entry{NonEmptyText(o.Require("Text"), o.PathOf("Text")), true};
-        ReadOptional(o, "Selected", entry.Selected);
-        units.push_back(entry);
-    }
-    return units;
-}
-
-std::vector<PropertyEntry> ReadProperties(const json& value, const std::string& path) {
-    static const std::vector<std::string_view> YesNo{Cell::Yes, Cell::No};
-    static const std::vector<std::string_view> Access{Cell::No, Cell::Field, Cell::ProcFunc};
-    static const std::vector<std::string_view> Defaults{Cell::No,        Cell::Default,     Cell::StoredFunc,
-                                                        Cell::StoredTrue, Cell::StoredFalse, Cell::Disabled};
-    std::vector<PropertyEntry> properties;
-    std::map<std::string, size_t> seen;  // upper-cased name -> index
-    const json& list = Array(value, path);
-    for (size_t i = 0; i < list.size(); ++i) {
-        ObjectReader o(list[i], Index(path, i), {"Name", "TypeName", "Published", "Read", "Write", "Default"});
-        PropertyEntry p;
-        p.Name = NonEmptyText(o.Require("Name"), o.PathOf("Name"));
-        p.TypeName = NonEmptyText(o.Require("TypeName"), o.PathOf("TypeName"));
-        if (const json* v = o.Find("Published")) p.Published = Vocabulary(*v, o.PathOf("Published"), YesNo);
-        if (const json* v = o.Find("Read")) p.Read = Vocabulary(*v, o.PathOf("Read"), Access);
-        if (const json* v = o.Find("Write")) p.Write = Vocabulary(*v, o.PathOf("Write"), Access);
-        if (const json* v = o.Find("Default")) p.Default = Vocabulary(*v, o.PathOf("Default"), Defaults);
-        auto [it, fresh] = seen.emplace(UpperCaseName(p.Name), i);
-        if (!fresh)
-            throw EDescriptionError(o.PathOf("Name"), "the property " + Quoted(p.Name) + " is already named by " +
-                                                          Index(path, it->second) + " (names differ in more than letter case)");
-        properties.push_back(std::move(p));
-    }
-    return properties;
-}
 
 // Message names are compared without trailing white space, so that a name written without the
 // tab that one catalogue line carries still finds that line.
@@ -169,82 +49,275 @@ std::string_view TrimRight(std::string_view s) {
     return s;
 }
 
-const CatalogueMessage* FindMessage(const std::vector<CatalogueMessage>& catalogue, std::string_view name) {
-    for (const CatalogueMessage& m : catalogue)
-        if (TrimRight(m.Name) == TrimRight(name)) return &m;
-    return nullptr;
-}
+class DescriptionReader {
+public:
+    DescriptionReader(std::string_view text, const std::vector<CatalogueMessage>& catalogue)
+        : FText(text), FCatalogue(catalogue) {}
 
-bool IsMessageIdentifier(std::string_view name) {
-    if (name.empty() || !StartsWithLetter(name)) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
+    ComponentDescription Read();
 
-std::vector<MessageEntry> ReadMessages(const json& value, const std::string& path,
-                                       const std::vector<CatalogueMessage>& catalogue) {
-    std::vector<MessageEntry> messages;
-    std::map<std::string, size_t, std::less<>> seen;
-    const json& list = Array(value, path);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = Index(path, i);
-        MessageEntry m;
-        m.Override = Cell::Yes;
-        std::string namePath = where;
-        const CatalogueMessage* known = nullptr;
-        if (list[i].is_string()) {
-            std::string name = NonEmptyText(list[i], where);
-            known = FindMessage(catalogue, name);
-            if (!known) throw EDescriptionError(where, "expected a message of the catalogue, found " + Quoted(name));
-            m.Name = known->Name;
-            m.Description = known->Description;
-        } else {
-            if (!list[i].is_object())
-                throw EDescriptionError(where, "expected a message name or an object with \"Name\", found " +
-                                                   Describe(list[i]));
-            ObjectReader o(list[i], where, {"Name", "Override", "Description"});
-            namePath = o.PathOf("Name");
-            std::string name = NonEmptyText(o.Require("Name"), namePath);
-            known = FindMessage(catalogue, name);
-            m.Name = known ? known->Name : name;
-            if (!known && !IsMessageIdentifier(name))
-                throw EDescriptionError(namePath, "expected a message constant (letters, digits and underscores, "
-                                                  "starting with a letter), found " + Quoted(name));
-            if (const json* v = o.Find("Override"))
-                m.Override = Vocabulary(*v, o.PathOf("Override"), {Cell::Yes, Cell::No});
-            if (const json* v = o.Find("Description")) {
-                m.Description = Text(*v, o.PathOf("Description"));
-                // The description becomes a brace comment in the unit.
-                if (m.Description.find_first_of("{}") != std::string::npos)
-                    throw EDescriptionError(o.PathOf("Description"), "expected a description without curly braces");
-            } else if (known) {
-                m.Description = known->Description;
-            } else {
-                throw EDescriptionError(where, "the key \"Description\" is required for a message that is not in "
-                                               "the catalogue");
-            }
+private:
+    // One object of the file: refuses unknown keys first, then reads its keys by name.
+    class ObjectReader {
+    public:
+        ObjectReader(const DescriptionReader& r, const JsonValue& object, std::string path,
+                     const std::vector<std::string_view>& allowed)
+            : FReader(r), FObject(object), FPath(std::move(path)) {
+            if (!object.IsObject()) r.Fail(object, Where(), "expected an object, found " + r.Describe(object));
+            for (const JsonMember& member : object.Members)
+                if (std::find(allowed.begin(), allowed.end(), member.Key) == allowed.end())
+                    r.Fail(member.KeyOffset, PathOf(member.Key), "unknown key; expected one of " + Join(allowed));
         }
-        auto [it, fresh] = seen.emplace(std::string(TrimRight(m.Name)), i);
-        if (!fresh)
-            throw EDescriptionError(namePath, "the message " + Quoted(TrimRight(m.Name)) + " is already listed at " +
-                                                  Index(path, it->second));
-        messages.push_back(std::move(m));
+
+        std::string Where() const { return FPath.empty() ? "(top level)" : FPath; }
+        std::string PathOf(std::string_view key) const {
+            return FPath.empty() ? std::string(key) : FPath + "." + std::string(key);
+        }
+        const JsonValue* Find(std::string_view key) const {
+            const JsonMember* member = FObject.Find(key);
+            return member ? &member->Value : nullptr;
+        }
+        const JsonValue& Require(std::string_view key) const {
+            const JsonValue* value = Find(key);
+            if (!value) FReader.Fail(FObject, Where(), "the key " + Quoted(key) + " is required");
+            return *value;
+        }
+
+    private:
+        const DescriptionReader& FReader;
+        const JsonValue& FObject;
+        std::string FPath;
+    };
+
+    [[noreturn]] void Fail(size_t offset, const std::string& where, const std::string& message) const {
+        const TextPlace place = PlaceOf(FText, offset);
+        throw EDescriptionError(where, message, place.Line, place.Column);
     }
-    return messages;
+    [[noreturn]] void Fail(const JsonValue& value, const std::string& where, const std::string& message) const {
+        Fail(value.Offset, where, message);
+    }
+
+    std::string Describe(const JsonValue& value) const {
+        switch (value.Kind) {
+            case Kind::Null: return "null";
+            case Kind::Boolean: return "a boolean";
+            case Kind::String: return "the string " + Excerpt(FText, value);
+            case Kind::Array: return "an array";
+            case Kind::Object: return "an object";
+            default: return "the number " + Excerpt(FText, value);
+        }
+    }
+
+    std::string Text(const JsonValue& value, const std::string& where) const;
+    std::string NonEmptyText(const JsonValue& value, const std::string& where) const;
+    bool Boolean(const JsonValue& value, const std::string& where) const;
+    std::string Vocabulary(const JsonValue& value, const std::string& where,
+                           const std::vector<std::string_view>& words) const;
+    void ReadOptional(const ObjectReader& o, std::string_view key, bool& field) const {
+        if (const JsonValue* value = o.Find(key)) field = Boolean(*value, o.PathOf(key));
+    }
+    void CheckName(const JsonValue& value, const std::string& text, const std::string& where, const char* what,
+                   bool qualified = false) const;
+    void CheckStartsWithLetter(const JsonValue& value, const std::string& text, const std::string& where,
+                               const char* what) const;
+
+    void ReadElement(const std::string& list, size_t index, JsonValue&& element);
+    void ReadStyleFlag(const std::string& where, const JsonValue& element);
+    void ReadUnit(const std::string& where, const JsonValue& element);
+    void ReadProperty(const std::string& where, size_t index, const JsonValue& element);
+    void ReadMessage(const std::string& where, size_t index, const JsonValue& element);
+
+    std::string_view FText;
+    const std::vector<CatalogueMessage>& FCatalogue;
+    ComponentDescription FDescription;
+    std::unordered_map<std::string, size_t> FPropertyNames;  // upper-cased name -> index
+    std::unordered_map<std::string, size_t> FMessageNames;
+};
+
+std::string DescriptionReader::Text(const JsonValue& value, const std::string& where) const {
+    if (!value.IsString()) Fail(value, where, "expected a string, found " + Describe(value));
+    // Every text ends up inside one line of the unit.
+    for (unsigned char c : value.Text)
+        if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", c);
+            Fail(value, where, std::string("expected a text without control characters, found ") + code);
+        }
+    std::optional<std::string> text = Utf8ToWindows1252(value.Text);
+    if (!text) Fail(value, where, "the text holds a character outside the Windows-1252 character set");
+    if (text->size() > ShortStringLength)
+        Fail(value, where, "expected a text of at most 255 characters, found " + std::to_string(text->size()));
+    return *text;
 }
 
-void ReadStyleFlags(const json& value, const std::string& path, ComponentDescription& d) {
-    const json& list = Array(value, path);
+std::string DescriptionReader::NonEmptyText(const JsonValue& value, const std::string& where) const {
+    std::string text = Text(value, where);
+    if (text.empty()) Fail(value, where, "expected a text that is not empty");
+    return text;
+}
+
+bool DescriptionReader::Boolean(const JsonValue& value, const std::string& where) const {
+    if (value.Kind != Kind::Boolean) Fail(value, where, "expected true or false, found " + Describe(value));
+    return value.Boolean;
+}
+
+std::string DescriptionReader::Vocabulary(const JsonValue& value, const std::string& where,
+                                          const std::vector<std::string_view>& words) const {
+    std::string text = Text(value, where);
+    if (std::find(words.begin(), words.end(), text) == words.end())
+        Fail(value, where, "expected " + Join(words) + ", found " + Excerpt(FText, value));
+    return text;
+}
+
+// The wizard's rule for the names of its first page: with blanks removed, a letter first.
+void DescriptionReader::CheckStartsWithLetter(const JsonValue& value, const std::string& text,
+                                              const std::string& where, const char* what) const {
+    if (!StartsWithLetter(StripChar(' ', text)))
+        Fail(value, where, std::string("expected a ") + what + " that starts with a letter, found " + Quoted(value.Text));
+}
+
+void DescriptionReader::CheckName(const JsonValue& value, const std::string& text, const std::string& where,
+                                  const char* what, bool qualified) const {
+    if (!(qualified ? IsQualifiedIdentifier(text) : IsValidIdent(text)))
+        Fail(value, where,
+             std::string("expected ") + what +
+                 " that is an Object Pascal identifier (a letter or underscore, then letters A to Z, digits and "
+                 "underscores" +
+                 (qualified ? "; a unit name and a dot may stand before it" : "") + "), found " + Quoted(value.Text));
+    for (size_t start = 0; start <= text.size();) {
+        const size_t dot = std::min(text.find('.', start), text.size());
+        const std::string_view part = std::string_view(text).substr(start, dot - start);
+        if (IsReservedWord(part)) Fail(value, where, Quoted(part) + " is a reserved word of Object Pascal");
+        start = dot + 1;
+    }
+}
+
+void DescriptionReader::ReadStyleFlag(const std::string& where, const JsonValue& element) {
     std::vector<std::string_view> names;
     for (const StyleFlagText& flag : StandardStyleFlags) names.push_back(flag.Name);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = Index(path, i);
-        std::string name = Vocabulary(list[i], where, names);
-        auto at = std::find(names.begin(), names.end(), name) - names.begin();
-        if (d.StyleFlags[at].Checked) throw EDescriptionError(where, "the flag " + Quoted(name) + " is listed twice");
-        d.StyleFlags[at].Checked = true;
+    std::string name = Vocabulary(element, where, names);
+    auto at = std::find(names.begin(), names.end(), name) - names.begin();
+    if (FDescription.StyleFlags[at].Checked) Fail(element, where, "the flag " + Quoted(name) + " is listed twice");
+    FDescription.StyleFlags[at].Checked = true;
+}
+
+void DescriptionReader::ReadUnit(const std::string& where, const JsonValue& element) {
+    if (element.IsString()) {
+        FDescription.Units.push_back({NonEmptyText(element, where), true});
+        return;
     }
+    if (!element.IsObject())
+        Fail(element, where,
+             "expected a unit name or an object with \"Text\" and \"Selected\", found " + Describe(element));
+    static const std::vector<std::string_view> Keys{"Text", "Selected"};
+    ObjectReader o(*this, element, where, Keys);
+    UnitEntry entry{NonEmptyText(o.Require("Text"), o.PathOf("Text")), true};
+    ReadOptional(o, "Selected", entry.Selected);
+    FDescription.Units.push_back(entry);
+}
+
+void DescriptionReader::ReadProperty(const std::string& where, size_t index, const JsonValue& element) {
+    static const std::vector<std::string_view> Keys{"Name",  "TypeName", "Published",   "Read",
+                                                    "Write", "Default",  "DefaultValue"};
+    static const std::vector<std::string_view> YesNo{Cell::Yes, Cell::No};
+    static const std::vector<std::string_view> Access{Cell::No, Cell::Field, Cell::ProcFunc};
+    static const std::vector<std::string_view> Defaults{Cell::No,         Cell::Default,     Cell::StoredFunc,
+                                                        Cell::StoredTrue, Cell::StoredFalse, Cell::Disabled};
+    ObjectReader o(*this, element, where, Keys);
+    PropertyEntry p;
+    const JsonValue& name = o.Require("Name");
+    p.Name = NonEmptyText(name, o.PathOf("Name"));
+    CheckName(name, p.Name, o.PathOf("Name"), "a property name");
+    // The field of the property is F followed by its name: "File" of a property "ile" is no name.
+    if (IsReservedWord("F" + p.Name))
+        Fail(name, o.PathOf("Name"), "the field name " + Quoted("F" + name.Text) + " of this property is a reserved word "
+                                     "of Object Pascal");
+    const JsonValue& typeName = o.Require("TypeName");
+    p.TypeName = NonEmptyText(typeName, o.PathOf("TypeName"));
+    // String is a reserved word that names a type.
+    if (UpperCaseName(p.TypeName) != "STRING") CheckName(typeName, p.TypeName, o.PathOf("TypeName"), "a type name", true);
+    if (const JsonValue* v = o.Find("Published")) p.Published = Vocabulary(*v, o.PathOf("Published"), YesNo);
+    if (const JsonValue* v = o.Find("Read")) p.Read = Vocabulary(*v, o.PathOf("Read"), Access);
+    if (const JsonValue* v = o.Find("Write")) p.Write = Vocabulary(*v, o.PathOf("Write"), Access);
+    if (const JsonValue* v = o.Find("Default")) p.Default = Vocabulary(*v, o.PathOf("Default"), Defaults);
+    if (const JsonValue* v = o.Find("DefaultValue")) {
+        p.DefaultValue = NonEmptyText(*v, o.PathOf("DefaultValue"));
+        if (p.Default != Cell::Default)
+            Fail(*v, o.PathOf("DefaultValue"),
+                 "a default value needs \"Default\": \"Default\", which declares the constant it fills");
+    }
+    auto [it, fresh] = FPropertyNames.emplace(UpperCaseName(p.Name), index);
+    if (!fresh)
+        Fail(name, o.PathOf("Name"),
+             "the property " + Quoted(name.Text) + " is already named by " + Index("Properties", it->second) +
+                 (FDescription.Properties[it->second].Name == p.Name ? ""
+                                                                     : " (names that differ only in letter case are "
+                                                                       "the same name)"));
+    FDescription.Properties.push_back(std::move(p));
+}
+
+void DescriptionReader::ReadMessage(const std::string& where, size_t index, const JsonValue& element) {
+    auto findInCatalogue = [&](std::string_view name) -> const CatalogueMessage* {
+        for (const CatalogueMessage& m : FCatalogue)
+            if (TrimRight(m.Name) == TrimRight(name)) return &m;
+        return nullptr;
+    };
+    MessageEntry m;
+    m.Override = Cell::Yes;
+    std::string namePath = where;
+    const JsonValue* nameValue = &element;
+    if (element.IsString()) {
+        std::string name = NonEmptyText(element, where);
+        const CatalogueMessage* known = findInCatalogue(name);
+        if (!known) Fail(element, where, "expected a message of the catalogue, found " + Quoted(element.Text));
+        m.Name = known->Name;
+        m.Description = known->Description;
+    } else {
+        if (!element.IsObject())
+            Fail(element, where, "expected a message name or an object with \"Name\", found " + Describe(element));
+        static const std::vector<std::string_view> Keys{"Name", "Override", "Description"};
+        ObjectReader o(*this, element, where, Keys);
+        namePath = o.PathOf("Name");
+        nameValue = &o.Require("Name");
+        std::string name = NonEmptyText(*nameValue, namePath);
+        const CatalogueMessage* known = findInCatalogue(name);
+        m.Name = known ? known->Name : name;
+        if (!known) {
+            if (!IsValidIdent(name) || !StartsWithLetter(name))
+                Fail(*nameValue, namePath,
+                     "expected a message constant (letters, digits and underscores, starting with a letter), found " +
+                         Quoted(nameValue->Text));
+            if (IsReservedWord(name)) Fail(*nameValue, namePath, Quoted(name) + " is a reserved word of Object Pascal");
+        }
+        if (const JsonValue* v = o.Find("Override")) m.Override = Vocabulary(*v, o.PathOf("Override"), {Cell::Yes, Cell::No});
+        if (const JsonValue* v = o.Find("Description")) {
+            m.Description = Text(*v, o.PathOf("Description"));
+            // The description becomes a brace comment in the unit.
+            if (m.Description.find_first_of("{}") != std::string::npos)
+                Fail(*v, o.PathOf("Description"), "expected a description without curly braces");
+        } else if (known) {
+            m.Description = known->Description;
+        } else {
+            Fail(element, where, "the key \"Description\" is required for a message that is not in the catalogue");
+        }
+    }
+    auto [it, fresh] = FMessageNames.emplace(std::string(TrimRight(m.Name)), index);
+    if (!fresh)
+        Fail(*nameValue, namePath,
+             "the message " + Quoted(TrimRight(m.Name)) + " is already listed at " + Index("Messages", it->second));
+    FDescription.Messages.push_back(std::move(m));
+}
+
+void DescriptionReader::ReadElement(const std::string& list, size_t index, JsonValue&& element) {
+    const std::string where = Index(list, index);
+    if (list == "StyleFlags")
+        ReadStyleFlag(where, element);
+    else if (list == "Units")
+        ReadUnit(where, element);
+    else if (list == "Properties")
+        ReadProperty(where, index, element);
+    else
+        ReadMessage(where, index, element);
 }
 
 int16_t DefaultNameColumnWidth(const ComponentDescription& d, const std::vector<CatalogueMessage>& catalogue) {
@@ -255,92 +328,40 @@ int16_t DefaultNameColumnWidth(const ComponentDescription& d, const std::vector<
     return static_cast<int16_t>(longest + 8);
 }
 
-// Parse errors carry a byte offset; people look for lines and columns.
-std::string LineAndColumn(std::string_view text, size_t byte) {
-    byte = std::min(byte, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// Where the parser stands, to name the place of a key given twice.
-struct ParseFrame {
-    bool Object = false;
-    std::string Key;
-    long Index = -1;
-    std::set<std::string> Keys;
-};
-
-std::string PathOf(const std::vector<ParseFrame>& frames) {
-    std::string path;
-    for (const ParseFrame& frame : frames) {
-        if (frame.Object) {
-            if (frame.Key.empty()) continue;
-            if (!path.empty()) path += '.';
-            path += frame.Key;
-        } else if (frame.Index >= 0) {
-            path += "[" + std::to_string(frame.Index) + "]";
-        }
-    }
-    return path;
-}
-
-json Parse(std::string_view text) {
-    std::vector<ParseFrame> frames;
-    std::string duplicate;
-    auto callback = [&](int, json::parse_event_t event, json& parsed) {
-        using E = json::parse_event_t;
-        bool opens = event == E::object_start || event == E::array_start;
-        if ((opens || event == E::value) && !frames.empty() && !frames.back().Object) ++frames.back().Index;
-        if (opens) frames.push_back({event == E::object_start, "", -1, {}});
-        if ((event == E::object_end || event == E::array_end) && !frames.empty()) frames.pop_back();
-        if (event == E::key && !frames.empty()) {
-            frames.back().Key = parsed.get<std::string>();
-            if (!frames.back().Keys.insert(frames.back().Key).second && duplicate.empty()) duplicate = PathOf(frames);
-        }
-        return true;
-    };
-    json document;
+ComponentDescription DescriptionReader::Read() {
+    static const std::vector<std::string_view> Lists{"StyleFlags", "Units", "Properties", "Messages"};
+    JsonValue document;
     try {
-        document = json::parse(text.begin(), text.end(), callback, true, true);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
-        throw EDescriptionError(LineAndColumn(text, e.byte), "not valid JSON: " + what);
+        document = ReadJsonDocument(FText, Lists, [this](const std::string& list, size_t index, JsonValue&& element) {
+            ReadElement(list, index, std::move(element));
+        });
+    } catch (const EJsonError& e) {
+        Fail(e.Offset(), e.Path(), e.Message());
     }
-    if (!duplicate.empty()) throw EDescriptionError(duplicate, "this key is given twice in one object");
-    return document;
-}
 
-}  // namespace
+    ObjectReader o(*this, document, "", DescriptionKeys);
+    ComponentDescription& d = FDescription;
 
-ComponentDescription ReadDescription(std::string_view text, const std::vector<CatalogueMessage>& catalogue) {
-    json document = Parse(text);
-    ObjectReader o(document, "",
-                   {"ClassName", "UnitName", "PalettePage", "AncestorClass", "EnableComments", "CreateInitSection",
-                    "OverrideConstructor", "OverridePaint", "OverrideDestructor", "OverrideLoaded", "StyleFlags",
-                    "Units", "Properties", "Messages", "NameColumnWidth"});
-    ComponentDescription d;
+    if (const JsonValue* v = o.Find("$schema")) Text(*v, "$schema");  // for editors; the unit does not show it
 
-    d.ClassName = Text(o.Require("ClassName"), "ClassName");
-    CheckName(d.ClassName, "ClassName", "class name");
+    const JsonValue& className = o.Require("ClassName");
+    d.ClassName = Text(className, "ClassName");
+    CheckStartsWithLetter(className, d.ClassName, "ClassName", "class name");
+    CheckName(className, d.ClassName, "ClassName", "a class name");
 
-    d.UnitName = Text(o.Require("UnitName"), "UnitName");
+    const JsonValue& unitName = o.Require("UnitName");
+    d.UnitName = Text(unitName, "UnitName");
     if (d.UnitName.empty() || d.UnitName.size() > 8)
-        throw EDescriptionError("UnitName", "expected 1 to 8 characters, found " + std::to_string(d.UnitName.size()));
+        Fail(unitName, "UnitName", "expected 1 to 8 characters, found " + std::to_string(d.UnitName.size()));
     if (d.UnitName.find(' ') != std::string::npos)
-        throw EDescriptionError("UnitName", "expected a unit name without blanks, found " + Quoted(d.UnitName));
-    CheckName(d.UnitName, "UnitName", "unit name");
+        Fail(unitName, "UnitName", "expected a unit name without blanks, found " + Quoted(unitName.Text));
+    CheckStartsWithLetter(unitName, d.UnitName, "UnitName", "unit name");
+    CheckName(unitName, d.UnitName, "UnitName", "a unit name");
 
-    if (const json* v = o.Find("PalettePage")) d.PalettePage = Text(*v, "PalettePage");
-    d.AncestorClass = NonEmptyText(o.Require("AncestorClass"), "AncestorClass");
+    if (const JsonValue* v = o.Find("PalettePage")) d.PalettePage = Text(*v, "PalettePage");
+    const JsonValue& ancestor = o.Require("AncestorClass");
+    d.AncestorClass = NonEmptyText(ancestor, "AncestorClass");
+    CheckName(ancestor, d.AncestorClass, "AncestorClass", "a class name", true);
 
     ReadOptional(o, "EnableComments", d.EnableComments);
     ReadOptional(o, "CreateInitSection", d.CreateInitSection);
@@ -349,18 +370,24 @@ ComponentDescription ReadDescription(std::string_view text, const std::vector<Ca
     ReadOptional(o, "OverrideDestructor", d.OverrideDestructor);
     ReadOptional(o, "OverrideLoaded", d.OverrideLoaded);
 
-    if (const json* v = o.Find("StyleFlags")) ReadStyleFlags(*v, "StyleFlags", d);
-    if (const json* v = o.Find("Units")) d.Units = ReadUnits(*v, "Units");
-    if (const json* v = o.Find("Properties")) d.Properties = ReadProperties(*v, "Properties");
-    if (const json* v = o.Find("Messages")) d.Messages = ReadMessages(*v, "Messages", catalogue);
+    // The lists were read element by element while the file was parsed.
+    for (std::string_view list : Lists)
+        if (const JsonValue* v = o.Find(list); v && !v->IsArray())
+            Fail(*v, std::string(list), "expected an array, found " + Describe(*v));
 
-    if (const json* v = o.Find("NameColumnWidth")) {
-        if (!v->is_number_integer() || v->get<int64_t>() < 0 || v->get<int64_t>() > 255)
-            throw EDescriptionError("NameColumnWidth", "expected an integer from 0 to 255, found " + v->dump());
-        d.NameColumnWidth = static_cast<int16_t>(v->get<int64_t>());
+    if (const JsonValue* v = o.Find("NameColumnWidth")) {
+        const bool inRange = (v->Kind == Kind::Unsigned && v->Unsigned <= 255) ||
+                             (v->Kind == Kind::Integer && v->Integer >= 0 && v->Integer <= 255);
+        if (!inRange) Fail(*v, "NameColumnWidth", "expected an integer from 0 to 255, found " + Excerpt(FText, *v));
+        d.NameColumnWidth = static_cast<int16_t>(v->Kind == Kind::Unsigned ? v->Unsigned : v->Integer);
     } else {
-        d.NameColumnWidth = DefaultNameColumnWidth(d, catalogue);
+        d.NameColumnWidth = DefaultNameColumnWidth(d, FCatalogue);
     }
+    return std::move(d);
+}
 
-    return d;
+}  // namespace
+
+ComponentDescription ReadDescription(std::string_view text, const std::vector<CatalogueMessage>& catalogue) {
+    return DescriptionReader(text, catalogue).Read();
 }
