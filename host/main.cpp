@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include <unistd.h>
 
@@ -102,6 +103,9 @@ int main(int argc, char** argv)
         // The script is done, or the person closed every window.
     } catch (const Exception& e) {
         std::cerr << "tamrix-ide: " << e.Message() << "\n";
+        status = ExitScriptFailed;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tamrix-ide: out of memory\n";
         status = ExitScriptFailed;
     }
     Application->OnException = nullptr;
