@@ -7,7 +7,10 @@
 
 #include <dlfcn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,8 +80,30 @@ void BM_LoadToTwoExperts(benchmark::State& state)
 }
 BENCHMARK(BM_LoadToTwoExperts)->Unit(benchmark::kMillisecond);
 
+// The wizard reads and writes back its settings: a settings folder of the benchmark's own, so
+// a person's settings are never touched.
+class TBenchSettings {
+public:
+    TBenchSettings()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tamrix-bench-XXXXXX").string();
+        FPath = ::mkdtemp(pattern.data());
+        ::setenv("TAMRIX_SETTINGS_DIR", FPath.c_str(), 1);
+    }
+    ~TBenchSettings()
+    {
+        ::unsetenv("TAMRIX_SETTINGS_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(FPath, ec);
+    }
+
+private:
+    std::filesystem::path FPath;
+};
+
 void BM_WholeGenerationRun(benchmark::State& state)
 {
+    TBenchSettings settings;
     TQuietServices services;
     void* library = LoadAndInit(&services);
     if (!library) {
