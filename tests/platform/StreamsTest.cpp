@@ -160,3 +160,19 @@ TEST(ResourceStream, ReadsTheModulesBundledData)
         EXPECT_EQ(e.Message(), "Resource TNOSUCHFORM not found");
     }
 }
+
+// Every count the short copies handle, and the ones around them, at unaligned places.
+TEST(CopyBytes, CopiesExactlyTheCountAtAnyOffset)
+{
+    char source[160], target[160], expected[160];
+    for (int i = 0; i < 160; ++i)
+        source[i] = char(i * 7 + 1);
+    for (size_t offset : {0u, 1u, 3u, 13u})
+        for (size_t count = 0; count <= 80; ++count) {
+            std::memset(target, '#', sizeof target);
+            std::memset(expected, '#', sizeof expected);
+            std::memcpy(expected + offset, source + offset, count);
+            CopyBytes(target + offset, source + offset, count);
+            ASSERT_EQ(std::memcmp(target, expected, sizeof target), 0) << "count " << count << " offset " << offset;
+        }
+}
