@@ -11,15 +11,17 @@
 
 namespace {
 
-TComponent* ReadFormData(std::string_view data, TComponent* instance, size_t* consumed)
+TComponent* ReadFormData(std::string_view data, TComponent* instance, size_t* consumed, bool preview = false)
 {
     if (!IsBinaryForm(data)) {
         const std::string binary = ObjectTextToBinary(data);
         TReader reader(binary);
+        reader.SetPreview(preview);
         *consumed = data.size();
         return reader.ReadRootComponent(instance);
     }
     TReader reader(data);
+    reader.SetPreview(preview);
     TComponent* result = reader.ReadRootComponent(instance);
     *consumed = reader.Position();
     return result;
@@ -41,6 +43,12 @@ TComponent* ReadComponent(TStream& stream, TComponent* instance)
         stream.SetPosition(start);
         throw;
     }
+}
+
+TComponent* ReadComponentPreview(std::string_view data, TComponent* instance)
+{
+    size_t consumed = 0;
+    return ReadFormData(data, instance, &consumed, true);
 }
 
 void WriteComponent(TStream& stream, TComponent* instance)

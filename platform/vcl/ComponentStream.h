@@ -15,6 +15,11 @@ class TStream;
 // Raises EReadError, EClassNotFound or EParserError with nothing the reader made left over.
 TComponent* ReadComponent(TStream& stream, TComponent* instance = nullptr);
 
+// Reads a whole stored form (text or binary) into instance as a preview: the form's own class
+// need not be the instance's, and handlers the instance's class lacks stay unbound, so a
+// form shows without the program it belongs to. Errors as ReadComponent's.
+TComponent* ReadComponentPreview(std::string_view data, TComponent* instance);
+
 // Writes instance and its children as a binary form stream at the stream's position.
 void WriteComponent(TStream& stream, TComponent* instance);
 

@@ -285,7 +285,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root)
         const std::string name = ReadStr();
         FPath.Enter(name, className);
         if (root) {
-            if (!SameText(root->ClassName(), className))
+            if (!FPreview && !SameText(root->ClassName(), className))
                 ReadError("A form of class " + className + " cannot be read into a " + root->ClassName(), start);
         } else {
             root = CreateComponent(className, nullptr, start);
@@ -492,7 +492,7 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& prop)
         std::any handler;
         if (value == vaIdent) {
             handler = MethodAddress(FRoot, name);
-            if (!handler.has_value())
+            if (!handler.has_value() && !FPreview)
                 ReadError("Handler " + name + " not found in " + FRoot->ClassName(), start);
         }
         Guarded(*this, start, [&] { SetMethodProp(instance, prop, handler); });

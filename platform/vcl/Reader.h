@@ -31,6 +31,11 @@ public:
     explicit TReader(std::string_view data);
     ~TReader() override;
 
+    // For showing a stored form without the program it belongs to: the root may be of another
+    // class than the one the data names, and a handler the root's class lacks stays unbound.
+    bool Preview() const { return FPreview; }
+    void SetPreview(bool value) { FPreview = value; }
+
     // Byte offset of the next byte to read.
     size_t Position() const { return FPosition; }
     bool AtEnd() const { return FPosition >= FData.size(); }
@@ -107,4 +112,5 @@ private:
     // The property DefineProperties is asked about, and whether a reader took it.
     std::string FDefinedName;
     bool FDefinedRead = false;
+    bool FPreview = false;
 };

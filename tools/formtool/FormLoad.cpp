@@ -31,15 +31,19 @@ std::string RootClassName(std::string_view data)
 std::unique_ptr<TForm> LoadStoredForm(std::string_view data)
 {
     // Read into a form of its own class when this program holds that class (the wizard's
-    // dialogs, with their handlers); otherwise into a plain form, shown as the controls it holds.
+    // dialogs, with their handlers); otherwise, as a preview, into a plain form shown as the
+    // controls it holds, its handlers unbound (a form of a person's project, say).
     const TClass cls = GetClass(RootClassName(data));
-    std::unique_ptr<TForm> form(cls && cls->InheritsFrom(TForm::StaticClassType()) && cls->CanCreate()
-                                    ? static_cast<TForm*>(cls->CreateInstance(Application))
-                                    : new TForm(Application));
-    TMemoryStream stream;
-    stream.Write(data.data(), int32_t(data.size()));
-    stream.Seek(0, soFromBeginning);
-    ReadComponent(stream, form.get());
+    if (cls && cls->InheritsFrom(TForm::StaticClassType()) && cls->CanCreate()) {
+        std::unique_ptr<TForm> form(static_cast<TForm*>(cls->CreateInstance(Application)));
+        TMemoryStream stream;
+        stream.Write(data.data(), int32_t(data.size()));
+        stream.Seek(0, soFromBeginning);
+        ReadComponent(stream, form.get());
+        return form;
+    }
+    auto form = std::make_unique<TForm>(Application);
+    ReadComponentPreview(data, form.get());
     return form;
 }
 

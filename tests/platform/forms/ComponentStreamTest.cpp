@@ -5,6 +5,7 @@
 #include "platform/vcl/Component.h"
 #include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/FormStream.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/MethodTable.h"
 #include "platform/vcl/Reader.h"
 #include "platform/vcl/Streams.h"
@@ -467,6 +468,17 @@ TEST_F(ComponentStream, WrongRootClassIsRejected)
     } catch (const EReadError& e) {
         EXPECT_EQ(e.Message(), "A form of class TTestForm cannot be read into a TTestOrdered at byte 4 while reading Form1");
     }
+}
+
+// A preview takes the form's controls and values into another root and leaves handlers the
+// root's class lacks unbound.
+TEST_F(ComponentStream, PreviewReadsAnotherClassLeavingUnknownHandlersUnbound)
+{
+    TForm form(nullptr);
+    ReadComponentPreview("object Form1: TProjectForm\n  Caption = 'Preview'\n  OnCreate = FormCreate\nend\n", &form);
+    EXPECT_EQ(form.Name(), "Form1");
+    EXPECT_EQ(form.Caption(), "Preview");
+    EXPECT_FALSE(form.OnCreate);
 }
 
 } // namespace

@@ -291,11 +291,24 @@ TEST_F(FormTool, RendersAFormToAPictureOfItsSize)
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(PngSize(Read(P("dlg.png"))), (std::pair<uint32_t, uint32_t>{200, 120}));
 
-    Write(P("bad.txt"), "object Dlg: TNoSuchForm\nend\n");
+    Write(P("bad.txt"), "object Dlg: TForm\n  object X: TNoSuchControl\n  end\nend\n");
     r = RunFormTool("render " + P("bad.txt") + " --png " + P("bad.png"));
     EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_NE(r.output.find("TNoSuchForm"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("TNoSuchControl"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(P("bad.png")));
+}
+
+// A form of a person's project names its own class and handlers, which formtool does not hold:
+// it shows as the controls it holds, its handlers unbound.
+TEST_F(FormTool, RendersAProjectsFormWithoutItsProgram)
+{
+    Write(P("form1.txt"), "object Form1: TForm1\n  ClientHeight = 100\n  ClientWidth = 200\n"
+                          "  OnCreate = FormCreate\n  object Button1: TButton\n    Left = 8\n    Top = 8\n"
+                          "    Width = 75\n    Height = 25\n    Caption = 'OK'\n    OnClick = Button1Click\n"
+                          "  end\nend\n");
+    const Result r = RunFormTool("render " + P("form1.txt") + " --png " + P("form1.png"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(PngSize(Read(P("form1.png"))).first, 200u + 8u) << "the client width and the frame";
 }
 
 TEST_F(FormTool, APictureThatCannotBeWrittenWholeLeavesTheOldOne)
