@@ -1,16 +1,12 @@
 #include "host/DelphiIni.h"
 
 #include "platform/vcl/SysUtils.h"
+#include "platform/win/FileAccess.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Settings.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,43 +31,6 @@ constexpr std::pair<std::string_view, std::string_view> Palette[] = {
     {"Samples", "TGauge;TColorGrid;TSpinButton;TSpinEdit;TDirectoryOutline;TCalendar"},
 };
 
-// Creates path with data unless it exists: the data goes to a temporary file beside it,
-// which is then linked under the name; the link fails, and nothing is replaced, when the
-// name is taken.
-bool CreateNewFile(const fs::path& path, std::string_view data)
-{
-    std::string temporary = path.string() + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        throw EFCreateError("Cannot create file \"" + path.string() + "\": " + std::strerror(errno));
-    auto fail = [&](int error) {
-        close(fd);
-        unlink(temporary.c_str());
-        throw EFCreateError("Cannot write file \"" + path.string() + "\": " + std::strerror(error));
-    };
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, 0666 & ~mask) != 0)
-        fail(errno);
-    for (size_t written = 0; written < data.size();) {
-        const ssize_t n = write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(errno);
-        written += size_t(n);
-    }
-    if (fsync(fd) != 0)
-        fail(errno);
-    close(fd);
-    const bool created = link(temporary.c_str(), path.c_str()) == 0;
-    const int error = errno;
-    unlink(temporary.c_str());
-    if (!created && error != EEXIST)
-        throw EFCreateError("Cannot create file \"" + path.string() + "\": " + std::strerror(error));
-    return created;
-}
-
 } // namespace
 
 std::string DefaultDelphiIni(const fs::path& expertLibrary)
@@ -93,7 +52,10 @@ bool EnsureDelphiIni(const fs::path& expertLibrary)
     const fs::path existing = SettingsFilePath(FileName);
     if (fs::exists(existing, error))
         return false;
-    return CreateNewFile(directory / FileName, DefaultDelphiIni(expertLibrary));
+    bool created = false;
+    if (auto failure = CreateFileAtomically(directory / FileName, DefaultDelphiIni(expertLibrary), created))
+        throw EFCreateError(*failure);
+    return created;
 }
 
 std::vector<TExpertSetting> ExpertSettings()

@@ -11,7 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path)
+{
+    std::string quoted = path.string();
+    quoted.insert(quoted.begin(), '"');
+    quoted.push_back('"');
+    return quoted;
+}
 
 // Writes all of data to fd; false with errno set when it cannot.
 bool WriteAll(int fd, std::string_view data)
@@ -39,6 +45,48 @@ std::optional<std::string> WriteInto(const fs::path& path, std::string_view data
     if (close(fd) != 0 || !written)
         return "Cannot write file " + Quoted(path) + ": " + std::strerror(written ? errno : error);
     return std::nullopt;
+}
+
+// Writes data, synced, to a new temporary file beside path with the given mode (and, when
+// owner is given, its owner and group as far as the process may give them), for the caller
+// to put under path's name; answers why it failed, with no temporary left behind.
+std::optional<std::string> WriteTemporaryBeside(const fs::path& path, std::string_view data, mode_t mode,
+                                                const struct stat* owner, std::string& temporary)
+{
+    temporary = path.string() + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return "Cannot create file " + Quoted(path) + ": " + std::strerror(errno);
+    auto fail = [&](const char* what, int why) -> std::optional<std::string> {
+        close(fd);
+        unlink(temporary.c_str());
+        return std::string("Cannot ") + what + " file " + Quoted(path) + ": " + std::strerror(why);
+    };
+    if (owner) {
+        // The owner first: changing it clears the set-user and set-group bits that the
+        // mode then restores. Only the superuser may give a file away; a group the user
+        // belongs to may still be kept.
+        if (fchown(fd, owner->st_uid, owner->st_gid) != 0)
+            (void)fchown(fd, uid_t(-1), owner->st_gid);
+    }
+    if (fchmod(fd, mode) != 0)
+        return fail("create", errno);
+    if (!WriteAll(fd, data) || fsync(fd) != 0)
+        return fail("write", errno);
+    if (close(fd) != 0) {
+        const int why = errno;
+        unlink(temporary.c_str());
+        return "Cannot write file " + Quoted(path) + ": " + std::strerror(why);
+    }
+    return std::nullopt;
+}
+
+// The mode an ordinary new file gets: 0666 less the umask (mkstemp makes its file private).
+mode_t NewFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace
@@ -122,42 +170,30 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& requested, std:
     if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return "Cannot replace file " + Quoted(path) + ": it is read-only";
 
-    std::string temporary = path.string() + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return "Cannot create file " + Quoted(path) + ": " + std::strerror(errno);
-    auto fail = [&](const char* what, int why) -> std::optional<std::string> {
-        close(fd);
-        unlink(temporary.c_str());
-        return std::string("Cannot ") + what + " file " + Quoted(path) + ": " + std::strerror(why);
-    };
-    mode_t mode = 0;
-    if (replacing) {
-        // The owner first: changing it clears the set-user and set-group bits that the
-        // mode then restores. Only the superuser may give a file away; a group the user
-        // belongs to may still be kept.
-        if (fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)fchown(fd, uid_t(-1), old.st_gid);
-        mode = old.st_mode & 07777;
-    } else {
-        // mkstemp makes the file private; give it the mode an ordinary new file would have.
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (fchmod(fd, mode) != 0)
-        return fail("create", errno);
-    if (!WriteAll(fd, data) || fsync(fd) != 0)
-        return fail("write", errno);
-    if (close(fd) != 0) {
-        const int why = errno;
-        unlink(temporary.c_str());
-        return "Cannot write file " + Quoted(path) + ": " + std::strerror(why);
-    }
+    std::string temporary;
+    if (auto failure = WriteTemporaryBeside(path, data, replacing ? old.st_mode & 07777 : NewFileMode(),
+                                            replacing ? &old : nullptr, temporary))
+        return failure;
     if (rename(temporary.c_str(), path.c_str()) != 0) {
         const int why = errno;
         unlink(temporary.c_str());
         return "Cannot replace file " + Quoted(path) + ": " + std::strerror(why);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> CreateFileAtomically(const fs::path& path, std::string_view data, bool& created)
+{
+    created = false;
+    std::string temporary;
+    if (auto failure = WriteTemporaryBeside(path, data, NewFileMode(), nullptr, temporary))
+        return failure;
+    // Linking fails, and nothing is replaced, when the name is taken meanwhile.
+    const bool linked = link(temporary.c_str(), path.c_str()) == 0;
+    const int why = errno;
+    unlink(temporary.c_str());
+    if (!linked && why != EEXIST)
+        return "Cannot create file " + Quoted(path) + ": " + std::strerror(why);
+    created = linked;
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "platform/vcl/TypInfo.h"
 #include "platform/win/CodePage.h"
 #include "registry/AncestorRegistry.h"
+#include "registry/BuiltInAncestors.h"
 
 namespace {
 
@@ -32,25 +33,18 @@ std::string_view TrimRight(std::string_view s) {
 }  // namespace
 
 std::string AncestorListing() {
-    ResetAncestorRegistry();
-    BuildAncestorRegistry();
+    const TBuiltInAncestors ancestors;
+    TListBox list(nullptr);
+    list.SetSorted(true);
+    TCustomListBox* holder = &list;
+    FILLLIST(&holder);
     std::string out;
-    try {
-        TListBox list(nullptr);
-        list.SetSorted(true);
-        TCustomListBox* holder = &list;
-        FILLLIST(&holder);
-        for (int i = 0; i < list.Items()->Count(); ++i) {
-            const TClassInfo& info = *list.Items()->Objects(i)->ClassType();
-            out += info.ClassName() + " (unit " + info.UnitName() + ")\n";
-            for (const TPropInfo* p : info.Properties())
-                out += "  " + p->Name + " : " + std::string(p->PropType->Name) + "\n";
-        }
-    } catch (...) {
-        FreeAncestorRegistry();
-        throw;
+    for (int i = 0; i < list.Items()->Count(); ++i) {
+        const TClassInfo& info = *list.Items()->Objects(i)->ClassType();
+        out += info.ClassName() + " (unit " + info.UnitName() + ")\n";
+        for (const TPropInfo* p : info.Properties())
+            out += "  " + p->Name + " : " + std::string(p->PropType->Name) + "\n";
     }
-    FreeAncestorRegistry();
     return Windows1252ToUtf8(out);
 }
 
