@@ -50,8 +50,6 @@ char* ComposedText::Put(char* at, const PascalString& literal) {
     return Put(at, "'");
 }
 
-void WriteLineBreak(TIStream& stream) { stream.Write(LineBreak.data(), static_cast<int32_t>(LineBreak.size())); }
-
 std::string FitToWidth(std::string_view text, int width) {
     std::string result(text);
     if (width > 0 && result.size() < static_cast<size_t>(width)) result.resize(static_cast<size_t>(width), ' ');
@@ -75,7 +73,7 @@ void WriteMethod(TIStream& stream, bool DeclarationOnly, bool IsFunction, const 
     ComposedText head(stream);
     char* at = head.Start();
     if (DeclarationOnly) at = head.Put(at, TwoSteps);
-    at = head.Put(at, IsFunction ? "Function  " : "Procedure ");
+    at = head.Put(at, IsFunction ? std::string_view("Function  ") : std::string_view("Procedure "));
     if (!Qualifier.empty()) {
         at = head.Put(at, Qualifier);
         at = head.Put(at, ".");

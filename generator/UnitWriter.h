@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/ide/ToolIntf.h"
 #include "platform/vcl/Streams.h"
@@ -57,6 +58,8 @@ struct PascalString {
 // store can touch it) and hands back: `at = text.Put(at, piece)`, then `text.Write(at)`.
 class ComposedText {
 public:
+    static constexpr size_t ShortStringLength = 255;
+
     explicit ComposedText(TIStream& stream) : FStream(stream) {}
     ComposedText(const ComposedText&) = delete;
     ComposedText& operator=(const ComposedText&) = delete;
@@ -68,7 +71,9 @@ public:
         CopyBytes(at, text.data(), text.size());
         return at + text.size();
     }
-    char* Put(char* at, const char* text) { return Put(at, std::string_view(text)); }
+    // A literal's length is known where it is written, so its copy needs no length test.
+    template <size_t N>
+    char* Put(char* at, const char (&text)[N]) { return Put(at, std::string_view(text, N - 1)); }
     char* Put(char* at, const std::string& text) { return Put(at, std::string_view(text)); }
     char* Put(char* at, const TextPieces& text) {
         for (std::string_view piece : text) at = Put(at, piece);
@@ -84,7 +89,6 @@ public:
     }
 
 private:
-    static constexpr size_t ShortStringLength = 255;
     char* PutInPieces(char* at, std::string_view text);
     // Bytes composed so far, those already sent included.
     size_t Composed(const char* at) const { return FSent + static_cast<size_t>(at - FBuffer); }
@@ -94,16 +98,26 @@ private:
     size_t FSent = 0;
 };
 
-// Writes the pieces joined, as one piece.
+// Writes the pieces joined, as one piece. A text of one piece that fits a short string needs
+// no composing: it is written from where it lies.
 template <typename... Pieces>
 void WriteText(TIStream& stream, const Pieces&... pieces) {
+    if constexpr (sizeof...(Pieces) == 1 && (std::is_convertible_v<const Pieces&, std::string_view> && ...)) {
+        const std::string_view text(pieces...);
+        if (text.size() <= ComposedText::ShortStringLength) {
+            if (!text.empty()) stream.Write(text.data(), static_cast<int32_t>(text.size()));
+            return;
+        }
+    }
     ComposedText text(stream);
     char* at = text.Start();
     ((at = text.Put(at, pieces)), ...);
     text.Write(at);
 }
 
-void WriteLineBreak(TIStream& stream);
+inline void WriteLineBreak(TIStream& stream) {
+    stream.Write(LineBreak.data(), static_cast<int32_t>(LineBreak.size()));
+}
 
 // A line: the pieces joined, then the line break.
 template <typename... Pieces>

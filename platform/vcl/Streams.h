@@ -10,27 +10,47 @@
 
 enum : uint16_t { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
 
-// memcpy for the few bytes a line or a piece of one holds, without the call: two overlapping
-// moves cover every count from 4 to 16. Streams that take text a line at a time use it.
+// memcpy for the few bytes a line or a piece of one holds, without the call and with few
+// branches, as the lengths of consecutive lines follow no pattern a predictor could learn:
+// overlapping moves of 16 bytes cover every count from 16 to 64, of 8 or 4 bytes every count
+// from 4 to 16, and three single bytes every count from 1 to 3. Streams that take text a line
+// at a time use it.
 inline void CopyBytes(char* to, const char* from, size_t count)
 {
-    if (count >= 8 && count <= 16) {
+    struct Sixteen { char bytes[16]; };
+    if (count >= 16) {
+        if (count > 64) {
+            __builtin_memcpy(to, from, count);
+            return;
+        }
+        const size_t last = count - 16;
+        const size_t second = last < 16 ? last : 16, third = last < 32 ? last : 32;
+        Sixteen a, b, c, d;
+        __builtin_memcpy(&a, from, 16);
+        __builtin_memcpy(&b, from + second, 16);
+        __builtin_memcpy(&c, from + third, 16);
+        __builtin_memcpy(&d, from + last, 16);
+        __builtin_memcpy(to, &a, 16);
+        __builtin_memcpy(to + second, &b, 16);
+        __builtin_memcpy(to + third, &c, 16);
+        __builtin_memcpy(to + last, &d, 16);
+    } else if (count >= 8) {
         uint64_t head, tail;
         __builtin_memcpy(&head, from, 8);
         __builtin_memcpy(&tail, from + count - 8, 8);
         __builtin_memcpy(to, &head, 8);
         __builtin_memcpy(to + count - 8, &tail, 8);
-    } else if (count >= 4 && count < 8) {
+    } else if (count >= 4) {
         uint32_t head, tail;
         __builtin_memcpy(&head, from, 4);
         __builtin_memcpy(&tail, from + count - 4, 4);
         __builtin_memcpy(to, &head, 4);
         __builtin_memcpy(to + count - 4, &tail, 4);
-    } else if (count < 4) {
-        for (size_t i = 0; i < count; ++i)
-            to[i] = from[i];
-    } else {
-        __builtin_memcpy(to, from, count);
+    } else if (count > 0) {
+        const char first = from[0], middle = from[count / 2], end = from[count - 1];
+        to[0] = first;
+        to[count / 2] = middle;
+        to[count - 1] = end;
     }
 }
 
