@@ -996,6 +996,7 @@ void TWinControl::Dispatch(TMessage& message)
     case WM_KEYDOWN: case WM_SYSKEYDOWN: { TWMKey m{message}; WMKeyDown(m); return; }
     case WM_KEYUP: case WM_SYSKEYUP: { TWMKey m{message}; WMKeyUp(m); return; }
     case WM_CHAR: { TWMKey m{message}; WMChar(m); return; }
+    case WM_SYSCHAR: { TWMKey m{message}; WMSysChar(m); return; }
     case WM_SETFOCUS: WMSetFocus(message); return;
     case WM_KILLFOCUS: WMKillFocus(message); return;
     case WM_PAINT: WMPaint(message); return;
@@ -1027,6 +1028,11 @@ void TWinControl::WMKeyDown(TWMKey& message)
     uint16_t key = message.CharCode();
     TShiftState shift = KeyboardShiftState();
     FSkipChar = false;
+    // An open menu list has the keyboard; a key it moves or chooses with types nothing.
+    if (TCustomForm* form = GetParentForm(); form && form->MenuDropDown()) {
+        FSkipChar = form->MenuListKey(key);
+        return;
+    }
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
     if (key == 0) {
@@ -1062,10 +1068,26 @@ void TWinControl::WMChar(TWMKey& message)
         return;
     }
     char key = char(message.CharCode());
+    if (TCustomForm* form = GetParentForm(); form && form->MenuDropDown()) {
+        form->MenuListChar(key, false);
+        return;
+    }
     if (OnKeyPress)
         OnKeyPress(this, key);
     if (key)
         KeyPress(key);
+}
+
+void TWinControl::WMSysChar(TWMKey& message)
+{
+    TCustomForm* form = GetParentForm();
+    if (form && form->MenuDropDown()) {
+        form->MenuListChar(char(message.CharCode()), true);
+        return;
+    }
+    if (form && form->DialogChar(char(message.CharCode())))
+        return;
+    DefaultHandler(message.Message);
 }
 
 void TWinControl::WMMouseWheel(TMessage& message)
@@ -1229,6 +1251,19 @@ std::string StripAccelChars(const std::string& text)
         out += text[i];
     }
     return out;
+}
+
+bool IsAccel(char character, const std::string& text)
+{
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return upper(text[i + 1]) == upper(character);
+        ++i;
+    }
+    return false;
 }
 
 void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text)

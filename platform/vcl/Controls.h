@@ -197,6 +197,13 @@ public:
     virtual void PaintTo(TCanvas* canvas, int x, int y);
     virtual void Click();
 
+    // Alt with a character reaches the control whose caption has it as accelerator: whether
+    // the control answers to it, and what it does then. alone is false when another control
+    // of the form answers to the same character: then the control only takes the focus (a
+    // label gives it to its control), and the next press moves on to the other.
+    virtual bool AnswersToAccel(char character) const { return false; }
+    virtual void AccelPressed(bool alone) {}
+
     void GetChildren(const std::function<void(TComponent* child)>& proc) override {}
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
@@ -356,6 +363,8 @@ protected:
     virtual void WMKeyDown(TWMKey& message);
     virtual void WMKeyUp(TWMKey& message);
     virtual void WMChar(TWMKey& message);
+    // A character typed with Alt: the form's accelerators, then the menu bar's.
+    virtual void WMSysChar(TWMKey& message);
     virtual void WMSetFocus(TMessage& message);
     virtual void WMKillFocus(TMessage& message);
     virtual void WMPaint(TMessage& message);
@@ -486,6 +495,9 @@ void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, 
 void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text);
 // The text without its accelerator marks, as DrawAccelText shows it.
 std::string StripAccelChars(const std::string& text);
+// Whether character is the text's accelerator (the character after its first single "&"),
+// letters A to Z in either case.
+bool IsAccel(char character, const std::string& text);
 // The sunken frame of edits, list boxes and grids (nothing for bsNone); answers the area inside.
 TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style);
 // The dotted rectangle around the control part that has the focus.

@@ -9,6 +9,7 @@
 #include "platform/win/VirtualKeys.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -143,7 +144,7 @@ TRect TCustomForm::MenuTitleRect(int index)
     return MenuBarLayout(measure.Canvas(), FMenu, MenuBarRect())[size_t(index)];
 }
 
-void TCustomForm::OpenMenu(int index)
+void TCustomForm::OpenMenu(int index, bool highlightFirst)
 {
     CloseMenu();
     TMenuItem* title = FMenu->Items()->Items(index);
@@ -166,7 +167,97 @@ void TCustomForm::OpenMenu(int index)
     list->SetParent(this);
     BringWindowToTop(list->Handle());
     SetCapture(list->Handle());
+    if (highlightFirst)
+        list->MoveHighlight(1);
     InvalidateRect(Handle(), nullptr);
+}
+
+bool TCustomForm::OpenMenuWithAccel(char character)
+{
+    if (!FMenu)
+        return false;
+    for (int i = 0; i < FMenu->Items()->Count(); ++i) {
+        TMenuItem* title = FMenu->Items()->Items(i);
+        if (title->Visible() && title->Enabled() && IsAccel(character, title->Caption())) {
+            OpenMenu(i, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCustomForm::DialogChar(char character)
+{
+    std::vector<TControl*> answering;
+    ForEachDescendant(this, [&](TControl* c) {
+        if (c != FMenuDropDown && c->Showing() && EnabledChain(c) && c->AnswersToAccel(character))
+            answering.push_back(c);
+        return false;
+    });
+    if (answering.size() == 1) {
+        answering.front()->AccelPressed(true);
+        return true;
+    }
+    if (!answering.empty()) {
+        // The one after the control that has the focus, round to the first.
+        auto holds = [&](TControl* c) {
+            auto* label = dynamic_cast<TCustomLabel*>(c);
+            return c == FActiveControl || (label && label->FocusControl() == FActiveControl && FActiveControl);
+        };
+        auto current = std::find_if(answering.begin(), answering.end(), holds);
+        auto next = current == answering.end() || current + 1 == answering.end() ? answering.begin() : current + 1;
+        (*next)->AccelPressed(false);
+        return true;
+    }
+    return OpenMenuWithAccel(character);
+}
+
+bool TCustomForm::MenuListKey(uint16_t key)
+{
+    TMenuDropDown* list = FMenuDropDown;
+    if (!list)
+        return false;
+    int titles = FMenu ? FMenu->Items()->Count() : 0;
+    int title = FMenu ? FMenu->Items()->IndexOf(list->Title()) : -1;
+    switch (key) {
+    case VK_ESCAPE:
+        CloseMenu();
+        return true;
+    case VK_UP:
+    case VK_DOWN:
+        list->MoveHighlight(key == VK_DOWN ? 1 : -1);
+        return true;
+    case VK_RETURN:
+        list->ChooseHighlighted();
+        return true;
+    case VK_LEFT:
+    case VK_RIGHT: {
+        // The neighbouring title that is shown and enabled, round the bar.
+        int step = key == VK_RIGHT ? 1 : -1;
+        for (int n = 1; title >= 0 && n < titles; ++n) {
+            int i = ((title + step * n) % titles + titles) % titles;
+            TMenuItem* other = FMenu->Items()->Items(i);
+            if (other->Visible() && other->Enabled()) {
+                OpenMenu(i, true);
+                break;
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TCustomForm::MenuListChar(char character, bool alt)
+{
+    TMenuDropDown* list = FMenuDropDown;
+    if (!list)
+        return;
+    if (list->ChooseAccel(character))
+        return;
+    if (alt)
+        OpenMenuWithAccel(character);
 }
 
 void TCustomForm::CloseMenu()

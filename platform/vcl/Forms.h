@@ -97,6 +97,18 @@ public:
 
     // Enter, Esc and Tab for a control of the form; true when the form used the key.
     virtual bool DialogKey(uint16_t key, TShiftState shift);
+    // Alt with a character: the shown, enabled control whose accelerator it is acts (a
+    // button is pressed, a check box toggled, a label's control focused); when several
+    // answer to it, the focus moves to the next of them and none acts. Without one, the menu
+    // bar's title with that accelerator opens. True when something answered.
+    bool DialogChar(char character);
+    // While a menu list is open it has the keyboard: Up and Down move its highlight, Enter
+    // chooses the highlighted entry, Left and Right open the neighbouring titles, Esc closes
+    // it, and an entry's accelerator (with Alt or without) chooses it; Alt with a title's
+    // accelerator opens that title. MenuListKey answers whether the key was one of those
+    // it acts on (its character, if any, is then not typed).
+    bool MenuListKey(uint16_t key);
+    void MenuListChar(char character, bool alt);
     // The visible, enabled button that Enter (default) or Esc (cancel) presses; nullptr
     // when there is none. Buttons tell the form through these.
     TControl* DefaultButton() const;
@@ -138,8 +150,10 @@ private:
     friend class TMainMenu;
     void MenuChanged();
     TRect MenuBarRect() const;
-    void OpenMenu(int index);
+    // highlightFirst: opened from the keyboard, with its first entry highlighted.
+    void OpenMenu(int index, bool highlightFirst = false);
     void CloseMenu();
+    bool OpenMenuWithAccel(char character);
     void PaintMenuBar(TCanvas& canvas);
     TRect Frame() const;
     bool IsWithin(HWND window) const;

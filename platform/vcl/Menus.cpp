@@ -327,6 +327,44 @@ void TMenuDropDown::Highlight(int index)
     Invalidate();
 }
 
+void TMenuDropDown::MoveHighlight(int step)
+{
+    int count = FTitle->Count();
+    if (count == 0)
+        return;
+    int start = FHighlighted >= 0 ? FHighlighted : (step > 0 ? -1 : count);
+    for (int n = 1; n <= count; ++n) {
+        int i = ((start + step * n) % count + count) % count;
+        TMenuItem* item = FTitle->Items(i);
+        if (item->Visible() && !item->IsLine()) {
+            Highlight(i);
+            return;
+        }
+    }
+}
+
+void TMenuDropDown::Choose(int index)
+{
+    TMenuItem* item = index >= 0 && index < FTitle->Count() ? FTitle->Items(index) : nullptr;
+    if (item && item->Visible() && item->Enabled() && !item->IsLine())
+        PostMessage(FForm->Handle(), WM_COMMAND, item->Command(), 0);
+}
+
+void TMenuDropDown::ChooseHighlighted() { Choose(FHighlighted); }
+
+bool TMenuDropDown::ChooseAccel(char character)
+{
+    for (int i = 0; i < FTitle->Count(); ++i) {
+        TMenuItem* item = FTitle->Items(i);
+        if (item->Visible() && item->Enabled() && !item->IsLine() && IsAccel(character, item->Caption())) {
+            Highlight(i);
+            Choose(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TMenuDropDown::Dispatch(TMessage& message)
 {
     switch (message.Msg) {
@@ -347,9 +385,7 @@ void TMenuDropDown::Dispatch(TMessage& message)
         } else if (release) {
             // Released on an entry it chooses it; elsewhere (the release of the press that
             // opened the list, or on a line) the list stays open.
-            TMenuItem* item = index >= 0 ? FTitle->Items(index) : nullptr;
-            if (item && item->Enabled() && !item->IsLine())
-                PostMessage(FForm->Handle(), WM_COMMAND, item->Command(), 0);
+            Choose(index);
         }
         // The list keeps the mouse while it is open, whatever the press or release.
         if (HandleAllocated() && GetCapture() != Handle())

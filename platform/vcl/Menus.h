@@ -137,8 +137,15 @@ public:
     // Where the title's sub-item of that index lies, in client coordinates; empty for an
     // invisible item.
     TRect ItemRect(int index) const;
-    // The sub-item under the mouse, -1 when none.
+    // The sub-item under the mouse (or reached with the arrow keys), -1 when none.
     int Highlighted() const { return FHighlighted; }
+    // Highlights the next (step 1) or previous (-1) shown entry that is not a line, round
+    // the list.
+    void MoveHighlight(int step);
+    // Chooses the highlighted entry, when it is enabled.
+    void ChooseHighlighted();
+    // Chooses the shown, enabled entry with that accelerator; false when none has it.
+    bool ChooseAccel(char character);
     bool CanFocus() const override { return false; }
 
 protected:
@@ -148,6 +155,7 @@ protected:
 private:
     int ItemAt(TPoint point) const;
     void Highlight(int index);
+    void Choose(int index);
 
     TCustomForm* FForm;
     TMenuItem* FTitle;

@@ -49,6 +49,17 @@ void TCustomLabel::Notification(TComponent* component, TOperation operation)
         FFocusControl = nullptr;
 }
 
+bool TCustomLabel::AnswersToAccel(char character) const
+{
+    return FFocusControl && FShowAccelChar && IsAccel(character, Caption());
+}
+
+void TCustomLabel::AccelPressed(bool)
+{
+    if (FFocusControl && FFocusControl->CanFocus())
+        FFocusControl->SetFocus();
+}
+
 TClass TLabel::StaticClassType()
 {
     static const TClassInfo info(
@@ -500,6 +511,14 @@ void TButton::Click()
     TButtonControl::Click();
 }
 
+void TButton::AccelPressed(bool alone)
+{
+    if (alone)
+        Click();
+    else if (CanFocus())
+        SetFocus();
+}
+
 void TButton::KeyDown(uint16_t& key, TShiftState shift)
 {
     if (key == VK_SPACE) {
@@ -635,6 +654,14 @@ void TCustomCheckBox::Click()
     Toggle();
     if (FState == before)
         TButtonControl::Click();
+}
+
+void TCustomCheckBox::AccelPressed(bool alone)
+{
+    if (alone)
+        Click();
+    else if (CanFocus())
+        SetFocus();
 }
 
 void TCustomCheckBox::KeyPress(char& key)

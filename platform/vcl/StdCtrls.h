@@ -46,6 +46,9 @@ public:
     void SetWordWrap(bool value) { FWordWrap = value; }
 
     void Notification(TComponent* component, TOperation operation) override;
+    // Its accelerator focuses FocusControl.
+    bool AnswersToAccel(char character) const override;
+    void AccelPressed(bool alone) override;
 
 protected:
     void Paint() override;
@@ -295,6 +298,9 @@ public:
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult value) { FModalResult = value; }
     void Click() override;
+    // Its accelerator presses it.
+    bool AnswersToAccel(char character) const override { return IsAccel(character, Caption()); }
+    void AccelPressed(bool alone) override;
 
 protected:
     void Paint() override;
@@ -332,6 +338,9 @@ public:
     void SetAllowGrayed(bool value) { FAllowGrayed = value; }
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value) { FAlignment = value; }
+    // Its accelerator clicks it, as a press of the space bar does.
+    bool AnswersToAccel(char character) const override { return IsAccel(character, Caption()); }
+    void AccelPressed(bool alone) override;
 
 protected:
     // Unchecked, checked, then grayed when allowed.

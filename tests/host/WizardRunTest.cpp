@@ -57,6 +57,13 @@ TEST_F(Wizard, TheGalleryOffersTheWizardWithItsCommentAndGivesTheSameUnit)
     EXPECT_EQ(Saved("Blinker.Pas"), Golden);
 }
 
+TEST_F(Wizard, TheKeyboardReachesTheWizardThroughTheHelpMenusAccelerators)
+{
+    auto result = Run.Run(StartedBy("key H alt\nkey T\ntype \"t\"\n"));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(Saved("Blinker.Pas"), Golden);
+}
+
 TEST_F(Wizard, TheProjectsUnitsComeFirstOnTheUsesPage)
 {
     const fs::path dpr = Run.ProjectFolder() / "Project1.dpr";

@@ -208,6 +208,32 @@ TEST_F(Navigation, CreateClosesWithOkAndCancelEscAndCloseWithCancel)
     EXPECT_EQ(Drive("click Next\nexpect SetupPage.PageIndex 1\n"), mrCancel);
 }
 
+TEST_F(Navigation, TheButtonsAnswerToTheirAcceleratorsAndTheLastPageAsksWhichCIsMeant)
+{
+    Drive(R"(
+key P alt
+expect SetupPage.PageIndex 0
+key N alt
+expect SetupPage.PageIndex 1
+key P alt
+expect SetupPage.PageIndex 0
+)");
+    // Cancel and Create share their accelerator: on the last page it only moves the focus
+    // between them, so that a slip of the finger cannot throw the whole session away.
+    EXPECT_EQ(Drive(ToPage(7) + R"(
+key C alt
+expect btnCancel.Focused True
+key C alt
+expect btnCreate.Focused True
+expect TamrixDlg.Visible True
+key Space
+)"),
+              mrOk);
+    Release();
+    // Before it, Cancel is the only one and cancels.
+    EXPECT_EQ(Drive("key N alt\nkey C alt\n"), mrCancel);
+}
+
 TEST_F(Navigation, PagesThreeToFiveKeepNextAsPageTwoLeftIt)
 {
     Drive(ToPage(3) + R"(
