@@ -1,6 +1,7 @@
 #include "host/EditorWindow.h"
 
 #include "host/Ide.h"
+#include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/MethodTable.h"
 
 namespace {
@@ -35,9 +36,9 @@ TClass TEditorWindow::StaticClassType()
     return &info;
 }
 
-TModuleTabs* TEditorWindow::Tabs() const { return static_cast<TModuleTabs*>(FindComponent("Tabs")); }
+TModuleTabs* TEditorWindow::Tabs() const { return StoredComponent<TModuleTabs>(this, "Tabs"); }
 
-TMemo* TEditorWindow::Source() const { return static_cast<TMemo*>(FindComponent("Source")); }
+TMemo* TEditorWindow::Source() const { return StoredComponent<TMemo>(this, "Source"); }
 
 TEditorModule& TEditorWindow::Module(int index)
 {

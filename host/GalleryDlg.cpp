@@ -1,5 +1,6 @@
 #include "host/GalleryDlg.h"
 
+#include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/MethodTable.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -13,13 +14,13 @@ TClass TGalleryDlg::StaticClassType()
     return &info;
 }
 
-TExpertGallery* TGalleryDlg::Experts() const { return static_cast<TExpertGallery*>(FindComponent("Experts")); }
+TExpertGallery* TGalleryDlg::Experts() const { return StoredComponent<TExpertGallery>(this, "Experts"); }
 
 void TGalleryDlg::ExpertsChange(TObject*)
 {
     const int index = Experts()->ItemIndex();
-    static_cast<TLabel*>(FindComponent("Comment"))->SetCaption(index < 0 ? "" : Experts()->Entry(index).Comment);
-    static_cast<TButton*>(FindComponent("OK"))->SetEnabled(index >= 0);
+    StoredComponent<TLabel>(this, "Comment")->SetCaption(index < 0 ? "" : Experts()->Entry(index).Comment);
+    StoredComponent<TButton>(this, "OK")->SetEnabled(index >= 0);
 }
 
 void TGalleryDlg::ExpertsDblClick(TObject*)

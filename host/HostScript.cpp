@@ -3,13 +3,14 @@
 #include "host/Ide.h"
 #include "host/SaveModuleDlg.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/vcl/ComponentStream.h"
 #include "platform/win/CodePage.h"
 
 namespace {
 
 TPoint Centre(const TRect& r) { return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)}; }
 
-TControl* Control(TCustomForm* form, const char* name) { return static_cast<TControl*>(form->FindComponent(name)); }
+TControl* Control(TCustomForm* form, const char* name) { return StoredComponent<TControl>(form, name); }
 
 // What the active modal form must be for a step of a command.
 template <typename T>

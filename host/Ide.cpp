@@ -4,6 +4,7 @@
 #include "host/ModuleName.h"
 #include "host/SaveModuleDlg.h"
 #include "platform/module/Module.h"
+#include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FileUtils.h"
 
@@ -163,7 +164,7 @@ void TIde::UpdateFileMenu()
     // Saving and closing need a module.
     const bool modules = FEditor->ModuleCount() > 0;
     for (const char* name : {"FileSaveItem", "FileSaveAsItem", "FileCloseItem"})
-        static_cast<TMenuItem*>(FMainWindow->FindComponent(name))->SetEnabled(modules);
+        StoredComponent<TMenuItem>(FMainWindow, name)->SetEnabled(modules);
 }
 
 void TIde::RunExpert(TIExpert* expert, const std::string& name)

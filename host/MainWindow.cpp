@@ -2,6 +2,7 @@
 
 #include "host/Ide.h"
 #include "host/Project.h"
+#include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/MethodTable.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -25,8 +26,8 @@ TClass TMainWindow::StaticClassType()
 
 void TMainWindow::ShowProject(const TProject& project)
 {
-    auto* projectLabel = static_cast<TLabel*>(FindComponent("ProjectLabel"));
-    auto* unitsLabel = static_cast<TLabel*>(FindComponent("UnitsLabel"));
+    auto* projectLabel = StoredComponent<TLabel>(this, "ProjectLabel");
+    auto* unitsLabel = StoredComponent<TLabel>(this, "UnitsLabel");
     projectLabel->SetCaption(project.Exists() ? "Project: " + project.File().string()
                                               : "No project; new modules go to " + project.Folder().string());
     std::string units;
@@ -35,7 +36,7 @@ void TMainWindow::ShowProject(const TProject& project)
     unitsLabel->SetCaption(units);
 }
 
-TMenuItem* TMainWindow::HelpMenu() const { return static_cast<TMenuItem*>(FindComponent("HelpMenu")); }
+TMenuItem* TMainWindow::HelpMenu() const { return StoredComponent<TMenuItem>(this, "HelpMenu"); }
 
 void TMainWindow::FileMenuClick(TObject*) { FIde->UpdateFileMenu(); }
 

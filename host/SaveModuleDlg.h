@@ -2,6 +2,7 @@
 // name; a name without a folder is taken from the project folder.
 #pragma once
 
+#include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -11,5 +12,5 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    TEdit* FileName() const { return static_cast<TEdit*>(FindComponent("FileName")); }
+    TEdit* FileName() const { return StoredComponent<TEdit>(this, "FileName"); }
 };

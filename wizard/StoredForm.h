@@ -6,6 +6,7 @@
 #include "platform/module/Module.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Component.h"
+#include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/SysUtils.h"
 
@@ -26,10 +27,7 @@ void RunOnDestroy(TCustomForm* form);
 template <typename T>
 void BindControl(TComponent* form, T*& field, std::string_view name)
 {
-    field = dynamic_cast<T*>(form->FindComponent(name));
-    if (!field)
-        throw EReadError("The stored form " + form->Name() + " has no " + std::string(name) + " of class " +
-                         T::StaticClassType()->ClassName());
+    field = StoredComponent<T>(form, name);
 }
 
 // Gives a bit button or speed button the glyph bundled under that resource name.

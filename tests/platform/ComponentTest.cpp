@@ -1,9 +1,12 @@
 #include "platform/vcl/Classes.h"
+#include "platform/vcl/ComponentStream.h"
+#include "platform/vcl/Controls.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TypInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,30 @@ TEST(Component, NamesAreFoundWithoutRegardToCaseAfterRenamesAndMoves)
     delete button;
     twin->SetName("OKBUTTON");
     EXPECT_EQ(other.FindComponent("okbutton"), twin);
+}
+
+TEST(Component, AStoredFormsComponentIsFoundByNameAndClassOrReportedMissing)
+{
+    TComponent form(nullptr);
+    form.SetName("Dlg");
+    auto* part = new TComponent(&form);
+    part->SetName("Part");
+    EXPECT_EQ(StoredComponent<TComponent>(&form, "PART"), part);
+    struct Case {
+        std::function<void()> Ask;
+        const char* Message;
+    } cases[] = {
+        {[&] { StoredComponent<TComponent>(&form, "Missing"); }, "The stored form Dlg has no Missing of class TComponent"},
+        {[&] { StoredComponent<TControl>(&form, "Part"); }, "The stored form Dlg has no Part of class TControl"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.Ask();
+            ADD_FAILURE() << c.Message;
+        } catch (const EReadError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
+    }
 }
 
 TEST(Component, NamesAreIdentifiersUniqueAmongTheOwners)
