@@ -682,11 +682,6 @@ TModalResult TCustomForm::ShowModal()
 
 bool TCustomForm::DialogKey(uint16_t key, TShiftState shift)
 {
-    // Esc closes an open menu list before it means Cancel.
-    if (key == VK_ESCAPE && FMenuDropDown) {
-        CloseMenu();
-        return true;
-    }
     switch (key) {
     case VK_TAB:
         if (shift.Contains(ssCtrl) || shift.Contains(ssAlt))

@@ -132,11 +132,7 @@ class Accelerators : public ::testing::Test {
 public:
     Accelerators()
     {
-        Form = std::make_unique<TForm>(Application);
-        TMemoryStream stream;
-        stream.Write(DialogForm, int32_t(std::char_traits<char>::length(DialogForm)));
-        stream.Seek(0, soFromBeginning);
-        ReadComponent(stream, Form.get());
+        Form = ReadForm(DialogForm);
         for (const char* name : {"Prev", "Cancel", "Create", "Hidden"})
             Control<TButton>(name)->OnClick = [this, name](TObject*) { Pressed += std::string(name) + " "; };
         for (const char* name : {"FileNew", "FileExit", "HelpAbout", "HelpIndex"})

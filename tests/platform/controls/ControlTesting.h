@@ -1,10 +1,27 @@
-// What the control tests share: painting a control alone into a bitmap, and clicks.
+// What the control tests share: a form read from its text, painting a control alone into a
+// bitmap, and clicks.
 #pragma once
 
+#include "platform/module/Module.h"
+#include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/Streams.h"
 
 #include <memory>
+#include <string>
+
+// A form of the application read from the text of a stored form.
+inline std::unique_ptr<TForm> ReadForm(const std::string& text)
+{
+    auto form = std::make_unique<TForm>(Application);
+    TMemoryStream stream;
+    stream.Write(text.data(), int32_t(text.size()));
+    stream.Seek(0, soFromBeginning);
+    ReadComponent(stream, form.get());
+    return form;
+}
 
 // A bitmap of the control's size with the control painted into it.
 inline std::unique_ptr<TBitmap> Snapshot(TControl& control)

@@ -48,16 +48,6 @@ const char* const MenuForm = "object Main: TForm\n"
                              "  end\n"
                              "end\n";
 
-std::unique_ptr<TForm> ReadForm(const std::string& text)
-{
-    auto form = std::make_unique<TForm>(Application);
-    TMemoryStream stream;
-    stream.Write(text.data(), int32_t(text.size()));
-    stream.Seek(0, soFromBeginning);
-    ReadComponent(stream, form.get());
-    return form;
-}
-
 class MainMenu : public ::testing::Test {
 public:
     MainMenu()
