@@ -1,3 +1,7 @@
+// The controls layer (platform/controls), over graphics, classes, Windows and the run-time
+// library: controls and windowed controls, forms, the screen, the application and its modal
+// loop, and the standard controls built on them.
+//
 // The class library's Controls unit: TControl and TWinControl with their published
 // properties, events, messages, input, focus, alignment and painting; TGraphicControl and
 // TCustomControl with their canvases; THintWindow.

@@ -1,3 +1,7 @@
+// The graphics layer (platform/graphics), over the object layer: colours, graphics objects,
+// bitmaps, pictures and the canvas that draws them; raster/ holds the pixel buffers, font
+// faces and image codecs beneath. It knows nothing of controls.
+//
 // The class library's graphics: colours, fonts, pens, brushes, the canvas, bitmaps and pictures.
 #pragma once
 

@@ -1,3 +1,6 @@
+// The run-time library, the platform's lowest layer (platform/rtl): exceptions, strings and
+// their case rules, formatting and file access, needed by every layer above and needing none.
+//
 // The class library's exception classes. Every error the platform and the system raise
 // derives from Exception and carries its text in Message().
 #pragma once
