@@ -3,12 +3,12 @@
 #include "elastic/KorElastic.h"
 
 #include "elastic/CustBtn.h"
-#include "platform/module/Module.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/module/Module.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,8 +4,8 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Reader.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "elastic/ElasticTypes.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/controls/ExtCtrls.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/win/Messages.h"
 

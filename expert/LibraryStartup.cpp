@@ -1,8 +1,8 @@
 #include "expert/LibraryStartup.h"
 
 #include "expert/Frmdll.h"
-#include "platform/module/Module.h"
 #include "platform/controls/Forms.h"
+#include "platform/module/Module.h"
 #include "registry/AncestorRegistry.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // libFuzzer target: the bitmap reader. Any bytes are a picture or a graphic error; a picture
 // read is written and reads back with its size.
-#include "platform/graphics/Bitmap.h"
 #include "platform/classes/Streams.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <cstddef>

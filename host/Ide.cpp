@@ -3,9 +3,9 @@
 #include "host/DelphiIni.h"
 #include "host/ModuleName.h"
 #include "host/SaveModuleDlg.h"
-#include "platform/module/Module.h"
 #include "platform/classes/ComponentStream.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/module/Module.h"
 #include "platform/rtl/FileUtils.h"
 
 #include <iostream>

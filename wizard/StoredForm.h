@@ -3,11 +3,11 @@
 // OnDestroy while the form object is still whole.
 #pragma once
 
-#include "platform/module/Module.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/ComponentStream.h"
 #include "platform/controls/Forms.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <string>

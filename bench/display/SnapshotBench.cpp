@@ -2,14 +2,14 @@
 // the elastic panel's test forms. The encoder's settings side by side (time and bytes), and
 // one whole snapshot of a shown form (its kept picture encoded and written).
 #include "platform/automation/Automation.h"
-#include "platform/display/Snapshot.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/ComponentStream.h"
-#include "platform/rtl/FileUtils.h"
+#include "platform/classes/Streams.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/classes/Streams.h"
+#include "platform/display/Snapshot.h"
 #include "platform/graphics/raster/PngCodec.h"
+#include "platform/rtl/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 

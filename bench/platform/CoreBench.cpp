@@ -1,8 +1,8 @@
 // Costs of the class-library core that the wizard pays per dialog: reading the palette
 // section of a large settings file, filling a sorted list, walking a class's properties.
 #include "platform/classes/Classes.h"
-#include "platform/controls/ExtCtrls.h"
 #include "platform/classes/IniFiles.h"
+#include "platform/controls/ExtCtrls.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/win/Profile.h"
 

@@ -5,9 +5,9 @@
 // 16-bit window handles.
 #include "platform/classes/ComponentStream.h"
 #include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/classes/Streams.h"
 
 #include <benchmark/benchmark.h>
 

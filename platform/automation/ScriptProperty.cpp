@@ -1,9 +1,9 @@
 #include "platform/automation/ScriptProperty.h"
 
 #include "platform/automation/Automation.h"
+#include "platform/classes/Strings.h"
 #include "platform/controls/Grids.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/classes/Strings.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

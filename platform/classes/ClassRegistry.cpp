@@ -1,8 +1,8 @@
 #include "platform/classes/ClassRegistry.h"
 
 #include "platform/classes/Persistent.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/Persistent.h"
+#include "platform/classes/Streams.h"
 #include "platform/classes/StringList.h"
 #include "platform/classes/Strings.h"
-#include "platform/classes/Streams.h"
 #include "platform/classes/System.h"

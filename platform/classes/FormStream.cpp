@@ -2,8 +2,8 @@
 
 #include "platform/classes/Parser.h"
 #include "platform/classes/Reader.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <charconv>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "platform/classes/IniFiles.h"
 
 #include "platform/classes/Strings.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/Profile.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "platform/classes/Persistent.h"
 
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 TClass TPersistent::StaticClassType()
 {

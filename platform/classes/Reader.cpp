@@ -4,8 +4,8 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/FormStream.h"
 #include "platform/classes/MethodTable.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

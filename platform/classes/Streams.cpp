@@ -1,7 +1,7 @@
 #include "platform/classes/Streams.h"
 
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <cerrno>

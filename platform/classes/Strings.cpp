@@ -2,9 +2,9 @@
 
 #include "platform/classes/Reader.h"
 #include "platform/classes/Streams.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/classes/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 TClass TStrings::StaticClassType()
 {

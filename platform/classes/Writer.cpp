@@ -2,8 +2,8 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/MethodTable.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cmath>
 #include <limits>

@@ -2,8 +2,8 @@
 // buttons, and speed buttons, which are graphic controls that can stay down).
 #pragma once
 
-#include "platform/graphics/Bitmap.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <memory>
 

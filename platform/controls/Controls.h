@@ -7,10 +7,10 @@
 // TCustomControl with their canvases; THintWindow.
 #pragma once
 
-#include "platform/graphics/Canvas.h"
 #include "platform/classes/Classes.h"
-#include "platform/graphics/Font.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
 #include "platform/win/WinUser.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // and the radio group.
 #pragma once
 
-#include "platform/graphics/Picture.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/graphics/Picture.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "platform/controls/Grids.h"
 
 #include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "platform/controls/ScrollBars.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/classes/Writer.h"
 #include "platform/win/VirtualKeys.h"
 
 #include <algorithm>

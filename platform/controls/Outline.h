@@ -1,8 +1,8 @@
 // The class library's Outline unit: the abstract outline and TOutline.
 #pragma once
 
-#include "platform/controls/Grids.h"
 #include "platform/classes/StringList.h"
+#include "platform/controls/Grids.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Every control and form class of the platform is in the class registry from the moment
 // the platform is loaded, so that stored forms, formtool and any module create them by name.
-#include "platform/controls/Buttons.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/controls/Buttons.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Grids.h"

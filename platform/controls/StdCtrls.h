@@ -1,8 +1,8 @@
 // The class library's StdCtrls unit: the abstract standard controls and TLabel.
 #pragma once
 
-#include "platform/controls/Controls.h"
 #include "platform/classes/StringList.h"
+#include "platform/controls/Controls.h"
 
 inline constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
 

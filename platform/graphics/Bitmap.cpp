@@ -1,10 +1,10 @@
 #include "platform/graphics/Bitmap.h"
 
-#include "platform/rtl/FileUtils.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/graphics/raster/BmpCodec.h"
 #include "platform/graphics/raster/PngCodec.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/graphics/Graphic.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/graphics/Graphic.h"
 #include "platform/graphics/raster/FontLibrary.h"
 #include "platform/graphics/raster/PixelBuffer.h"
 #include "platform/graphics/raster/Raster.h"
+#include "platform/rtl/SysUtils.h"
 
 struct TCanvas::State {
     TPen Pen;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/classes/Reader.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/classes/Writer.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 TClass TGraphic::StaticClassType() {
     static const TClassInfo info("TGraphic", "Graphics", TPersistent::StaticClassType(), FactoryOf<TGraphic>(), {});

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "platform/classes/Reader.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/classes/Writer.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 TClass TPicture::StaticClassType() {
     static const TClassInfo info("TPicture", "Graphics", TPersistent::StaticClassType(), FactoryOf<TPicture>(), {});

@@ -1,7 +1,7 @@
 #include "platform/rtl/FileUtils.h"
 
-#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/FileAccess.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "elastic/KorElastic.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/ComponentStream.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/Forms.h"
 #include "platform/classes/FormStream.h"
 #include "platform/classes/Streams.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Forms.h"
 
 #include <gtest/gtest.h>
 

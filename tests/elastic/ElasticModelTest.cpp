@@ -3,8 +3,8 @@
 #include "ElasticFixture.h"
 
 #include "platform/classes/ClassRegistry.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 

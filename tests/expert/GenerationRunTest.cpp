@@ -6,9 +6,9 @@
 
 #include "generator/UnitText.h"
 #include "platform/automation/ScriptRunner.h"
-#include "platform/ide/IStreams.h"
-#include "platform/controls/Forms.h"
 #include "platform/classes/Streams.h"
+#include "platform/controls/Forms.h"
+#include "platform/ide/IStreams.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "platform/classes/Classes.h"
 #include "platform/classes/ComponentStream.h"
+#include "platform/classes/TypInfo.h"
 #include "platform/controls/Controls.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/classes/TypInfo.h"
 
 #include <gtest/gtest.h>
 

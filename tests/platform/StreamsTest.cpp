@@ -1,5 +1,5 @@
-#include "platform/module/Module.h"
 #include "platform/classes/Classes.h"
+#include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
 
 #include "TempSettingsDir.h"

@@ -1,6 +1,6 @@
 #include "platform/classes/Component.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "platform/classes/TypInfo.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/classes/TypInfo.h"
 #include "registry/AncestorRegistry.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/graphics/raster/FontLibrary.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/CodePage.h"
-#include "platform/graphics/raster/FontLibrary.h"
 
 namespace {
 

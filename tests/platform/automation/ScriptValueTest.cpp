@@ -1,6 +1,6 @@
 #include "platform/automation/ScriptValue.h"
-#include "platform/graphics/Colors.h"
 #include "platform/controls/Controls.h"
+#include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/SysUtils.h"
 

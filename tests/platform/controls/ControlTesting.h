@@ -2,12 +2,12 @@
 // bitmap, and clicks.
 #pragma once
 
-#include "platform/module/Module.h"
 #include "platform/classes/ComponentStream.h"
+#include "platform/classes/Streams.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/classes/Streams.h"
+#include "platform/module/Module.h"
 
 #include <memory>
 #include <string>

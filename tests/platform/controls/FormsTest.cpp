@@ -1,7 +1,7 @@
-#include "platform/module/Module.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/VirtualKeys.h"

@@ -1,12 +1,12 @@
 // The main menu of a form: items in a stored form, the bar in the frame, its lists opened
 // and chosen from by mouse input, and automation choosing items as a person would.
 #include "platform/automation/Automation.h"
-#include "platform/module/Module.h"
 #include "platform/classes/ComponentStream.h"
 #include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Menus.h"
-#include "platform/classes/Streams.h"
+#include "platform/module/Module.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/VirtualKeys.h"
 

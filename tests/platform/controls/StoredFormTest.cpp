@@ -1,11 +1,11 @@
 #include "ControlTesting.h"
 
-#include "platform/module/Module.h"
+#include "platform/classes/MethodTable.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Grids.h"
-#include "platform/classes/MethodTable.h"
+#include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Integer properties with named values (colours, cursors) travel by name in stored forms.
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/ComponentStream.h"
-#include "platform/controls/ExtCtrls.h"
 #include "platform/classes/FormStream.h"
 #include "platform/classes/Streams.h"
+#include "platform/controls/ExtCtrls.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>

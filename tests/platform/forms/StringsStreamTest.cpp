@@ -2,8 +2,8 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/ComponentStream.h"
 #include "platform/classes/FormStream.h"
-#include "platform/controls/StdCtrls.h"
 #include "platform/classes/Streams.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>

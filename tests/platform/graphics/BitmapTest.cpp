@@ -7,8 +7,8 @@
 #include <set>
 
 #include "PixelArt.h"
-#include "platform/module/Module.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/rtl/SysUtils.h"
 #include "platform/graphics/raster/BmpCodec.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

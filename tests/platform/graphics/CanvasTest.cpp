@@ -4,8 +4,8 @@
 
 #include "PixelArt.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/graphics/raster/PixelBuffer.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

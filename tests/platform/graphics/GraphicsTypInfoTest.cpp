@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/graphics/Graphics.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/graphics/Graphics.h"
 
 namespace {
 
