@@ -2,8 +2,8 @@
 #include "expert/Experts.h"
 #include "expert/LibraryStartup.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/controls/Forms.h"
+#include "platform/rtl/SysUtils.h"
 
 #define TAMRIX_EXPORT extern "C" __attribute__((visibility("default")))
 

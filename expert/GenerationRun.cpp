@@ -3,7 +3,7 @@
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
 #include "platform/win/International.h"
 #include "wizard/CaptureDescription.h"
 #include "wizard/TamrixDlg.h"

@@ -2,7 +2,7 @@
 
 #include "expert/Frmdll.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
 #include "registry/AncestorRegistry.h"
 
 #include <cstdio>

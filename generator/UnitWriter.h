@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "platform/ide/ToolIntf.h"
-#include "platform/vcl/Streams.h"
+#include "platform/classes/Streams.h"
 
 inline constexpr std::string_view LineBreak = "\r\n";
 inline constexpr std::string_view IndentStep = "  ";

@@ -4,9 +4,9 @@
 #include "host/ModuleName.h"
 #include "host/SaveModuleDlg.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/FileUtils.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/rtl/FileUtils.h"
 
 #include <iostream>
 

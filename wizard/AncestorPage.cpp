@@ -4,7 +4,7 @@
 
 #include "generator/ComponentDescription.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "platform/module/Module.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/controls/Forms.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 
 #include "elastic/KorElastic.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/MethodTable.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/MethodTable.h"
 #include "wizard/MessageCatalogue.h"
 #include "wizard/Newprop.h"
 #include "wizard/StoredForm.h"

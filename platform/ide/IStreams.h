@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ide/ToolIntf.h"
-#include "platform/vcl/Classes.h"
+#include "platform/classes/Classes.h"
 
 // A TIStream over a class-library stream, which it frees with itself when it owns it.
 class TIVCLStreamAdapter : public TIStream {

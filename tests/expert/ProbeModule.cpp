@@ -3,7 +3,7 @@
 // library's globals to the tests.
 #include "expert/Frmdll.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
 
 #define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -4,7 +4,7 @@
 #include "platform/automation/Automation.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ExtCtrls.h"
+#include "platform/controls/ExtCtrls.h"
 
 #include "../platform/TempSettingsDir.h"
 #include "../platform/controls/InputSteps.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/vcl/Graphics.h"
+#include "platform/graphics/Graphics.h"
 #include "tools/icon/ToolkitIcon.h"
 
 int main(int argc, char** argv)

@@ -10,7 +10,7 @@
 
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
-#include "platform/vcl/FileUtils.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/win/International.h"
 #include "tools/tamrix-gen/DescriptionFile.h"
 #include "tools/tamrix-gen/Listings.h"

@@ -5,7 +5,7 @@
 
 #include "platform/ide/IStreams.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <cstdio>
 #include <functional>

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/Streams.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Forms.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/classes/Streams.h"
 
 #include <memory>
 #include <string>

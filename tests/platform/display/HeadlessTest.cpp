@@ -6,8 +6,8 @@
 #include "platform/display/SdlLibrary.h"
 #include "platform/display/SdlWindow.h"
 #include "platform/display/Snapshot.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>

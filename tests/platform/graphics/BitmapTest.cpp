@@ -8,8 +8,8 @@
 
 #include "PixelArt.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
