@@ -4,6 +4,7 @@
 
 #include "generator/ComponentDescription.h"
 #include "platform/module/Module.h"
+#include "platform/rtl/SysUtils.h"
 #include "wizard/Newprop.h"
 
 #include <memory>
@@ -66,10 +67,10 @@ void TTamrixDlg::BitBtn5Click(TObject* Sender)
     auto dialog = std::make_unique<TNewProperty>(Application);
     if (dialog->ShowModal() == mrOk && !dialog->Edit1->Text().empty() && !dialog->Edit2->Text().empty()) {
         const std::string name = dialog->Edit1->Text();
-        const std::string wanted = UpperCaseName(name);
+        // Compared in place, letter by letter: the look runs through every row at each Add.
         int32_t existing = -1;
         for (int32_t row = 1; row < ListMsg->RowCount() && existing < 0; ++row)
-            if (UpperCaseName(ListMsg->Cells(NameCol, row)) == wanted)
+            if (SameText(ListMsg->Cells(NameCol, row), name))
                 existing = row;
         if (existing >= 0) {
             ListMsg->SetRow(existing);

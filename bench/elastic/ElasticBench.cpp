@@ -3,7 +3,8 @@
 // this binary's own operator new. The arrangement is measured twice: once where nothing
 // moves (every SetBounds returns at once), and once on a shown window where every child
 // moves each time, so that each one asks the window system to repaint where it was and
-// where it is.
+// where it is. That one runs with windowless children and with children that have windows
+// of their own (as the wizard's panels have), which move as one batch.
 #include "elastic/KorElastic.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +36,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 struct Scene {
-    Scene(int children, TAlignChild mode, int16_t width, int16_t height)
+    Scene(int children, TAlignChild mode, int16_t width, int16_t height, bool windowed = false)
     {
         Parent.SetBounds(0, 0, 800, 600);
         Panel = new TKorElastic(&Parent);
@@ -47,7 +48,7 @@ struct Scene {
         Panel->SetCaption("Panel");
         Panel->SetCaptionPos(ctTopLeft);
         for (int i = 0; i < children; ++i) {
-            auto* child = new TControl(&Parent);
+            TControl* child = windowed ? new TWinControl(&Parent) : new TControl(&Parent);
             child->SetParent(Panel);
         }
         Bitmap.SetWidth(width);
@@ -94,17 +95,19 @@ void WholePaint(benchmark::State& state, int children, TAlignChild mode, int16_t
 
 // 100 children in a grid panel with a window of its own on a shown top-level window; the
 // caption band changes between two heights, so every child moves at every arrangement.
-void GridOf100ArrangeMovingOnAShownWindow(benchmark::State& state)
+void ArrangeMovingOnAShownWindow(benchmark::State& state, bool windowed)
 {
-    Scene scene(100, alGrid, 514, 400);
+    Scene scene(100, alGrid, 514, 400, windowed);
     scene.Parent.HandleNeeded();
     scene.Panel->HandleNeeded();
     ShowWindow(scene.Parent.Handle(), SW_SHOW);
     if (!IsWindowVisible(scene.Panel->Handle()))
         state.SkipWithError("the panel's window is not shown");
+    const TControl* first = scene.Panel->Controls(0);
+    if (auto* child = dynamic_cast<const TWinControl*>(first); windowed && !(child && child->HandleAllocated()))
+        state.SkipWithError("the children have no windows");
     long allocations = 0;
     int16_t band = 0;
-    const TControl* first = scene.Panel->Controls(0);
     for (auto _ : state) {
         band = int16_t(band == 20 ? 30 : 20);
         const int16_t before = first->Top();
@@ -123,6 +126,11 @@ void GridOf100ArrangeMovingOnAShownWindow(benchmark::State& state)
     ResetWindowSystem();
 }
 
+void GridOf100ArrangeMovingOnAShownWindow(benchmark::State& state) { ArrangeMovingOnAShownWindow(state, false); }
+void GridOf100WindowedArrangeMovingOnAShownWindow(benchmark::State& state)
+{
+    ArrangeMovingOnAShownWindow(state, true);
+}
 void RowOf4OrderAndArrange(benchmark::State& state) { OrderAndArrange(state, 4, alHorizontal, 442, 35); }
 void GridOf100OrderAndArrange(benchmark::State& state) { OrderAndArrange(state, 100, alGrid, 514, 400); }
 void RowOf4Paint(benchmark::State& state) { WholePaint(state, 4, alHorizontal, 442, 35); }
@@ -131,6 +139,7 @@ void GridOf100Paint(benchmark::State& state) { WholePaint(state, 100, alGrid, 51
 BENCHMARK(RowOf4OrderAndArrange);
 BENCHMARK(GridOf100OrderAndArrange);
 BENCHMARK(GridOf100ArrangeMovingOnAShownWindow);
+BENCHMARK(GridOf100WindowedArrangeMovingOnAShownWindow);
 BENCHMARK(RowOf4Paint);
 BENCHMARK(GridOf100Paint);
 

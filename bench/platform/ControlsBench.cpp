@@ -1,11 +1,14 @@
 // A dialog-sized form (520 x 402 client area, about 60 controls): one full repaint into a
-// bitmap, and one click delivered through the message queue.
+// bitmap, and one click delivered through the message queue. A string grid of 10 to 10,000
+// rows, every cell filled, shown at its top: one full paint, which costs what the grid shows.
 #include "platform/controls/Forms.h"
+#include "platform/controls/Grids.h"
 #include "platform/controls/StdCtrls.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -79,6 +82,30 @@ void DeliverClick(benchmark::State& state)
     ResetWindowSystem();
 }
 BENCHMARK(DeliverClick)->Unit(benchmark::kMicrosecond);
+
+void GridPaint(benchmark::State& state)
+{
+    const auto rows = int32_t(state.range(0));
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetClientWidth(420);
+    form->SetClientHeight(240);
+    auto* grid = new TStringGrid(form.get());
+    grid->SetBounds(8, 8, 400, 220);
+    grid->SetColCount(6);
+    grid->SetRowCount(rows);
+    grid->SetParent(form.get());
+    for (int32_t row = 0; row < rows; ++row)
+        for (int32_t col = 0; col < 6; ++col)
+            grid->SetCells(col, row, "R" + std::to_string(row) + "C" + std::to_string(col));
+    TBitmap bitmap;
+    bitmap.SetWidth(form->Width());
+    bitmap.SetHeight(form->Height());
+    for (auto _ : state)
+        grid->PaintTo(bitmap.Canvas(), 0, 0);
+    form.reset();
+    ResetWindowSystem();
+}
+BENCHMARK(GridPaint)->Arg(10)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,9 @@
-// The wizard dialog: creating it from its stored form, a full repaint of each page, and the
+// The wizard dialog: creating it from its stored form, a full repaint of each page, the
 // first entry of the ancestor page (catalogue into the message grid, FILLLIST with the 21
-// built-in ancestors). Settings are read from and written to a directory of the run's own.
+// built-in ancestors), and properties added through the Add button by a script as a person
+// adds them, to a grid of 100 or 2,000 rows. Settings are read from and written to a
+// directory of the run's own.
+#include "platform/automation/ScriptRunner.h"
 #include "platform/display/Snapshot.h"
 #include "platform/module/Module.h"
 #include "registry/BuiltInAncestors.h"
@@ -12,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +80,46 @@ void EnterAncestorPageFirstTime(benchmark::State& state)
     }
 }
 BENCHMARK(EnterAncestorPageFirstTime)->Unit(benchmark::kMicrosecond);
+
+// A script adds ten properties, each through the Add Property dialog, on the shown property
+// page of a grid that holds `rows` properties already; every message the session leaves,
+// repaints included, is delivered. The figure is the cost of one added property, which stays
+// the same however many rows the grid has. The added rows go again between iterations.
+void AddPropertiesByScript(benchmark::State& state)
+{
+    constexpr int Added = 10;
+    const auto rows = int32_t(state.range(0));
+    std::unique_ptr<TTamrixDlg> dialog = Prepared();
+    dialog->SetupPage->SetPageIndex(4);
+    TStringGrid* grid = dialog->ListMsg;
+    grid->SetRowCount(rows + 1);
+    for (int32_t row = 1; row <= rows; ++row) {
+        const std::string cells[] = {"Property" + std::to_string(row), "Integer", "Yes", "Field", "Field", "No"};
+        for (int32_t col = 0; col < 6; ++col)
+            grid->SetCells(col, row, cells[col]);
+    }
+    std::string text;
+    for (int i = 0; i < Added; ++i)
+        text += "click BitBtn5\nclick Edit1\ntype \"Added" + std::to_string(i) +
+                "\"\nclick Edit2\ntype \"Integer\"\nkey Enter\n";
+    const TScript script = TScript::Parse(text, "adds");
+    TAutomation automation;
+    automation.Deliver();
+    std::ostringstream out;
+    for (auto _ : state) {
+        TScriptRunner runner(script, out);
+        runner.Run();
+        automation.Deliver();
+        state.PauseTiming();
+        if (grid->RowCount() != rows + 1 + Added)
+            state.SkipWithError("a property was not added");
+        grid->SetRowCount(rows + 1);
+        automation.Deliver();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * Added);
+}
+BENCHMARK(AddPropertiesByScript)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

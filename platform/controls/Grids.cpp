@@ -7,6 +7,7 @@
 #include "platform/win/VirtualKeys.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -16,70 +17,74 @@ namespace {
 
 // One direction of the grid: the fixed cells first, then the scrolled ones from First on.
 struct TCustomGrid::TAxis {
-    const std::vector<int16_t>* Sizes;
+    const TGridSizes* Sizes;
     int32_t Fixed, First;
     int Line, Start, Extent; // line width, where the cells begin, and how far they may reach
 
-    int Count() const { return int(Sizes->size()); }
-    int Size(int32_t i) const { return (*Sizes)[size_t(i)]; }
+    int32_t Count() const { return Sizes->Count(); }
+    int Size(int32_t i) const { return (*Sizes)[i]; }
+    int32_t FixedCount() const { return std::min(Fixed, Count()); }
+    int FixedExtent() const { return int(Sizes->Extent(0, FixedCount(), Line)); }
+    // How far every cell reaches, scrolled or not.
+    int64_t Total() const { return Sizes->Extent(0, Count(), Line); }
     // Where a cell begins, or -1 when it is scrolled out at the start.
     int Position(int32_t i) const
     {
         if (i >= Fixed && i < First)
             return -1;
-        int at = Start;
-        for (int32_t k = 0; k < Fixed && k < i; ++k)
-            at += Size(k) + Line;
-        for (int32_t k = First; k < i; ++k)
-            at += Size(k) + Line;
-        return at;
+        int64_t at = Start + Sizes->Extent(0, std::min(Fixed, i), Line);
+        if (i > First)
+            at += Sizes->Extent(First, i, Line);
+        return int(std::min<int64_t>(at, INT_MAX));
     }
     int32_t CellAt(int p) const
     {
         if (p < Start)
             return -1;
-        int at = Start;
-        auto step = [&](int32_t k) {
-            at += Size(k) + Line;
-            return p < at;
-        };
-        for (int32_t k = 0; k < Fixed && k < Count(); ++k)
-            if (step(k))
-                return k;
-        for (int32_t k = First; k < Count() && at < Start + Extent; ++k)
-            if (step(k))
-                return k;
-        return -1;
-    }
-    int FixedExtent() const
-    {
-        int at = 0;
-        for (int32_t k = 0; k < Fixed && k < Count(); ++k)
-            at += Size(k) + Line;
-        return at;
+        // The cell that p lies in is the last one that begins at or before p.
+        const int32_t fixed = Sizes->LastFitting(0, p - Start, Line);
+        if (fixed < FixedCount())
+            return fixed;
+        const int base = Start + FixedExtent();
+        const int32_t cell = Sizes->LastFitting(First, p - base, Line);
+        if (cell >= Count() || base + Sizes->Extent(First, cell, Line) >= Start + Extent)
+            return -1;
+        return cell;
     }
     // How many scrolled cells fit wholly from first on.
     int32_t FullyShown(int32_t first) const
     {
-        int room = Extent - FixedExtent(), n = 0;
-        for (int32_t k = first; k < Count(); ++k) {
-            room -= Size(k) + Line;
-            if (room < 0)
-                break;
-            ++n;
-        }
-        return n;
+        return Sizes->LastFitting(first, Extent - FixedExtent(), Line) - first;
     }
     // The largest First that still fills the area to its end.
     int32_t MaxFirst() const
     {
-        int room = Extent - FixedExtent();
-        int32_t first = Count();
-        while (first > Fixed && room - (Size(first - 1) + Line) >= 0) {
-            room -= Size(first - 1) + Line;
-            --first;
-        }
+        const int32_t first = Sizes->FirstFitting(Fixed, Count(), Extent - FixedExtent(), Line);
         return std::max(Fixed, std::min<int32_t>(first, Count() - 1));
+    }
+    // The First, from this one on and at most most, from which cell i shows wholly, or is the
+    // first scrolled cell when it is larger than the area.
+    int32_t FirstShowing(int32_t i, int32_t most) const
+    {
+        if (First >= most)
+            return First;
+        const int32_t first = std::min(Sizes->FirstFitting(First, i + 1, Extent - FixedExtent(), Line), i);
+        return std::min(first, most);
+    }
+    // Calls visit(i, position) for the cells that begin before limit, in order: the fixed
+    // ones, then the scrolled ones from First.
+    template <typename F>
+    void ForEachShown(int limit, F&& visit) const
+    {
+        int at = Start;
+        for (int32_t i = 0; i < FixedCount() && at < limit; ++i) {
+            visit(i, at);
+            at += Size(i) + Line;
+        }
+        for (int32_t i = std::max(First, Fixed); i < Count() && at < limit; ++i) {
+            visit(i, at);
+            at += Size(i) + Line;
+        }
     }
 };
 
@@ -90,8 +95,8 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner)
     SetParentColor(false);
     SetBounds(0, 0, 320, 120);
     SetTabStop(true);
-    FColWidths.assign(5, FDefaultColWidth);
-    FRowHeights.assign(5, FDefaultRowHeight);
+    FColWidths.Resize(5, FDefaultColWidth);
+    FRowHeights.Resize(5, FDefaultRowHeight);
 }
 
 TClass TCustomGrid::StaticClassType()
@@ -128,32 +133,17 @@ bool TCustomGrid::ShowsVertBar() const
 {
     if (FScrollBars != ssVertical && FScrollBars != ssBoth)
         return false;
-    TAxis v = Vert();
-    v.Start = 0;
-    int needed = v.FixedExtent();
-    for (int32_t k = FFixedRows; k < RowCount(); ++k)
-        needed += v.Size(k) + v.Line;
     int room = CellArea().Height();
-    if (FScrollBars == ssBoth) {
-        TAxis h = Horz();
-        int width = h.FixedExtent();
-        for (int32_t k = FFixedCols; k < ColCount(); ++k)
-            width += h.Size(k) + h.Line;
-        if (width > CellArea().Width())
-            room -= ScrollBarSize;
-    }
-    return needed > room;
+    if (FScrollBars == ssBoth && Horz().Total() > CellArea().Width())
+        room -= ScrollBarSize;
+    return Vert().Total() > room;
 }
 
 bool TCustomGrid::ShowsHorzBar() const
 {
     if (FScrollBars != ssHorizontal && FScrollBars != ssBoth)
         return false;
-    TAxis h = Horz();
-    int needed = h.FixedExtent();
-    for (int32_t k = FFixedCols; k < ColCount(); ++k)
-        needed += h.Size(k) + h.Line;
-    return needed > CellArea().Width() - (ShowsVertBar() ? ScrollBarSize : 0);
+    return Horz().Total() > CellArea().Width() - (ShowsVertBar() ? ScrollBarSize : 0);
 }
 
 TRect TCustomGrid::VertBar() const
@@ -241,7 +231,7 @@ void TCustomGrid::SetColCount(int32_t value)
         return;
     if (value <= FFixedCols)
         FFixedCols = value - 1;
-    FColWidths.resize(size_t(value), FDefaultColWidth);
+    FColWidths.Resize(value, FDefaultColWidth);
     SizeChanged();
     KeepCurrentInside();
     Invalidate();
@@ -254,7 +244,7 @@ void TCustomGrid::SetRowCount(int32_t value)
         return;
     if (value <= FFixedRows)
         FFixedRows = value - 1;
-    FRowHeights.resize(size_t(value), FDefaultRowHeight);
+    FRowHeights.Resize(value, FDefaultRowHeight);
     SizeChanged();
     KeepCurrentInside();
     Invalidate();
@@ -290,7 +280,7 @@ int16_t TCustomGrid::ColWidths(int32_t col) const
 {
     if (col < 0 || col >= ColCount())
         IndexOutOfRange();
-    return FColWidths[size_t(col)];
+    return FColWidths[col];
 }
 
 void TCustomGrid::SetColWidths(int32_t col, int16_t width)
@@ -298,9 +288,9 @@ void TCustomGrid::SetColWidths(int32_t col, int16_t width)
     if (col < 0 || col >= ColCount())
         IndexOutOfRange();
     width = std::max<int16_t>(width, 0);
-    if (FColWidths[size_t(col)] == width)
+    if (FColWidths[col] == width)
         return;
-    FColWidths[size_t(col)] = width;
+    FColWidths.Set(col, width);
     KeepCurrentInside();
     Invalidate();
 }
@@ -309,7 +299,7 @@ int16_t TCustomGrid::RowHeights(int32_t row) const
 {
     if (row < 0 || row >= RowCount())
         IndexOutOfRange();
-    return FRowHeights[size_t(row)];
+    return FRowHeights[row];
 }
 
 void TCustomGrid::SetRowHeights(int32_t row, int16_t height)
@@ -317,29 +307,31 @@ void TCustomGrid::SetRowHeights(int32_t row, int16_t height)
     if (row < 0 || row >= RowCount())
         IndexOutOfRange();
     height = std::max<int16_t>(height, 0);
-    if (FRowHeights[size_t(row)] == height)
+    if (FRowHeights[row] == height)
         return;
-    FRowHeights[size_t(row)] = height;
+    FRowHeights.Set(row, height);
     KeepCurrentInside();
     Invalidate();
 }
 
 void TCustomGrid::SetDefaultColWidth(int16_t value)
 {
+    value = std::max<int16_t>(value, 0);
     if (value == FDefaultColWidth)
         return;
     FDefaultColWidth = value;
-    std::fill(FColWidths.begin(), FColWidths.end(), value);
+    FColWidths.Fill(value);
     KeepCurrentInside();
     Invalidate();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int16_t value)
 {
+    value = std::max<int16_t>(value, 0);
     if (value == FDefaultRowHeight)
         return;
     FDefaultRowHeight = value;
-    std::fill(FRowHeights.begin(), FRowHeights.end(), value);
+    FRowHeights.Fill(value);
     KeepCurrentInside();
     Invalidate();
 }
@@ -410,20 +402,25 @@ void TCustomGrid::SetLeftCol(int32_t value)
         OnTopLeftChanged(this);
 }
 
+// Scrolls as little as shows the cell wholly, in one step, however far it is.
 void TCustomGrid::ScrollIntoView(int32_t col, int32_t row)
 {
-    if (row < FTopRow)
+    if (row < FTopRow) {
         SetTopRow(row);
-    else
-        while (FTopRow < MaxTopRow() && row >= FTopRow + std::max(1, VisibleRowCount()))
-            SetTopRow(FTopRow + 1);
+    } else {
+        TAxis v = Vert();
+        v.Extent -= ShowsHorzBar() ? ScrollBarSize : 0;
+        SetTopRow(v.FirstShowing(row, MaxTopRow()));
+    }
     if (FOptions.Contains(goRowSelect))
         return;
-    if (col < FLeftCol)
+    if (col < FLeftCol) {
         SetLeftCol(col);
-    else
-        while (FLeftCol < MaxLeftCol() && col >= FLeftCol + std::max(1, VisibleColCount()))
-            SetLeftCol(FLeftCol + 1);
+    } else {
+        TAxis h = Horz();
+        h.Extent -= ShowsVertBar() ? ScrollBarSize : 0;
+        SetLeftCol(h.FirstShowing(col, MaxLeftCol()));
+    }
 }
 
 void TCustomGrid::FocusCell(int32_t col, int32_t row)
@@ -454,16 +451,14 @@ int32_t TCustomGrid::SizingColumnAt(int16_t x, int16_t y) const
     TAxis v = Vert();
     if (y < v.Start || y >= v.Start + v.FixedExtent())
         return -1;
-    TAxis h = Horz();
-    for (int32_t c = 0; c < ColCount(); ++c) {
-        int start = h.Position(c);
-        if (start < 0)
-            continue;
+    const TAxis h = Horz();
+    int32_t found = -1;
+    h.ForEachShown(x + 3, [&](int32_t c, int start) {
         int edge = start + h.Size(c) + h.Line / 2;
-        if (x >= edge - 2 && x <= edge + 2)
-            return c;
-    }
-    return -1;
+        if (found < 0 && x >= edge - 2 && x <= edge + 2)
+            found = c;
+    });
+    return found;
 }
 
 void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y)
@@ -491,7 +486,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int16_t x, i
         if (int32_t sizing = SizingColumnAt(x, y); sizing >= 0) {
             FSizingCol = sizing;
             FSizingStart = x;
-            FSizingWidth = FColWidths[size_t(sizing)];
+            FSizingWidth = FColWidths[sizing];
         } else {
             // The selection moves before the handlers hear of the press.
             int32_t col = -1, row = -1;
@@ -580,17 +575,17 @@ bool TCustomGrid::DoMouseWheel(int16_t delta, TShiftState shift)
 void TCustomGrid::DefineProperties(TFiler* filer)
 {
     TCustomControl::DefineProperties(filer);
-    auto define = [&](const char* name, std::vector<int16_t>& sizes, const int16_t& standard) {
-        bool custom = std::any_of(sizes.begin(), sizes.end(), [&](int16_t s) { return s != standard; });
+    auto define = [&](const char* name, TGridSizes& sizes, const int16_t& standard) {
+        bool custom = std::any_of(sizes.Sizes().begin(), sizes.Sizes().end(), [&](int16_t s) { return s != standard; });
         filer->DefineProperty(
             name,
             [this, &sizes](TReader* reader) {
                 reader->ReadListBegin();
-                size_t i = 0;
+                int32_t i = 0;
                 while (!reader->EndOfList()) {
                     int32_t value = reader->ReadInteger();
-                    if (i < sizes.size())
-                        sizes[i] = int16_t(std::max(0, value));
+                    if (i < sizes.Count())
+                        sizes.Set(i, int16_t(std::max(0, value)));
                     ++i;
                 }
                 reader->ReadListEnd();
@@ -598,7 +593,7 @@ void TCustomGrid::DefineProperties(TFiler* filer)
             },
             [&sizes](TWriter* writer) {
                 writer->WriteListBegin();
-                for (int16_t s : sizes)
+                for (int16_t s : sizes.Sizes())
                     writer->WriteInteger(s);
                 writer->WriteListEnd();
             },
@@ -625,10 +620,7 @@ void TCustomGrid::Paint()
     canvas->FillRect(cells);
     TAxis h = Horz(), v = Vert();
     bool focused = Focused();
-    auto paintCell = [&](int32_t col, int32_t row) {
-        int x = h.Position(col), y = v.Position(row);
-        if (x < 0 || y < 0 || x >= cells.Right || y >= cells.Bottom)
-            return;
+    auto paintCell = [&](int32_t col, int32_t row, int x, int y) {
         bool fixed = col < FFixedCols || row < FFixedRows;
         TRect r{x, y, x + h.Size(col), y + v.Size(row)};
         TRect withLines{r.Left, r.Top, r.Right + h.Line, r.Bottom + v.Line};
@@ -669,9 +661,10 @@ void TCustomGrid::Paint()
         if (focused && state.Contains(gdFocused) && !FOptions.Contains(goRowSelect))
             PaintFocusRect(canvas, r);
     };
-    for (int32_t row = 0; row < RowCount(); ++row)
-        for (int32_t col = 0; col < ColCount(); ++col)
-            paintCell(col, row);
+    // Only the cells that can be seen: a grid costs what it shows, not what it holds.
+    v.ForEachShown(cells.Bottom, [&](int32_t row, int y) {
+        h.ForEachShown(cells.Right, [&](int32_t col, int x) { paintCell(col, row, x, y); });
+    });
     if (focused && FOptions.Contains(goRowSelect) && FRow >= FFixedRows) {
         int y = v.Position(FRow);
         if (y >= 0 && y < cells.Bottom) {
@@ -743,11 +736,16 @@ TClass TStringGrid::StaticClassType()
     return &info;
 }
 
+// Every row has ColCount cells: a change of rows sizes only the rows that came, one of
+// columns every row.
 void TStringGrid::SizeChanged()
 {
+    const size_t columns = size_t(ColCount());
+    const bool columnsChanged = !FCells.empty() && FCells.front().size() != columns;
+    const size_t kept = columnsChanged ? 0 : std::min(FCells.size(), size_t(RowCount()));
     FCells.resize(size_t(RowCount()));
-    for (auto& row : FCells)
-        row.resize(size_t(ColCount()));
+    for (size_t row = kept; row < FCells.size(); ++row)
+        FCells[row].resize(columns);
 }
 
 const std::string& TStringGrid::Cells(int32_t col, int32_t row) const

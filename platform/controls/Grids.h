@@ -2,6 +2,7 @@
 // selection and scrolling (TCustomGrid), and the grid that holds a string per cell.
 #pragma once
 
+#include "platform/controls/GridSizes.h"
 #include "platform/controls/StdCtrls.h"
 
 #include <string>
@@ -35,10 +36,10 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    int32_t ColCount() const { return int32_t(FColWidths.size()); }
+    int32_t ColCount() const { return FColWidths.Count(); }
     // Values below 1 are taken as 1.
     void SetColCount(int32_t value);
-    int32_t RowCount() const { return int32_t(FRowHeights.size()); }
+    int32_t RowCount() const { return FRowHeights.Count(); }
     void SetRowCount(int32_t value);
     // EInvalidGridOperation unless below ColCount (RowCount).
     int32_t FixedCols() const { return FFixedCols; }
@@ -50,7 +51,8 @@ public:
     void SetColWidths(int32_t col, int16_t width);
     int16_t RowHeights(int32_t row) const;
     void SetRowHeights(int32_t row, int16_t height);
-    // Setting a default gives every column (row) that width (height).
+    // Setting a default gives every column (row) that width (height); sizes are never
+    // negative (a negative one is taken as 0).
     int16_t DefaultColWidth() const { return FDefaultColWidth; }
     void SetDefaultColWidth(int16_t value);
     int16_t DefaultRowHeight() const { return FDefaultRowHeight; }
@@ -121,8 +123,8 @@ private:
     int32_t SizingColumnAt(int16_t x, int16_t y) const;
     bool IsSelected(int32_t col, int32_t row) const;
 
-    std::vector<int16_t> FColWidths;
-    std::vector<int16_t> FRowHeights;
+    TGridSizes FColWidths;
+    TGridSizes FRowHeights;
     int32_t FFixedCols = 1, FFixedRows = 1;
     int16_t FDefaultColWidth = 64, FDefaultRowHeight = 24, FGridLineWidth = 1;
     TGridOptions FOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};

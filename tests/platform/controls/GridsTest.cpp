@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // A property grid as the wizard has it: 6 columns, one title row, whole-row selection,
@@ -164,6 +167,156 @@ TEST(StringGrid, DrawsLinesAndABorderWithTheDefaultOptions)
     grid.SetOptions(grid.Options() + TGridOptions{goDrawFocusSelected});
     auto selected = Snapshot(grid);
     EXPECT_EQ(PixelAt(*selected, 1 + 65 + 10, 1 + 25 + 10), ColorToRGB(clHighlight));
+}
+
+// Row geometry against the rows' heights added up one by one, for grids of rows of varied
+// heights (zero among them), with and without lines and fixed rows, scrolled to several rows:
+// where each row begins, which row a point lies in, how many rows show wholly and how far the
+// grid scrolls.
+TEST(GridGeometry, RowsLieWhereTheirHeightsAddUpToWhereverTheGridIsScrolled)
+{
+    struct Case {
+        std::vector<int16_t> Heights;
+        int16_t Line;
+        int32_t Fixed;
+    };
+    const std::vector<int16_t> even(40, 18);
+    const std::vector<int16_t> varied = {20, 0, 7, 33, 0, 0, 18, 5, 60, 1, 0, 24, 24, 9, 0, 41, 3, 3, 70, 12};
+    const Case cases[] = {{even, 1, 1}, {even, 0, 0}, {varied, 0, 1}, {varied, 1, 2}, {varied, 3, 0}};
+    for (const Case& c : cases) {
+        TStringGrid grid(nullptr);
+        grid.SetBounds(0, 0, 200, 100);
+        grid.SetBorderStyle(bsNone);
+        grid.SetScrollBars(ssNone);
+        grid.SetGridLineWidth(c.Line);
+        grid.SetRowCount(int32_t(c.Heights.size()));
+        grid.SetFixedRows(c.Fixed);
+        for (int32_t r = 0; r < grid.RowCount(); ++r)
+            grid.SetRowHeights(r, c.Heights[size_t(r)]);
+        auto step = [&](int32_t r) { return c.Heights[size_t(r)] + c.Line; };
+        int fixedExtent = 0;
+        for (int32_t r = 0; r < c.Fixed; ++r)
+            fixedExtent += step(r);
+        // The largest top row, from which the rows to the end fit in the area.
+        int32_t lastTop = grid.RowCount();
+        for (int room = 100 - fixedExtent; lastTop > c.Fixed && room - step(lastTop - 1) >= 0; --lastTop)
+            room -= step(lastTop - 1);
+        lastTop = std::max(c.Fixed, std::min(lastTop, grid.RowCount() - 1));
+        grid.SetTopRow(grid.RowCount());
+        EXPECT_EQ(grid.TopRow(), lastTop);
+
+        for (int32_t top = c.Fixed; top <= lastTop; ++top) {
+            SCOPED_TRACE("line " + std::to_string(c.Line) + ", fixed " + std::to_string(c.Fixed) + ", top row " +
+                         std::to_string(top));
+            grid.SetTopRow(top);
+            std::vector<int> tops(size_t(grid.RowCount()), -1);
+            int at = 0;
+            for (int32_t r = 0; r < c.Fixed; ++r, at += step(r - 1))
+                tops[size_t(r)] = at;
+            int32_t whole = 0;
+            for (int32_t r = top; r < grid.RowCount(); ++r, at += step(r - 1)) {
+                tops[size_t(r)] = at;
+                whole += at + step(r) <= 100 ? 1 : 0;
+            }
+            EXPECT_EQ(grid.VisibleRowCount(), whole);
+            for (int32_t r = 0; r < grid.RowCount(); ++r) {
+                const int y = tops[size_t(r)];
+                const TRect expected =
+                    y < 0 ? TRect{} : IntersectRect(TRect{0, y, 64, y + c.Heights[size_t(r)]}, TRect{0, 0, 200, 100});
+                EXPECT_EQ(grid.CellRect(0, r), expected) << "row " << r;
+            }
+            for (int16_t y = 0; y < 100; ++y) {
+                int32_t expected = -1;
+                for (int32_t r = 0; r < grid.RowCount() && expected < 0; ++r)
+                    if (tops[size_t(r)] >= 0 && y >= tops[size_t(r)] && y < tops[size_t(r)] + step(r))
+                        expected = r;
+                int32_t col = 0, row = 0;
+                grid.MouseToCell(10, y, col, row);
+                EXPECT_EQ(row, expected) << "y " << y;
+            }
+        }
+    }
+}
+
+// A row far down comes into view in one scroll, as little as shows it wholly; rows the view
+// does not reach change nothing in the picture.
+TEST(GridGeometry, TheCurrentRowScrollsIntoViewInOneStepAndUnseenRowsCostNoPaint)
+{
+    auto make = [](int32_t rows) {
+        auto grid = std::make_unique<TStringGrid>(nullptr);
+        grid->SetBounds(0, 0, 300, 200);
+        grid->SetScrollBars(ssNone);
+        grid->SetColCount(4);
+        grid->SetRowCount(rows);
+        for (int32_t r = 0; r < rows; ++r)
+            for (int32_t c = 0; c < 4; ++c)
+                grid->SetCells(c, r, r == 0 ? "Title" : "Cell " + std::to_string(c));
+        return grid;
+    };
+    auto few = make(12), many = make(10000);
+    many->SetRowHeights(9990, 60);
+    int moves = 0;
+    many->OnTopLeftChanged = [&](TObject*) { ++moves; };
+    many->SetRow(9995);
+    EXPECT_EQ(moves, 1);
+    const TRect shown = many->CellRect(1, 9995);
+    EXPECT_EQ(shown.Height(), many->RowHeights(9995)) << "wholly shown";
+    const int32_t top = many->TopRow();
+    many->SetTopRow(top - 1);
+    EXPECT_LT(many->CellRect(1, 9995).Height(), many->RowHeights(9995)) << "no row further up would show it";
+    many->SetRow(9999);
+    EXPECT_EQ(many->TopRow(), std::max(top, 9999 - many->VisibleRowCount() + 1));
+    EXPECT_EQ(moves, 3);
+
+    many->SetRow(1);
+    EXPECT_EQ(many->TopRow(), 1);
+    auto picture = Snapshot(*many), expected = Snapshot(*few);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(PixelAt(*picture, x, y), PixelAt(*expected, x, y)) << x << "," << y;
+}
+
+// The string grid's cells follow its size: rows that come are empty, columns that come are
+// empty in every row, and a shrunk column comes back empty.
+TEST(StringGrid, CellsGrowAndShrinkWithRowsAndColumns)
+{
+    TStringGrid grid(nullptr);
+    grid.SetRowCount(3);
+    grid.SetCells(4, 2, "kept");
+    grid.SetRowCount(300);
+    grid.SetCells(1, 299, "new row");
+    grid.SetColCount(7);
+    EXPECT_EQ(grid.Cells(4, 2), "kept");
+    EXPECT_EQ(grid.Cells(1, 299), "new row");
+    EXPECT_EQ(grid.Cells(6, 299), "");
+    grid.SetColCount(2);
+    grid.SetColCount(5);
+    EXPECT_EQ(grid.Cells(4, 2), "");
+    EXPECT_EQ(grid.Cells(1, 299), "new row");
+    EXPECT_THROW(grid.Cells(5, 0), EInvalidGridOperation);
+}
+
+// A height changed after the rows were laid out moves every row below it; a negative
+// default height is taken as none.
+TEST(GridGeometry, AChangedHeightMovesTheRowsBelowIt)
+{
+    TStringGrid grid(nullptr);
+    grid.SetBounds(0, 0, 200, 400);
+    grid.SetBorderStyle(bsNone);
+    grid.SetRowCount(10);
+    EXPECT_EQ(grid.CellRect(1, 5).Top, 5 * 25);
+    grid.SetRowHeights(2, 40);
+    EXPECT_EQ(grid.CellRect(1, 5).Top, 5 * 25 + 16);
+    EXPECT_EQ(grid.CellRect(1, 2).Top, 2 * 25);
+    grid.SetDefaultRowHeight(10);
+    EXPECT_EQ(grid.CellRect(1, 5).Top, 5 * 11);
+    int32_t col = 0, row = 0;
+    grid.MouseToCell(70, 5 * 11 + 3, col, row);
+    EXPECT_EQ(row, 5);
+    grid.SetDefaultRowHeight(-4);
+    EXPECT_EQ(grid.DefaultRowHeight(), 0);
+    grid.MouseToCell(70, 5, col, row);
+    EXPECT_EQ(row, 5) << "rows of no height, one line each";
 }
 
 } // namespace
