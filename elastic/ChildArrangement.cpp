@@ -1,5 +1,6 @@
 // The child order and the placement of the ordered children. Both run at every paint, so
-// they work on the fixed order list and the child list only and never allocate.
+// they work on the fixed order list and the child list only and never allocate (the batch
+// that moves windowed children keeps its memory from one arrangement to the next).
 #include "elastic/KorElastic.h"
 
 #include <algorithm>
@@ -92,6 +93,8 @@ void TKorElastic::ArrangeChildren()
     default: break;
     }
 
+    // Children with windows of their own move as one batch, windowless ones at once.
+    TChildPlacement placement(*this, FOrderCount);
     // A row or column of no children and a grid of no columns or rows have no cells.
     if (cols > 0 && rows > 0) {
         const int16_t totalH = I16(2 * b + 2 * s + (cols - 1) * FChildSpacing);
@@ -131,6 +134,7 @@ void TKorElastic::ArrangeChildren()
             }
         }
     }
+    placement.Apply();
     if (OnResizeChildren)
         OnResizeChildren(this);
 }

@@ -106,6 +106,8 @@ void ArrangeMovingOnAShownWindow(benchmark::State& state, bool windowed)
     const TControl* first = scene.Panel->Controls(0);
     if (auto* child = dynamic_cast<const TWinControl*>(first); windowed && !(child && child->HandleAllocated()))
         state.SkipWithError("the children have no windows");
+    // Once before: the first batch of windows takes its memory, which it keeps.
+    scene.Panel->ArrangeChildren();
     long allocations = 0;
     int16_t band = 0;
     for (auto _ : state) {

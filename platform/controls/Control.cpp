@@ -81,7 +81,7 @@ void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t heigh
         Resize();
 }
 
-bool TControl::ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height)
+bool TControl::ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint)
 {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
         return false;
@@ -91,7 +91,7 @@ bool TControl::ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t he
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (FVisible) {
+    if (FVisible && repaint) {
         InvalidateArea(before);
         InvalidateArea(BoundsRect());
     }

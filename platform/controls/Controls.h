@@ -11,6 +11,7 @@
 #include "platform/classes/TypInfo.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/win/DeferWindowPos.h"
 #include "platform/win/WinUser.h"
 
 #include <functional>
@@ -248,9 +249,10 @@ protected:
     virtual void MouseMove(TShiftState shift, int16_t x, int16_t y);
     virtual void DblClick();
     virtual void Resize();
-    // SetBounds without OnResize: stores the bounds, repaints what changed and realigns the
-    // parent. True when the size changed.
-    bool ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height);
+    // SetBounds without OnResize: stores the bounds, repaints what changed (unless the
+    // window system has, for a control's own window) and realigns the parent. True when the
+    // size changed.
+    bool ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint = true);
     virtual void Paint() {}
     // After the text changed: windowed controls tell their window, an edit fires OnChange.
     virtual void TextChanged();
@@ -292,6 +294,7 @@ private:
 
 class TWinControl : public TControl, public TWindowProcedure {
     friend class TControl;
+    friend class TChildPlacement;
 public:
     explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
     // Children leave first: they are the owner's to destroy, not the parent's.
@@ -417,6 +420,28 @@ private:
     bool FCtl3D = true, FParentCtl3D = true;
     int FAlignLevel = 0;
     bool FSkipChar = false;
+    HDWP FChildPlacement = 0; // the batch that windowed children placed now join
+    bool FChildWindow = false; // the window lies in the parent's window
+};
+
+// A windowed control's children placed as one batch: the windowed ones among them that are
+// given new bounds while it lives move together at Apply, through the window system's
+// deferred positioning (one pass over the windows, one repaint of what they cover and
+// covered), and only then hear of it; windowless ones move at once, as ever. Without Apply
+// (an exception on the way) the windowed children stay where they were. Within a batch of
+// the same control already open it adds nothing: the children move with that one.
+class TChildPlacement {
+public:
+    TChildPlacement(TWinControl& parent, int count);
+    ~TChildPlacement();
+    TChildPlacement(const TChildPlacement&) = delete;
+    TChildPlacement& operator=(const TChildPlacement&) = delete;
+
+    void Apply();
+
+private:
+    TWinControl& FParent;
+    bool FOwnBatch = false;
 };
 
 // The window of a handle, when it is a control's; nullptr otherwise.

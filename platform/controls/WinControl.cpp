@@ -133,6 +133,7 @@ void TWinControl::CreateHandle()
     if (FHandle) // a parent's handle, made on the way, made this one too
         return;
     FHandle = CreateWindowEx(params);
+    FChildWindow = params.Parent != 0;
     for (TControl* control : FControls)
         if (auto* win = dynamic_cast<TWinControl*>(control))
             win->CreateHandle();
@@ -190,6 +191,12 @@ TPoint TWinControl::ClientOrigin() const
 
 void TWinControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t height)
 {
+    // Within the parent's batch even bounds equal to the present ones count: an earlier
+    // place of the same batch may still be waiting.
+    if (FHandle && FParent && FParent->FChildPlacement) {
+        FParent->FChildPlacement = DeferWindowPos(FParent->FChildPlacement, FHandle, left, top, width, height);
+        return;
+    }
     if (left == Left() && top == Top() && width == Width() && height == Height())
         return;
     if (!FHandle) {
@@ -202,6 +209,33 @@ void TWinControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t he
     // The window tells the new bounds back through WM_MOVE and WM_SIZE; the first of them
     // takes all four, so that every handler sees the whole new rectangle.
     MoveWindow(FHandle, left, top, width, height);
+}
+
+TChildPlacement::TChildPlacement(TWinControl& parent, int count) : FParent(parent)
+{
+    if (!parent.FHandle || parent.FChildPlacement)
+        return;
+    parent.FChildPlacement = BeginDeferWindowPos(int16_t(std::clamp(count, 0, int(INT16_MAX))));
+    FOwnBatch = parent.FChildPlacement != 0;
+}
+
+TChildPlacement::~TChildPlacement()
+{
+    if (FOwnBatch) {
+        AbandonDeferWindowPos(FParent.FChildPlacement);
+        FParent.FChildPlacement = 0;
+    }
+}
+
+void TChildPlacement::Apply()
+{
+    if (!FOwnBatch)
+        return;
+    // Closed before the children hear of their moves: what a handler places moves at once.
+    const HDWP batch = FParent.FChildPlacement;
+    FParent.FChildPlacement = 0;
+    FOwnBatch = false;
+    EndDeferWindowPos(batch);
 }
 
 void TWinControl::SetParent(TWinControl* parent)
@@ -232,14 +266,20 @@ void TWinControl::EnabledChanged()
 }
 
 // The window's bounds as they are now, all four taken into the control's fields, whichever
-// message tells of the change: a handler of the move sees the new size too.
+// message tells of the change: a handler of the move sees the new size too. The window
+// system has repainted where the window was and is.
 void TWinControl::UpdateBounds()
 {
     if (!FHandle)
         return;
-    TRect r = GetWindowRect(FHandle);
-    TPoint origin = Parent() && Parent()->FHandle ? ::ClientToScreen(Parent()->FHandle, TPoint{0, 0}) : TPoint{};
-    ChangeBounds(int16_t(r.Left - origin.X), int16_t(r.Top - origin.Y), int16_t(r.Width()), int16_t(r.Height()));
+    TRect r = GetWindowBounds(FHandle);
+    // A top-level window of a control with a parent (a form placed in a control) is placed
+    // on the screen.
+    if (!FChildWindow && Parent() && Parent()->FHandle) {
+        const TPoint origin = ::ClientToScreen(Parent()->FHandle, TPoint{0, 0});
+        r = OffsetRect(r, -origin.X, -origin.Y);
+    }
+    ChangeBounds(int16_t(r.Left), int16_t(r.Top), int16_t(r.Width()), int16_t(r.Height()), false);
 }
 
 void TWinControl::WMMove(TWMMove& message) { UpdateBounds(); }
@@ -270,6 +310,8 @@ void TWinControl::Realign()
 
 void TWinControl::AlignControls(TRect& rect)
 {
+    if (FControls.empty())
+        return;
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
         std::vector<TControl*> list;
         for (TControl* c : FControls)

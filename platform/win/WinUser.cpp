@@ -322,6 +322,12 @@ TRect GetWindowRect(HWND window)
     return Bounds(origin.X, origin.Y, w->Bounds.Width(), w->Bounds.Height());
 }
 
+TRect GetWindowBounds(HWND window)
+{
+    TWindow* w = Find(window);
+    return w ? w->Bounds : TRect{};
+}
+
 TRect GetClientRect(HWND window)
 {
     TWindow* w = Find(window);
@@ -330,11 +336,16 @@ TRect GetClientRect(HWND window)
 
 TPoint ClientToScreen(HWND window, TPoint point)
 {
-    TWindow* w = Find(window);
-    if (!w)
-        return point;
-    TPoint origin = WindowOrigin(*w);
-    return TPoint{origin.X + w->Frame.Left + point.X, origin.Y + w->Frame.Top + point.Y};
+    TWindowSystem& s = System();
+    TClientOrigin& last = s.LastClientOrigin;
+    if (last.Window != window || last.Layout != s.Layout) {
+        TWindow* w = Find(window);
+        if (!w)
+            return point;
+        const TPoint origin = WindowOrigin(*w);
+        last = TClientOrigin{window, s.Layout, TPoint{origin.X + w->Frame.Left, origin.Y + w->Frame.Top}};
+    }
+    return TPoint{last.Origin.X + point.X, last.Origin.Y + point.Y};
 }
 
 TPoint ScreenToClient(HWND window, TPoint point)

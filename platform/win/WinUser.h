@@ -105,6 +105,9 @@ bool IsWindowEnabled(HWND window);
 // changes and WM_SIZE (the client size) when the size changes; repaints what was covered.
 bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
 TRect GetWindowRect(HWND window);   // screen coordinates
+// Where MoveWindow put the window: in its parent's client coordinates (a top-level window's
+// in screen coordinates); empty for no window.
+TRect GetWindowBounds(HWND window);
 TRect GetClientRect(HWND window);   // (0, 0, client width, client height)
 TPoint ClientToScreen(HWND window, TPoint point);
 TPoint ScreenToClient(HWND window, TPoint point);

@@ -66,6 +66,15 @@ struct TClientOnTop {
     TRect Shown;          // the part of the client area within the top-level window
 };
 
+// The screen position of a window's client origin, kept for the window last asked about:
+// the children of one parent ask for their parent's in turn, each as it moves. Valid while
+// Layout is the window system's.
+struct TClientOrigin {
+    HWND Window = 0;
+    uint64_t Layout = 0;
+    TPoint Origin;
+};
+
 struct TWindowSystem {
     // Indexed by handle, grown as handles are handed out: every message, paint request and
     // coordinate mapping finds its windows with one look each.
@@ -85,6 +94,7 @@ struct TWindowSystem {
     // came or went.
     uint64_t Layout = 1;
     TClientOnTop LastClientOnTop;
+    TClientOrigin LastClientOrigin;
 };
 
 inline TWindowSystem& System()

@@ -270,39 +270,49 @@ namespace elastic_test {
 namespace {
 
 // On a shown window an arrangement asks to repaint where each child that moved was and is,
-// and nothing else.
+// and nothing else, whether the children are windowless or move as a batch of windows; the
+// handler of OnResizeChildren finds every child in its new place.
 TEST_F(Arrangement, OnAShownWindowRepaintsWhereEachMovedChildWasAndIs)
 {
     ShowWindow(Parent.Handle(), SW_SHOW);
-    Panel->SetBounds(20, 30, 300, 200);
-    Panel->SetAlignChildren(alGrid);
-    Panel->SetNumCols(3);
-    Panel->SetNumRows(2);
-    const std::vector<TControl*> children = AddChildren(Panel, 5);
-    Paint(Panel);
-    std::vector<TRect> before;
-    for (TControl* child : children)
-        before.push_back(child->BoundsRect());
-    Panel->SetCaptionHeight(int16_t(Panel->CaptionHeight() + 12));
-    ValidateRect(Parent.Handle());
-    Panel->ArrangeChildren();
+    for (bool windowed : {false, true}) {
+        SCOPED_TRACE(windowed ? "windowed children" : "windowless children");
+        TKorElastic* panel = MakePanel(windowed ? "Windowed" : "Windowless");
+        panel->SetBounds(20, 30, 300, 200);
+        panel->SetAlignChildren(alGrid);
+        panel->SetNumCols(3);
+        panel->SetNumRows(2);
+        const std::vector<TControl*> children = AddChildren(panel, 5, windowed);
+        Paint(panel);
+        std::vector<TRect> before;
+        for (TControl* child : children)
+            before.push_back(child->BoundsRect());
+        std::vector<TRect> seen;
+        panel->OnResizeChildren = [&](TObject*) {
+            for (TControl* child : children)
+                seen.push_back(child->BoundsRect());
+        };
+        panel->SetCaptionHeight(int16_t(panel->CaptionHeight() + 12));
+        ValidateRect(Parent.Handle());
+        panel->ArrangeChildren();
 
-    const TPoint client = ::ClientToScreen(Panel->Handle(), TPoint{0, 0});
-    const TRect window = GetWindowRect(Parent.Handle());
-    TRect expected;
-    for (size_t i = 0; i < children.size(); ++i) {
-        ASSERT_NE(children[i]->BoundsRect(), before[i]) << "child " << i << " moved";
-        for (const TRect& r : {before[i], children[i]->BoundsRect()}) {
-            const TRect at = OffsetRect(r, client.X - window.Left, client.Y - window.Top);
-            expected = expected.IsEmpty() ? at
-                                          : TRect{std::min(expected.Left, at.Left), std::min(expected.Top, at.Top),
-                                                  std::max(expected.Right, at.Right),
-                                                  std::max(expected.Bottom, at.Bottom)};
+        const TPoint client = ::ClientToScreen(panel->Handle(), TPoint{0, 0});
+        const TRect window = GetWindowRect(Parent.Handle());
+        TRect expected;
+        ASSERT_EQ(seen.size(), children.size());
+        for (size_t i = 0; i < children.size(); ++i) {
+            ASSERT_NE(children[i]->BoundsRect(), before[i]) << "child " << i << " moved";
+            EXPECT_EQ(seen[i], children[i]->BoundsRect()) << "child " << i << " as the handler saw it";
+            if (windowed)
+                EXPECT_EQ(GetWindowBounds(static_cast<TWinControl*>(children[i])->Handle()),
+                          children[i]->BoundsRect());
+            for (const TRect& r : {before[i], children[i]->BoundsRect()})
+                expected = UnionRect(expected, OffsetRect(r, client.X - window.Left, client.Y - window.Top));
         }
+        TRect update;
+        ASSERT_TRUE(GetUpdateRect(Parent.Handle(), update));
+        EXPECT_EQ(update, expected);
     }
-    TRect update;
-    ASSERT_TRUE(GetUpdateRect(Parent.Handle(), update));
-    EXPECT_EQ(update, expected);
 }
 
 } // namespace

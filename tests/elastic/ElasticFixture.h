@@ -98,12 +98,13 @@ protected:
         return panel;
     }
 
-    // Children of panel, in insertion order, 10 x 10 at (500, 500) so a placed child shows.
-    std::vector<TControl*> AddChildren(TKorElastic* panel, int count)
+    // Children of panel, in insertion order, 10 x 10 at (500, 500) so a placed child shows;
+    // windowed ones have windows of their own.
+    std::vector<TControl*> AddChildren(TKorElastic* panel, int count, bool windowed = false)
     {
         std::vector<TControl*> children;
         for (int i = 0; i < count; ++i) {
-            auto* child = new TControl(&Parent);
+            TControl* child = windowed ? new TWinControl(&Parent) : new TControl(&Parent);
             child->SetBounds(500, 500, 10, 10);
             child->SetParent(panel);
             children.push_back(child);

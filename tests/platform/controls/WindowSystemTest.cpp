@@ -1,4 +1,5 @@
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/DeferWindowPos.h"
 #include "platform/win/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -252,4 +253,103 @@ TEST_F(WindowSystem, FocusMovesWithKillAndSetFocusAndKeysGoToIt)
     DestroyWindow(second);
     EXPECT_EQ(GetFocus(), 0);
     EXPECT_EQ(b.Count(WM_DESTROY), 1);
+}
+
+// A batch of deferred positions repaints what moving the same windows one by one would
+// (their parts within the top-level window only), moves every window before any hears of it,
+// tells each window that moved or changed size once, and leaves alone those that did not.
+TEST_F(WindowSystem, ABatchMovesItsWindowsInOnePassAndRepaintsWhatTheyCoveredAndCover)
+{
+    struct TScene {
+        TRecorder Form, Panel, Children[4];
+        HWND Top = 0, Inner = 0;
+        HWND Child[4] = {};
+    };
+    // The same form twice: one moved window by window, one in a batch.
+    auto make = [&](TScene& s) {
+        s.Top = Make(s.Form, 0, Bounds(50, 40, 300, 200));
+        s.Inner = Make(s.Panel, s.Top, Bounds(10, 10, 260, 160));
+        const TRect places[4] = {Bounds(5, 5, 40, 20), Bounds(50, 5, 40, 20), Bounds(95, 5, 40, 20),
+                                 Bounds(5, 40, 40, 20)};
+        for (int i = 0; i < 4; ++i)
+            s.Child[i] = Make(s.Children[i], s.Inner, places[i]);
+        ValidateRect(s.Top);
+    };
+    // Child 0 moves and grows, 1 only moves (beyond the form's right edge, partly), 2 stays,
+    // 3 goes wholly outside the form.
+    const TRect moves[4] = {Bounds(5, 100, 60, 30), Bounds(250, 5, 40, 20), Bounds(95, 5, 40, 20),
+                            Bounds(500, 300, 40, 20)};
+    TScene single, batched;
+    make(single);
+    for (int i = 0; i < 4; ++i)
+        MoveWindow(single.Child[i], int16_t(moves[i].Left), int16_t(moves[i].Top), int16_t(moves[i].Width()),
+                   int16_t(moves[i].Height()));
+    make(batched);
+    std::optional<TRect> secondSeenByFirst;
+    batched.Children[0].Answer = [&](TMessage& m) {
+        if (m.Msg == WM_MOVE)
+            secondSeenByFirst = GetWindowRect(batched.Child[1]);
+        return false;
+    };
+    HDWP batch = BeginDeferWindowPos(4);
+    for (int i = 0; i < 4 && batch; ++i)
+        batch = DeferWindowPos(batch, batched.Child[i], int16_t(moves[i].Left), int16_t(moves[i].Top),
+                               int16_t(moves[i].Width()), int16_t(moves[i].Height()));
+    ASSERT_NE(batch, 0);
+    EXPECT_TRUE(EndDeferWindowPos(batch));
+
+    TRect expected, update;
+    ASSERT_TRUE(GetUpdateRect(single.Top, expected));
+    ASSERT_TRUE(GetUpdateRect(batched.Top, update));
+    EXPECT_EQ(update, expected);
+    ASSERT_TRUE(secondSeenByFirst);
+    EXPECT_EQ(*secondSeenByFirst, GetWindowRect(batched.Child[1])) << "moved before the first heard of its move";
+    const int moved[4] = {1, 1, 0, 1}, sized[4] = {1, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(GetWindowBounds(batched.Child[i]), moves[i]) << i;
+        EXPECT_EQ(batched.Children[i].Count(WM_MOVE), moved[i]) << i;
+        EXPECT_EQ(batched.Children[i].Count(WM_SIZE), sized[i]) << i;
+        EXPECT_EQ(batched.Children[i].Got.size(), single.Children[i].Got.size()) << i;
+    }
+    const TMessage* size = batched.Children[0].Last(WM_SIZE);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->LParam, MakeLong(60, 30));
+    EXPECT_EQ(batched.Children[1].Last(WM_MOVE)->LParam, MakeLong(250, 5));
+}
+
+// A batch that cannot go on is dropped whole; a window gone before the end is passed over;
+// a handler may place windows of its own in a batch of theirs while another ends.
+TEST_F(WindowSystem, ABatchIsDroppedAtAWrongWindowAndPassesOverWindowsThatWent)
+{
+    TRecorder form, panel, other, a, b, c;
+    HWND top = Make(form, 0, Bounds(0, 0, 300, 200));
+    HWND inner = Make(panel, top, Bounds(0, 0, 200, 100));
+    HWND first = Make(a, inner, Bounds(0, 0, 10, 10));
+    HWND stranger = Make(other, top, Bounds(0, 0, 10, 10));
+    EXPECT_EQ(BeginDeferWindowPos(-1), 0);
+    EXPECT_FALSE(EndDeferWindowPos(0));
+
+    HDWP batch = DeferWindowPos(BeginDeferWindowPos(2), first, 20, 20, 10, 10);
+    ASSERT_NE(batch, 0);
+    EXPECT_EQ(DeferWindowPos(batch, stranger, 30, 30, 10, 10), 0) << "another parent";
+    EXPECT_FALSE(EndDeferWindowPos(batch)) << "dropped";
+    EXPECT_EQ(DeferWindowPos(BeginDeferWindowPos(1), 999, 0, 0, 1, 1), 0) << "no window";
+    EXPECT_EQ(GetWindowBounds(first), Bounds(0, 0, 10, 10));
+
+    HWND second = Make(b, inner, Bounds(20, 0, 10, 10));
+    HWND grandchild = Make(c, second, Bounds(0, 0, 5, 5));
+    // The second window's size handler places its own child in a batch of its own.
+    b.Answer = [&](TMessage& m) {
+        if (m.Msg == WM_SIZE)
+            EXPECT_TRUE(EndDeferWindowPos(DeferWindowPos(BeginDeferWindowPos(1), grandchild, 1, 1, 5, 5)));
+        return false;
+    };
+    batch = BeginDeferWindowPos(2);
+    batch = DeferWindowPos(batch, first, 40, 0, 10, 10);
+    batch = DeferWindowPos(batch, second, 60, 0, 20, 20);
+    DestroyWindow(first);
+    EXPECT_TRUE(EndDeferWindowPos(batch));
+    EXPECT_EQ(GetWindowBounds(second), Bounds(60, 0, 20, 20));
+    EXPECT_EQ(GetWindowBounds(grandchild), Bounds(1, 1, 5, 5));
+    EXPECT_FALSE(EndDeferWindowPos(batch)) << "ended";
 }
