@@ -36,6 +36,13 @@ TSdlVideo::TSdlVideo() : FSdl(Sdl())
         FSdl.QuitSubSystem(SDL_INIT_VIDEO);
         throw ESdlError("no display: " + reason);
     }
+    // On X a window's picture goes to the server as it is (shared memory). Through a GL
+    // texture, SDL's default, every program that shows a window would load the GL driver
+    // and its compiler threads and tear them down again at exit, which is most of what
+    // closing the IDE costs. SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+    const char* driver = FSdl.GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "x11")
+        FSdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 TSdlVideo::~TSdlVideo()

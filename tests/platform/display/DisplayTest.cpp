@@ -1,5 +1,6 @@
 // The display on a real X server (Xvfb): a top-level window of the window system shown in
 // an SDL window, clicked, typed into and dragged by its caption through xdotool.
+#include "LoadedLibraries.h"
 #include "XvfbServer.h"
 
 #include "platform/display/Display.h"
@@ -7,6 +8,7 @@
 #include "platform/win/WinUser.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,6 +87,10 @@ TEST_F(DisplayOnX, ShowsAWindowAndTakesAPersonsInput)
         shot = FServer.Screenshot(Bounds(100, 80, 200, 120));
         return shot.size() == 200u * 120 && shot[5 * 200 + 5] == Caption && shot[60 * 200 + 100] == Face;
     })) << "the window's picture on the screen";
+    // It went to the X server as it is: no GL driver was loaded for it, whose threads and
+    // teardown would be most of what leaving a program costs.
+    for (const char* gl : {"libGL.", "libGLX", "libEGL"})
+        EXPECT_THAT(LoadedLibraries(), testing::Not(testing::Contains(testing::HasSubstr(gl)))) << gl;
 
     // A click lands at its client point.
     ASSERT_TRUE(FServer.XdoTool({"mousemove", "--sync", "150", "130", "click", "1"}));

@@ -9,10 +9,11 @@
 #include "platform/display/SdlWindow.h"
 #include "platform/display/Snapshot.h"
 
+#include "LoadedLibraries.h"
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include <link.h>
 #include <unistd.h>
 #include <png.h>
 
@@ -27,19 +28,6 @@ namespace {
 std::filesystem::path TempFile(const std::string& name)
 {
     return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
-}
-
-// The file names of every object the dynamic loader has mapped into this process.
-std::vector<std::string> LoadedLibraries()
-{
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name ? info->dlpi_name : "");
-            return 0;
-        },
-        &names);
-    return names;
 }
 
 TEST(Headless, FormsShownClickedAndSnapshottedLeaveTheWindowingLibraryUnloaded)
