@@ -43,17 +43,25 @@ std::unique_ptr<TForm> MakeForm(TButton*& button)
     return form;
 }
 
-void FullRepaint(benchmark::State& state)
+// Paints control (of form, or the form itself) into a bitmap of the form's size at every
+// iteration; the form goes afterwards.
+void PaintEachIteration(benchmark::State& state, std::unique_ptr<TForm> form, TControl& control)
 {
-    TButton* button = nullptr;
-    auto form = MakeForm(button);
     TBitmap bitmap;
     bitmap.SetWidth(form->Width());
     bitmap.SetHeight(form->Height());
     for (auto _ : state)
-        form->PaintTo(bitmap.Canvas(), 0, 0);
+        control.PaintTo(bitmap.Canvas(), 0, 0);
     form.reset();
     ResetWindowSystem();
+}
+
+void FullRepaint(benchmark::State& state)
+{
+    TButton* button = nullptr;
+    auto form = MakeForm(button);
+    TForm& painted = *form;
+    PaintEachIteration(state, std::move(form), painted);
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -97,13 +105,7 @@ void GridPaint(benchmark::State& state)
     for (int32_t row = 0; row < rows; ++row)
         for (int32_t col = 0; col < 6; ++col)
             grid->SetCells(col, row, "R" + std::to_string(row) + "C" + std::to_string(col));
-    TBitmap bitmap;
-    bitmap.SetWidth(form->Width());
-    bitmap.SetHeight(form->Height());
-    for (auto _ : state)
-        grid->PaintTo(bitmap.Canvas(), 0, 0);
-    form.reset();
-    ResetWindowSystem();
+    PaintEachIteration(state, std::move(form), *grid);
 }
 BENCHMARK(GridPaint)->Arg(10)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
