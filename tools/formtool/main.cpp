@@ -106,13 +106,13 @@ int main(int argc, char** argv)
             return ViewForm(viewFile);
         return ExitBadInput;
     } catch (const TToolFailure& failure) {
-        std::cerr << "formtool: " << EscapeControlChars(failure.Message) << "\n";
+        std::cerr << "formtool: " << EscapeForTerminal(failure.Message) << "\n";
         return failure.Status;
     } catch (const std::bad_alloc&) {
         std::cerr << "formtool: out of memory\n";
         return ExitReadWrite;
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << EscapeControlChars(e.Message()) << "\n";
+        std::cerr << "formtool: " << EscapeForTerminal(e.Message()) << "\n";
         return ExitBadInput;
     }
 }

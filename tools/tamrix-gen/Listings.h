@@ -12,8 +12,3 @@
 std::string AncestorListing();
 std::string MessageListing(const std::vector<CatalogueMessage>& catalogue);
 std::string StyleFlagListing();
-
-// A message or listing made safe for a terminal: control characters, and bytes that are not
-// UTF-8, appear as \xHH escapes (a backslash as \\), so that no input can send the terminal a
-// command.
-std::string EscapeForTerminal(std::string_view text);

@@ -11,6 +11,7 @@
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
 #include "platform/vcl/FileUtils.h"
+#include "platform/vcl/SysUtils.h"
 #include "platform/win/International.h"
 #include "tools/tamrix-gen/DescriptionFile.h"
 #include "tools/tamrix-gen/Listings.h"
