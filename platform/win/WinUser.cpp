@@ -76,6 +76,7 @@ struct TWindowSystem {
     TTracking Tracking;
     std::vector<TWindowObserver*> Observers;
     std::vector<TInputSource*> Sources;
+    bool Exhausted = false; // the last wait found that no input can come
     std::array<bool, 256> KeysDown{};
     TPoint Cursor;
     TLastPress LastPress;
@@ -941,10 +942,15 @@ void WaitMessage()
             else if (state == TInputState::isIdle)
                 any = true;
         }
-        if (!any)
+        if (!any) {
+            s.Exhausted = true;
             throw EInputExhausted("No more input can come: every window waits for input that no one will give");
+        }
     }
+    s.Exhausted = false;
 }
+
+bool InputExhausted() { return System().Exhausted; }
 
 bool GetMessage(TMsg& msg)
 {

@@ -163,6 +163,9 @@ bool GetMessage(TMsg& msg);
 // Asks the input sources until a message is waiting. EInputExhausted when none is waiting
 // and no source can deliver any more.
 void WaitMessage();
+// Whether the last wait ended so, in EInputExhausted: the window system's own word, which an
+// exception of that class raised by anyone else does not change.
+bool InputExhausted();
 // Calls the procedure of the message's window. After WM_PAINT the window counts as painted.
 intptr_t DispatchMessage(TMsg& msg);
 // What every window does with a message its procedure leaves: hit testing, moving and
