@@ -2,6 +2,7 @@
 
 #include "elastic/CustBtn.h"
 
+#include "platform/module/Module.h"
 #include "platform/vcl/ClassRegistry.h"
 #include "platform/vcl/Reader.h"
 #include "platform/vcl/SysUtils.h"
@@ -232,23 +233,11 @@ void TKorElastic::WriteOrder(TWriter* writer)
     writer->WriteListEnd();
 }
 
+void RegisterElasticClasses() { RegisterModuleClasses({TKorElastic::StaticClassType(), TCustBtn::StaticClassType()}); }
+
 namespace {
 
-// Stored forms, formtool and every module that links the panel find it by class name.
-struct TRegisterElastic {
-    TRegisterElastic()
-    {
-        try {
-            RegisterClasses({TKorElastic::StaticClassType(), TCustBtn::StaticClassType()});
-        } catch (const Exception&) {
-            // Another module registered a class of that name first; that one serves.
-        }
-    }
-    ~TRegisterElastic()
-    {
-        UnRegisterClass(TKorElastic::StaticClassType());
-        UnRegisterClass(TCustBtn::StaticClassType());
-    }
-} RegisterElasticAtLoad;
+// A module without a main block of its own (a program) has the classes from its start.
+const bool RegisteredAtLoad = (RegisterElasticClasses(), true);
 
 } // namespace

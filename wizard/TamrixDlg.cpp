@@ -189,26 +189,15 @@ void TTamrixDlg::SetupPagePageChanged(TObject* Sender)
     }
 }
 
+void RegisterWizardClasses()
+{
+    RegisterElasticClasses();
+    RegisterModuleClasses({TTamrixDlg::StaticClassType(), TNewProperty::StaticClassType()});
+}
+
 namespace {
 
-// Stored forms and formtool find both dialogs by their class names.
-struct TRegisterWizardDialogs {
-    static constexpr TClass (*Classes[])() = {&TTamrixDlg::StaticClassType, &TNewProperty::StaticClassType};
-    TRegisterWizardDialogs()
-    {
-        for (auto cls : Classes) {
-            try {
-                RegisterClass(cls());
-            } catch (const Exception&) {
-                // Another module registered a class of that name first; that one serves.
-            }
-        }
-    }
-    ~TRegisterWizardDialogs()
-    {
-        for (auto cls : Classes)
-            UnRegisterClass(cls());
-    }
-} RegisterWizardDialogsAtLoad;
+// A module without a main block of its own (a program) has the classes from its start.
+const bool RegisteredAtLoad = (RegisterWizardClasses(), true);
 
 } // namespace

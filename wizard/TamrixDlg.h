@@ -116,3 +116,8 @@ private:
 
     bool FIncludePathRead = false;
 };
+
+// Stored forms and formtool find both dialogs (and the panel they are laid out with) by class
+// name: registered with the module's classes, once. The main block of a library that holds
+// the wizard calls it; a program has it from its start.
+void RegisterWizardClasses();
