@@ -1,7 +1,8 @@
 // The wizard dialog: creating it from its stored form, a full repaint of each page, and the
 // first entry of the ancestor page (catalogue into the message grid, FILLLIST with the 21
-// built-in ancestors). Settings are read from and written to a directory of the run's own.
+// built-in ancestors, a project's units into the unit list). Settings are read from and written to a directory of the run's own.
 #include "platform/display/Snapshot.h"
+#include "platform/ide/ToolIntf.h"
 #include "platform/module/Module.h"
 #include "registry/BuiltInAncestors.h"
 #include "wizard/TamrixDlg.h"
@@ -75,6 +76,45 @@ void EnterAncestorPageFirstTime(benchmark::State& state)
     }
 }
 BENCHMARK(EnterAncestorPageFirstTime)->Unit(benchmark::kMicrosecond);
+
+// A host whose project names many units, each twice in another letter case: every name is
+// looked up among those listed before it.
+class TManyUnits : public TIToolServices {
+public:
+    explicit TManyUnits(int16_t count) : FCount(count) {}
+    HWND MainWindowHandle() override { return 0; }
+    int16_t HostUnitCount() override { return FCount; }
+    std::string HostUnitName(int16_t index) override
+    {
+        return (index % 2 ? "UNIT" : "Unit") + std::to_string(index / 2);
+    }
+    bool OpenNewModule(const std::string&, TIStream*, TIStream*, uint8_t) override { return false; }
+
+private:
+    int16_t FCount;
+};
+
+void EnterAncestorPageWithProjectUnits(benchmark::State& state)
+{
+    TManyUnits host(int16_t(state.range(0)));
+    HostServices = &host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<TTamrixDlg>(Application);
+        dialog->SetupPage->SetPageIndex(1);
+        dialog->VCLName->SetText("TBlinker");
+        dialog->CompFileName->SetText("Blinker");
+        state.ResumeTiming();
+        dialog->SetupPage->SetPageIndex(2);
+        benchmark::DoNotOptimize(dialog->UnitList->Items()->Count());
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+    HostServices = nullptr;
+}
+// The most units the expert interface can count.
+BENCHMARK(EnterAncestorPageWithProjectUnits)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
