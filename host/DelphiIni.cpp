@@ -2,10 +2,9 @@
 
 #include "platform/vcl/SysUtils.h"
 #include "platform/win/FileAccess.h"
-#include "platform/win/Profile.h"
+#include "platform/win/ProfileDocument.h"
 #include "platform/win/Settings.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -58,20 +57,41 @@ bool EnsureDelphiIni(const fs::path& expertLibrary)
     return created;
 }
 
-std::vector<TExpertSetting> ExpertSettings()
+namespace {
+
+constexpr const char* ExpertsSection = "Experts";
+
+TExpertSettings ReadExpertSettings(const TProfileDocument& doc, const fs::path& settingsDirectory)
 {
-    const std::string file = SettingsFilePath(FileName).string();
-    // Key names first, then each value; paths may be longer than a short string.
-    std::vector<char> keys(8192);
-    int16_t length = GetPrivateProfileString("Experts", nullptr, "", keys.data(), int16_t(keys.size()), file.c_str());
-    std::vector<TExpertSetting> settings;
-    for (const char* key = keys.data(); key < keys.data() + length && *key; key += std::strlen(key) + 1) {
-        std::vector<char> value(4096);
-        GetPrivateProfileString("Experts", key, "", value.data(), int16_t(value.size()), file.c_str());
-        fs::path library = value.data();
+    TExpertSettings settings;
+    for (const auto& [key, value] : doc.Entries(ExpertsSection)) {
+        fs::path library = value;
+        if (key.empty()) {
+            settings.Problems.push_back("An expert entry of the settings has no key, and is left out: \"=" +
+                                        library.string() + "\".");
+            continue;
+        }
         if (!library.empty() && library.is_relative())
-            library = SettingsDirectory() / library;
-        settings.push_back({key, library});
+            library = settingsDirectory / library;
+        settings.Entries.push_back({key, library});
     }
+    return settings;
+}
+
+} // namespace
+
+TExpertSettings ReadExpertSettings(std::string_view text, const fs::path& settingsDirectory)
+{
+    return ReadExpertSettings(TProfileDocument::Parse(text), settingsDirectory);
+}
+
+TExpertSettings ExpertSettings()
+{
+    std::string failure;
+    // The whole section, every value whole: no buffer cuts a list or a path.
+    const TProfileDocument doc = TProfileDocument::Load(SettingsFilePath(FileName), failure);
+    TExpertSettings settings = ReadExpertSettings(doc, SettingsDirectory());
+    if (!failure.empty())
+        settings.Problems.push_back("The settings file is left unread: " + failure + ".");
     return settings;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text of the default file: the standard palette pages, the component library and, in
@@ -23,5 +24,14 @@ struct TExpertSetting {
     std::string Key;
     std::filesystem::path Library;
 };
-// The entries of [Experts], in the order of the file; none when the file is missing.
-std::vector<TExpertSetting> ExpertSettings();
+struct TExpertSettings {
+    // Every entry with a key, in the order of the file (of a key given twice, the first).
+    std::vector<TExpertSetting> Entries;
+    // What was left out, each a sentence: an entry without a key, a file that was refused.
+    std::vector<std::string> Problems;
+};
+// The [Experts] section of a settings file's text, read whole.
+TExpertSettings ReadExpertSettings(std::string_view text, const std::filesystem::path& settingsDirectory);
+// The same of "Delphi.ini" in the settings directory: no entries when the file is missing;
+// a file that cannot be read, is no regular file, is too large or binary is a problem.
+TExpertSettings ExpertSettings();

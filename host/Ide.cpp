@@ -7,7 +7,10 @@
 #include "platform/vcl/ComponentStream.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FileUtils.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/SysUtils.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace fs = std::filesystem;
@@ -61,22 +64,71 @@ TIde::TIde(TOptions options)
 
 TIde::~TIde()
 {
-    // The experts and their libraries go first: windows of theirs are owned by the IDE's.
+    // The experts and their libraries go first: windows of theirs are owned by the IDE's. A
+    // destructor opens no window: what fails goes to standard error.
+    if (!FClosingReports)
+        FClosingReports.emplace();
     FLibraries.reset();
     delete FEditor;
     delete FMainWindow;
     Application->SetHandle(0);
 }
 
+namespace {
+
+// A message box shows a short string; standard error has the whole text.
+std::string ShownLine(const std::string& text)
+{
+    return text.size() <= 255 ? text : text.substr(0, 252) + "...";
+}
+
+} // namespace
+
 void TIde::Report(const std::string& text)
 {
-    if (FOptions.Headless && FOptions.Errors)
-        *FOptions.Errors << "tamrix-ide: " << text << std::endl;
+    const bool waiting = FPendingReports || FClosingReports;
+    if ((FOptions.Headless || waiting) && FOptions.Errors)
+        *FOptions.Errors << "tamrix-ide: " << EscapeForTerminal(text) << std::endl;
     if (FPendingReports) {
         FPendingReports->push_back(text);
         return;
     }
-    MessageDlg(Application, text, Title, mtError, TMsgDlgButtons{mbOK});
+    if (FClosingReports) {
+        FClosingReports->push_back(text);
+        return;
+    }
+    MessageDlg(Application, ShownLine(text), Title, mtError, TMsgDlgButtons{mbOK});
+}
+
+void TIde::ShowReports(const std::vector<std::string>& reports)
+{
+    if (reports.size() <= 1) {
+        for (const std::string& text : reports)
+            MessageDlg(Application, ShownLine(text), Title, mtError, TMsgDlgButtons{mbOK});
+        return;
+    }
+    // Several: one box that says how many, with a list of them below its text.
+    std::unique_ptr<TForm> box(CreateMessageDialog(
+        Application, "The IDE met " + std::to_string(reports.size()) + " problems, each written to standard error:",
+        Title, mtError, TMsgDlgButtons{mbOK}));
+    auto* problems = new TListBox(box.get());
+    problems->SetName("Problems");
+    TControl* text = StoredComponent<TControl>(box.get(), "Message");
+    TControl* ok = StoredComponent<TControl>(box.get(), "OK");
+    constexpr int Width = 560, Rows = 10;
+    const int top = text->Top() + text->Height() + 12;
+    const int height = Rows * problems->ItemHeight() + 4;
+    problems->SetBounds(int16_t(text->Left()), int16_t(top), int16_t(Width), int16_t(height));
+    problems->SetParent(box.get());
+    problems->Items()->BeginUpdate();
+    for (const std::string& report : reports)
+        problems->Items()->Add(ShownLine(report));
+    problems->Items()->EndUpdate();
+    box->SetClientWidth(int16_t(std::max<int>(box->ClientWidth(), text->Left() + Width + 16)));
+    ok->SetBounds(int16_t((box->ClientWidth() - ok->Width()) / 2), int16_t(top + height + 12), ok->Width(),
+                  ok->Height());
+    box->SetClientHeight(int16_t(ok->Top() + ok->Height() + 12));
+    box->ShowModal();
 }
 
 void TIde::Start()
@@ -86,7 +138,10 @@ void TIde::Start()
     } catch (const Exception& e) {
         Report("The settings file cannot be written: " + e.Message());
     }
-    for (const TExpertSetting& setting : ExpertSettings()) {
+    const TExpertSettings settings = ExpertSettings();
+    for (const std::string& problem : settings.Problems)
+        Report(problem);
+    for (const TExpertSetting& setting : settings.Entries) {
         if (setting.Library.empty())
             Report("The expert entry " + setting.Key + " of the settings names no library.");
         else
@@ -96,8 +151,8 @@ void TIde::Start()
     FMainWindow->Show();
     std::vector<std::string> reports = std::move(*FPendingReports);
     FPendingReports.reset();
-    for (const std::string& text : reports)
-        MessageDlg(Application, text, Title, mtError, TMsgDlgButtons{mbOK});
+    // One box for everything the start met, not a box for each.
+    ShowReports(reports);
 }
 
 void TIde::Run()
@@ -106,32 +161,68 @@ void TIde::Run()
         Application->HandleMessage();
 }
 
+void TIde::Close()
+{
+    if (!FLibraries || FClosingReports)
+        return;
+    FClosingReports.emplace();
+    FLibraries->Unload();
+    const std::vector<std::string> reports = *FClosingReports;
+    if (FOptions.Headless)
+        return;
+    try {
+        ShowReports(reports);
+    } catch (const EInputExhausted&) {
+        // Nobody is left to read it; standard error has it.
+    }
+}
+
 HWND TIde::MainWindowHandle() { return FMainWindow->Handle(); }
 
 namespace {
 
 std::string Named(const std::string& name) { return "The expert \"" + name + "\""; }
 
+// What of an expert is called, for the line its crash leaves.
+std::string Operation(const char* operation, const std::string& name)
+{
+    return std::string(operation) + " of the expert \"" + name + "\"";
+}
+
+// Texts of the expert interface are short strings: a longer answer is cut there.
+std::string ShortString(std::string text)
+{
+    if (text.size() > 255)
+        text.resize(255);
+    return text;
+}
+
 } // namespace
+
+bool TIde::Call(const TExpertLibraries::TEntry& entry, const std::string& operation, const std::string& who,
+                const std::function<void()>& call)
+{
+    return CallExpert({entry.Library.string(), operation}, who, [this](const std::string& text) { Report(text); },
+                      call);
+}
 
 void TIde::AddHelpItems()
 {
-    TReport report = [this](const std::string& text) { Report(text); };
     TMenuItem* help = FMainWindow->HelpMenu();
     for (const TExpertLibraries::TEntry& entry : FLibraries->Experts()) {
         TIExpert* expert = entry.Expert;
         std::string name = "an expert of " + entry.Library.string(), text;
         uint8_t style = 0, state = 0;
         // An expert that fails to describe itself is left out.
-        if (!CallExpert("An expert of " + entry.Library.string(), report, [&] {
-                name = expert->ExpertName();
+        if (!Call(entry, "ExpertName of an expert", "An expert of " + entry.Library.string(), [&] {
+                name = ShortString(expert->ExpertName());
                 style = expert->ExpertStyle();
             }))
             continue;
         if (style != esStandard)
             continue;
-        if (!CallExpert(Named(name), report, [&] {
-                text = expert->ExpertMenuText();
+        if (!Call(entry, Operation("ExpertMenuText", name), Named(name), [&] {
+                text = ShortString(expert->ExpertMenuText());
                 state = expert->ExpertState();
             }))
             continue;
@@ -143,19 +234,19 @@ void TIde::AddHelpItems()
         auto* item = new TMenuItem(FMainWindow);
         item->SetCaption(text);
         item->SetEnabled(state & esEnabled);
-        item->OnClick = [this, expert, name](TObject*) { RunExpert(expert, name); };
+        item->OnClick = [this, entry, name](TObject*) { RunExpert(entry, name); };
         help->Add(item);
-        FHelpItems.push_back({item, expert});
+        FHelpItems.push_back({item, entry, name});
     }
 }
 
 void TIde::UpdateExpertStates()
 {
-    TReport report = [this](const std::string& text) { Report(text); };
-    for (auto& [item, expert] : FHelpItems) {
+    for (const THelpItem& help : FHelpItems) {
         uint8_t state = 0;
-        CallExpert(Named(StripAccelChars(item->Caption())), report, [&] { state = expert->ExpertState(); });
-        item->SetEnabled(state & esEnabled);
+        Call(help.Expert, Operation("ExpertState", help.Name), Named(help.Name),
+             [&] { state = help.Expert.Expert->ExpertState(); });
+        help.Item->SetEnabled(state & esEnabled);
     }
 }
 
@@ -167,30 +258,32 @@ void TIde::UpdateFileMenu()
         StoredComponent<TMenuItem>(FMainWindow, name)->SetEnabled(modules);
 }
 
-void TIde::RunExpert(TIExpert* expert, const std::string& name)
+void TIde::RunExpert(const TExpertLibraries::TEntry& entry, const std::string& name)
 {
-    CallExpert(Named(name), [this](const std::string& text) { Report(text); }, [&] { expert->Execute(); });
+    const std::string outer = FRunningLibrary;
+    FRunningLibrary = entry.Library.string();
+    Call(entry, Operation("Execute", name), Named(name), [&] { entry.Expert->Execute(); });
+    FRunningLibrary = outer;
 }
 
 void TIde::NewItem()
 {
-    TReport report = [this](const std::string& text) { Report(text); };
     auto gallery = MakeForm<TGalleryDlg>();
-    std::vector<std::pair<TIExpert*, std::string>> offered;
+    std::vector<std::pair<TExpertLibraries::TEntry, std::string>> offered;
     for (const TExpertLibraries::TEntry& entry : FLibraries->Experts()) {
         TIExpert* expert = entry.Expert;
         TGalleryEntry item;
         uint8_t style = 0, state = 0;
         HBITMAP glyph = 0;
-        if (!CallExpert("An expert of " + entry.Library.string(), report, [&] {
-                item.Name = expert->ExpertName();
+        if (!Call(entry, "ExpertName of an expert", "An expert of " + entry.Library.string(), [&] {
+                item.Name = ShortString(expert->ExpertName());
                 style = expert->ExpertStyle();
             }))
             continue;
         if (style != esForm)
             continue;
-        if (!CallExpert(Named(item.Name), report, [&] {
-                item.Comment = expert->ExpertComment();
+        if (!Call(entry, Operation("ExpertComment", item.Name), Named(item.Name), [&] {
+                item.Comment = ShortString(expert->ExpertComment());
                 state = expert->ExpertState();
                 glyph = expert->ExpertGlyph();
             }))
@@ -206,7 +299,7 @@ void TIde::NewItem()
             }
         }
         item.Enabled = state & esEnabled;
-        offered.push_back({expert, item.Name});
+        offered.push_back({entry, item.Name});
         gallery->Experts()->Add(std::move(item));
     }
     TModalResult result;
@@ -224,7 +317,7 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
 {
     // The name becomes a file in the project folder: it must lead nowhere else.
     if (std::string problem = ModuleNameProblem(moduleName); !problem.empty()) {
-        Report("The module name \"" + ShownModuleName(moduleName) + "\" is refused: " + problem + ".");
+        Report("The module name \"" + ShownModuleName(ShownLine(moduleName)) + "\" is refused: " + problem + ".");
         return false;
     }
     if (FEditor->IndexOf(moduleName) >= 0) {
@@ -236,19 +329,32 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
         return false;
     }
     // The whole text now: the stream goes when this call returns. The IDE has no form
-    // designer, so a form stream is not read.
+    // designer, so a form stream is not read. No unit comes near the limit; a stream that
+    // goes beyond it (or never ends) is refused before it fills the memory.
     std::string text;
-    bool read = CallExpert("The source stream of " + moduleName, [this](const std::string& t) { Report(t); }, [&] {
-        char buffer[65536];
-        for (;;) {
-            const int32_t n = source->Read(buffer, int32_t(sizeof buffer));
-            if (n <= 0)
-                break;
-            text.append(buffer, std::min<size_t>(size_t(n), sizeof buffer));
-        }
-    });
+    bool tooLarge = false;
+    const TExpertCall where{FRunningLibrary.empty() ? "that handed it over" : FRunningLibrary,
+                            "reading the source stream of " + moduleName};
+    bool read = CallExpert(where, "The source stream of " + moduleName, [this](const std::string& t) { Report(t); },
+                           [&] {
+                               char buffer[65536];
+                               while (!tooLarge) {
+                                   const int32_t n = source->Read(buffer, int32_t(sizeof buffer));
+                                   if (n <= 0)
+                                       break;
+                                   const size_t count = std::min<size_t>(size_t(n), sizeof buffer);
+                                   tooLarge = count > ModuleSourceLimit - text.size();
+                                   if (!tooLarge)
+                                       text.append(buffer, count);
+                               }
+                           });
     if (!read)
         return false;
+    if (tooLarge) {
+        Report("The module " + moduleName + " is refused: its source is larger than " + ShownSize(ModuleSourceLimit) +
+               ".");
+        return false;
+    }
     TEditorModule module;
     module.Name = moduleName;
     if (!(flags & cmUnNamed))
@@ -284,6 +390,21 @@ std::optional<fs::path> TIde::AskWhere(const TEditorModule& module)
     return file;
 }
 
+std::string TIde::ReplaceQuestion(const fs::path& target) const
+{
+    // A link (or a folder on the way) that leads out of the project folder replaces a file
+    // there: the question names that file.
+    std::error_code realError, folderError;
+    const fs::path real = fs::weakly_canonical(target, realError);
+    const fs::path folder = fs::weakly_canonical(FProject.Folder(), folderError);
+    const fs::path relative = real.lexically_relative(folder);
+    const bool outside = relative.empty() || *relative.begin() == "..";
+    if (!realError && !folderError && outside && real != fs::absolute(target).lexically_normal())
+        return "\"" + target.string() + "\" leads to \"" + real.string() +
+               "\", outside the project folder. Replace that file?";
+    return "\"" + target.string() + "\" already exists. Replace it?";
+}
+
 bool TIde::SaveModule(int index, bool askWhere)
 {
     fs::path target = FEditor->Module(index).File;
@@ -297,13 +418,14 @@ bool TIde::SaveModule(int index, bool askWhere)
     std::error_code error;
     const bool own = module.Saved && target == module.File;
     if (!own && fs::exists(target, error) &&
-        MessageDlg(Application, "\"" + target.string() + "\" already exists. Replace it?", "Confirm", mtConfirmation,
-                   TMsgDlgButtons{mbYes, mbNo}) != mrYes)
+        MessageDlg(Application, ReplaceQuestion(target), "Confirm", mtConfirmation, TMsgDlgButtons{mbYes, mbNo}) !=
+            mrYes)
         return false;
     const std::string text = FEditor->ModuleText(index);
     try {
         WriteFileAtomically(target, text);
     } catch (const Exception& e) {
+        FFailedSaves.push_back(e.Message());
         Report(e.Message());
         return false;
     }
@@ -317,7 +439,8 @@ bool TIde::SaveModule(int index, bool askWhere)
             FProject.AddUnit(fs::path(saved.Name).stem().string(), (inside ? relative : target).string());
             FMainWindow->ShowProject(FProject);
         } catch (const Exception& e) {
-            Report("The module " + saved.Name + " cannot be added to the project: " + e.Message());
+            FFailedSaves.push_back("The module " + saved.Name + " cannot be added to the project: " + e.Message());
+            Report(FFailedSaves.back());
         }
     }
     return true;
