@@ -3,7 +3,7 @@
 // error; a project that reads keeps reading once the unit is added, with exactly that unit
 // more, whenever the file name can stand in a Pascal string.
 #include "host/Project.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cstddef>
 #include <cstdint>

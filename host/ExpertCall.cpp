@@ -1,6 +1,6 @@
 #include "host/ExpertCall.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/WinUser.h"
 
 #include <csignal>

@@ -3,12 +3,12 @@
 #include "host/DelphiIni.h"
 #include "host/ModuleName.h"
 #include "host/SaveModuleDlg.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,8 +1,8 @@
 #include "platform/module/Module.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <string>

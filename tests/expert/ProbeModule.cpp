@@ -5,9 +5,9 @@
 #include "elastic/KorElastic.h"
 #include "expert/Frmdll.h"
 #include "expert/LibraryStartup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Forms.h"
 #include "wizard/Newprop.h"
 #include "wizard/TamrixDlg.h"
 

@@ -10,8 +10,8 @@
 
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/International.h"
 #include "tools/tamrix-gen/DescriptionFile.h"
 #include "tools/tamrix-gen/Listings.h"

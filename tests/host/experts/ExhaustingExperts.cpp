@@ -2,7 +2,7 @@
 // no more input could come: it must not end the IDE.
 #include "TestExpert.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 EXPERT_ENTRY bool INITEXPERT0012(TIToolServices*, TExpertRegisterProc, TExpertTerminateProc*)
 {

@@ -5,7 +5,7 @@
 #include "TestExpert.h"
 
 #include "platform/automation/ScriptError.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cstring>
 
