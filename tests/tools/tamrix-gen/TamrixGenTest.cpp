@@ -38,9 +38,10 @@ protected:
         return Dir / name;
     }
 
-    // Runs the tool with a settings folder of the test's own and no SOURCE_DATE_EPOCH unless given.
-    Result Run(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = "cd '" + Dir.string() + "' && env -u SOURCE_DATE_EPOCH TAMRIX_SETTINGS_DIR='" +
+    // Runs the tool with a settings folder of the test's own and no SOURCE_DATE_EPOCH unless given;
+    // shell runs before it (a limit to set).
+    Result Run(const std::string& arguments, const std::string& environment = "", const std::string& shell = "") {
+        const std::string command = "cd '" + Dir.string() + "' && " + shell + " env -u SOURCE_DATE_EPOCH TAMRIX_SETTINGS_DIR='" +
                                     (Dir / "settings").string() + "' " + environment + " '" TAMRIX_BINARY_DIR
                                     "/bin/tamrix-gen' " + arguments + " >out.txt 2>err.txt";
         int status = std::system(command.c_str());
@@ -67,6 +68,16 @@ TEST_F(TamrixGen, WritesTheOutputFile) {
     EXPECT_EQ(ReadFile(Dir / "Blinker.Pas"), ReadFile(Golden));
     for (const auto& entry : fs::directory_iterator(Dir))
         EXPECT_FALSE(entry.path().filename().string().starts_with("Blinker.Pas.")) << "temporary file left behind";
+}
+
+// Beyond the file size limit the write fails with a message and status 1, not by a signal,
+// and leaves no temporary file behind.
+TEST_F(TamrixGen, AnOutputBeyondTheFileSizeLimitIsAFailedWrite) {
+    Result r = Run("--output Blinker.Pas '" + Example + "'", "", "ulimit -f 1 &&");
+    EXPECT_EQ(r.Status, 1) << r.Err;
+    EXPECT_NE(r.Err.find("File too large"), std::string::npos) << r.Err;
+    for (const auto& entry : fs::directory_iterator(Dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Blinker.Pas")) << entry.path();
 }
 
 TEST_F(TamrixGen, TakesTheDateFromTheEnvironmentAndTheSettings) {
