@@ -59,7 +59,7 @@ std::vector<TScriptExtension> HostScriptCommands(TIde& ide)
             return;
         }
         const std::optional<std::string> file = a.empty() ? std::nullopt : std::optional<std::string>(a[0]);
-        runner.Then([&ide, &runner, file] {
+        runner.Then([&runner, file] {
             auto* dialog = dynamic_cast<TSaveModuleDlg*>(Screen->ActiveForm());
             if (!dialog)
                 throw EAutomationError("The Save As dialog did not open");

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class TScriptRunner : public TInputSource {
+class TScriptRunner final : public TInputSource {
 public:
     // print and dump write to out (UTF-8). Registers itself as the newest input source.
     TScriptRunner(TScript script, std::ostream& out);
