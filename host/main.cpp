@@ -2,9 +2,8 @@
 // driven by a script of the same person's actions.
 //   tamrix-ide [PROJECT.dpr]
 //   tamrix-ide --script FILE [PROJECT.dpr]
-// Exit status: 0 done, 1 the script failed or cannot be read (or a save failed that the script
-// did not expect), 2 bad usage or input (the project, no display), 3 an expert library
-// crashed.
+// Exit status: 0 done, 1 the script failed or cannot be read (or a save failed unexpected), 2
+// bad usage or input (the project, no display), 3 an expert library crashed.
 #include "host/ExpertCall.h"
 #include "host/HostScript.h"
 #include "host/Ide.h"
@@ -43,8 +42,10 @@ fs::path BundledLibrary()
 constexpr const char* ExitStatuses =
     "Exit status:\n"
     "  0  done (the script ran to its end, or the person left the IDE)\n"
-    "  1  the script failed or could not be read, or memory ran out\n"
-    "  2  bad usage: a project file that cannot be read, or no display without --script";
+    "  1  the script failed or could not be read, a save failed that the script did not expect,\n"
+    "     or memory ran out\n"
+    "  2  bad usage: a project file that cannot be read, or no display without --script\n"
+    "  3  an expert library crashed (the line before names it and the call)";
 
 } // namespace
 
