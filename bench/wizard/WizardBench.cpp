@@ -59,24 +59,6 @@ void RepaintPage(benchmark::State& state)
 }
 BENCHMARK(RepaintPage)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
-void EnterAncestorPageFirstTime(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto dialog = std::make_unique<TTamrixDlg>(Application);
-        dialog->SetupPage->SetPageIndex(1);
-        dialog->VCLName->SetText("TBlinker");
-        dialog->CompFileName->SetText("Blinker");
-        state.ResumeTiming();
-        dialog->SetupPage->SetPageIndex(2);
-        benchmark::DoNotOptimize(dialog->ClassOutLine->Items()->Count());
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(EnterAncestorPageFirstTime)->Unit(benchmark::kMicrosecond);
-
 // A host whose project names many units, each twice in another letter case: every name is
 // looked up among those listed before it.
 class TManyUnits : public TIToolServices {
@@ -94,10 +76,11 @@ private:
     int16_t FCount;
 };
 
-void EnterAncestorPageWithProjectUnits(benchmark::State& state)
+// Without a host (0), and with a host whose project has that many units.
+void EnterAncestorPageFirstTime(benchmark::State& state)
 {
     TManyUnits host(int16_t(state.range(0)));
-    HostServices = &host;
+    HostServices = state.range(0) ? &host : nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         auto dialog = std::make_unique<TTamrixDlg>(Application);
@@ -106,15 +89,15 @@ void EnterAncestorPageWithProjectUnits(benchmark::State& state)
         dialog->CompFileName->SetText("Blinker");
         state.ResumeTiming();
         dialog->SetupPage->SetPageIndex(2);
-        benchmark::DoNotOptimize(dialog->UnitList->Items()->Count());
+        benchmark::DoNotOptimize(dialog->ClassOutLine->Items()->Count() + dialog->UnitList->Items()->Count());
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();
     }
     HostServices = nullptr;
 }
-// The most units the expert interface can count.
-BENCHMARK(EnterAncestorPageWithProjectUnits)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+// 32,767 is the most units the expert interface can count.
+BENCHMARK(EnterAncestorPageFirstTime)->Arg(0)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
