@@ -367,7 +367,11 @@ void UnitReader::ReadImplementation(size_t from) {
         const auto head = FProcedureHeads.find(className + ".Set" + p.Entry.Name);
         if (head == FProcedureHeads.end()) continue;
         const std::string comment = "  { Modify field F" + p.Entry.Name + " only if changed }";
-        for (size_t i = head->second + 1; i < FLines.size() && FLines[i] != "End;"; ++i)
+        // The body ends at its "End;", or where another method begins.
+        for (size_t i = head->second + 1;
+             i < FLines.size() && FLines[i] != "End;" && !FLines[i].starts_with("Procedure ") &&
+             !FLines[i].starts_with("Function  ");
+             ++i)
             if (FLines[i] == comment) {
                 FComments = true;
                 break;
