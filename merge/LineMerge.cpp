@@ -118,6 +118,8 @@ MergeResult MergeLines(std::string_view baseText, std::string_view oursText, std
     size_t i = 0, j = 0, at = 0;
     // Lines theirs has more than the base before the place reached.
     long long theirsShift = 0;
+    // Lines of the merged text up to the byte counted.
+    size_t mergedLines = 0, counted = 0;
     while (i < oursHunks.size() || j < theirsHunks.size()) {
         // The earliest change opens a region; every change that meets it joins, which may widen it.
         auto starts = [](const Hunk& h) { return std::pair(h.BaseStart, h.BaseEnd != h.BaseStart); };
@@ -152,8 +154,10 @@ MergeResult MergeLines(std::string_view baseText, std::string_view oursText, std
             Append(result.Text, theirsSide);
             result.TheirsKept += j - theirsFrom;
         } else {
-            MergeConflict conflict{theirsLine, Lines(base.begin() + long(from), base.begin() + long(to)), oursSide,
-                                   theirsSide};
+            mergedLines += size_t(std::count(result.Text.begin() + long(counted), result.Text.end(), '\n'));
+            counted = result.Text.size();
+            MergeConflict conflict{theirsLine, mergedLines + 1,
+                                   Lines(base.begin() + long(from), base.begin() + long(to)), oursSide, theirsSide};
             auto section = [&](const Lines& lines) {
                 Append(result.Text, lines);
                 if (!lines.empty() && !EndsLine(lines.back()))

@@ -19,6 +19,7 @@ std::string WithLineBreaksOf(std::string_view text, std::string_view model);
 struct MergeConflict {
     size_t TheirsLine = 0; // the first line of theirs it covers, from 1 (for lines theirs
                            // deleted, the line that follows them)
+    size_t MergedLine = 0; // the line of its "<<<<<<<" in the merged text, from 1
     std::vector<std::string_view> Base, Ours, Theirs;
 };
 

@@ -61,12 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Merge, testing::ValuesIn(Cases), [](const auto& 
 
 TEST(MergeConflicts, NameTheirLineInTheirsAndWhatEachSideHas)
 {
-    // Theirs has two more lines before the conflict than the base.
+    // Theirs has two more lines before the conflict than the base, ours one.
     const MergeResult result =
-        MergeLines("a\nb\nc\nd\n", "a\nb\nc\nD1\n", "x\ny\na\nb\nc\nD2\n", {"description", "UNIT.pas"});
+        MergeLines("a\nb\nc\nd\n", "a\nb\nO\nc\nD1\n", "x\ny\na\nb\nc\nD2\n", {"description", "UNIT.pas"});
     ASSERT_EQ(result.Conflicts.size(), 1u);
     const MergeConflict& conflict = result.Conflicts[0];
     EXPECT_EQ(conflict.TheirsLine, 6u);
+    EXPECT_EQ(conflict.MergedLine, 7u);  // after theirs' two lines and our one
     EXPECT_EQ(conflict.Base, std::vector<std::string_view>{"d\n"});
     EXPECT_EQ(conflict.Ours, std::vector<std::string_view>{"D1\n"});
     EXPECT_EQ(conflict.Theirs, std::vector<std::string_view>{"D2\n"});
