@@ -93,6 +93,7 @@ struct ProposedProperty {
 struct ProposedMessage {
     MessageEntry Entry;
     Line Declaration;
+    bool Commented = false;  // a comment stands before the declaration
 };
 struct ProposedConstant {
     Line Value, TypeName, Text;
@@ -133,8 +134,8 @@ private:
     std::unordered_map<Line, ProposedConstant> FConstants;  // by property name
     WidthEvidence FWidth;
     bool FComments = false;
-    // Heads of the implementation's procedures, text before the parameters -> line.
-    std::unordered_map<Line, size_t> FProcedureHeads;
+    // The lines of the implementation, each where it first stands.
+    std::unordered_map<Line, size_t> FImplementationLines;
 };
 
 void UnitReader::ReadBanner() {
@@ -223,6 +224,7 @@ void UnitReader::ReadPrivatePart(size_t from, size_t to) {
         Line comment = i > from ? FLines[i - 1] : Line();
         if (Cut(comment, TwoSteps) && Cut(comment, "{ ") && CutEnd(comment, " }")) {
             m.Entry.Description = comment;
+            m.Commented = true;
             FComments = true;
         }
         FMessages.push_back(std::move(m));
@@ -330,11 +332,7 @@ void UnitReader::ReadControlStyle(size_t from) {
 
 void UnitReader::ReadImplementation(size_t from) {
     const std::string& className = FBase.ClassName;
-    for (size_t i = from; i < FLines.size(); ++i) {
-        Line line = FLines[i];
-        if (Cut(line, "Procedure ") && line.starts_with(className))
-            FProcedureHeads.emplace(line.substr(0, line.find('(')), i);
-    }
+    for (size_t i = from; i < FLines.size(); ++i) FImplementationLines.emplace(FLines[i], i);
     for (size_t i = from; i < FLines.size(); ++i) {
         Line line = FLines[i];
         if (!Cut(line, "  RegisterComponents('") || !CutEnd(line, "',[", className, "]);")) continue;
@@ -354,18 +352,21 @@ void UnitReader::ReadImplementation(size_t from) {
     FBase.CreateInitSection = Find("Procedure InitModule;", from, FLines.size()) != None;
     // The comment before a handler, which names the message's description too.
     for (ProposedMessage& m : FMessages) {
-        const auto head = FProcedureHeads.find(className + "." + RemoveUnderscore(m.Entry.Name));
-        if (head == FProcedureHeads.end() || head->second == 0) continue;
+        const std::string method = RemoveUnderscore(m.Entry.Name);
+        const auto head = FImplementationLines.find("Procedure " + className + "." + method + "( Var Msg : " +
+                                                    (HasOwnRecordType(m.Entry) ? "T" + method : "TMessage") + " );");
+        if (head == FImplementationLines.end() || head->second == 0) continue;
         Line comment = FLines[head->second - 1];
         if (!Cut(comment, "{ ") || !CutEnd(comment, " }")) continue;
         FComments = true;
-        if (m.Entry.Description.empty()) m.Entry.Description = comment;
+        if (!m.Commented) m.Entry.Description = comment;
     }
     // The comment a write procedure's body has.
     for (const ProposedProperty& p : FProperties) {
         if (!HasWriteProcedure(p.Entry)) continue;
-        const auto head = FProcedureHeads.find(className + ".Set" + p.Entry.Name);
-        if (head == FProcedureHeads.end()) continue;
+        const auto head = FImplementationLines.find("Procedure " + className + ".Set" + p.Entry.Name + "(Const New" +
+                                                    p.Entry.Name + " : " + p.Entry.TypeName + ");");
+        if (head == FImplementationLines.end()) continue;
         const std::string comment = "  { Modify field F" + p.Entry.Name + " only if changed }";
         // The body ends at its "End;", or where another method begins.
         for (size_t i = head->second + 1;
