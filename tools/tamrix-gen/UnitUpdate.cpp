@@ -1,6 +1,7 @@
 #include "tools/tamrix-gen/UnitUpdate.h"
 
-#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "generator/UnitReader.h"
 #include "generator/UnitText.h"
@@ -12,15 +13,27 @@ std::string Trimmed(std::string_view name) {
     return std::string(name);
 }
 
-const PropertyEntry* FindProperty(const ComponentDescription& d, const std::string& name) {
-    for (const PropertyEntry& p : d.Properties)
-        if (IsDeclared(p) && UpperCaseName(p.Name) == UpperCaseName(name)) return &p;
-    return nullptr;
-}
+// The declared properties by their upper-cased names, and the overridden messages by theirs.
+struct Declared {
+    explicit Declared(const ComponentDescription& d) {
+        for (const PropertyEntry& p : d.Properties)
+            if (IsDeclared(p)) Properties.emplace(UpperCaseName(p.Name), &p);
+        for (const MessageEntry& m : d.Messages)
+            if (IsOverridden(m)) Messages.insert(Trimmed(m.Name));
+    }
+    const PropertyEntry* Property(const std::string& name) const {
+        const auto found = Properties.find(UpperCaseName(name));
+        return found == Properties.end() ? nullptr : found->second;
+    }
+    bool Overrides(const std::string& name) const { return Messages.contains(Trimmed(name)); }
 
-bool Overrides(const ComponentDescription& d, const std::string& name) {
-    return std::any_of(d.Messages.begin(), d.Messages.end(),
-                       [&](const MessageEntry& m) { return IsOverridden(m) && Trimmed(m.Name) == Trimmed(name); });
+    std::unordered_map<std::string, const PropertyEntry*> Properties;
+    std::unordered_set<std::string> Messages;
+};
+
+// "<Disabled>" writes what "No" writes.
+std::string_view Shown(const std::string& defaultCell) {
+    return CellIs(defaultCell, Cell::Disabled) ? Cell::No : std::string_view(defaultCell);
 }
 
 // A redeclared property without a constant names no type in the unit.
@@ -36,21 +49,22 @@ std::vector<std::string> Changes(const ComponentDescription& was, const Componen
     text("unit", was.UnitName, now.UnitName);
     text("ancestor", was.AncestorClass, now.AncestorClass);
     text("palette page", "'" + was.PalettePage + "'", "'" + now.PalettePage + "'");
+    const Declared before(was), after(now);
     for (const PropertyEntry& p : now.Properties) {
         if (!IsDeclared(p)) continue;
-        const PropertyEntry* before = FindProperty(was, p.Name);
-        if (!before)
+        const PropertyEntry* old = before.Property(p.Name);
+        if (!old)
             changes.push_back("added property " + p.Name);
-        else if ((ShowsType(*before) && ShowsType(p) && before->TypeName != p.TypeName) || before->Read != p.Read ||
-                 before->Write != p.Write || before->Default != p.Default)
+        else if ((ShowsType(*old) && ShowsType(p) && old->TypeName != p.TypeName) || old->Read != p.Read ||
+                 old->Write != p.Write || Shown(old->Default) != Shown(p.Default))
             changes.push_back("changed property " + p.Name);
     }
     for (const PropertyEntry& p : was.Properties)
-        if (!FindProperty(now, p.Name)) changes.push_back("removed property " + p.Name);
+        if (!after.Property(p.Name)) changes.push_back("removed property " + p.Name);
     for (const MessageEntry& m : now.Messages)
-        if (IsOverridden(m) && !Overrides(was, m.Name)) changes.push_back("added message " + Trimmed(m.Name));
+        if (IsOverridden(m) && !before.Overrides(m.Name)) changes.push_back("added message " + Trimmed(m.Name));
     for (const MessageEntry& m : was.Messages)
-        if (!Overrides(now, m.Name)) changes.push_back("removed message " + Trimmed(m.Name));
+        if (!after.Overrides(m.Name)) changes.push_back("removed message " + Trimmed(m.Name));
     return changes;
 }
 
@@ -63,9 +77,10 @@ UnitUpdater::UnitUpdater(std::string theirs, const ComponentDescription& descrip
     ComponentDescription& was = described.Description;
     // A constant filled in by hand is the writer's unless the description fills it: the base
     // then holds the unit's value, which the description's replaces.
+    const Declared now(description);
     for (PropertyEntry& p : was.Properties) {
-        const PropertyEntry* now = FindProperty(description, p.Name);
-        if (!now || now->DefaultValue.empty()) p.DefaultValue.clear();
+        const PropertyEntry* given = now.Property(p.Name);
+        if (!given || given->DefaultValue.empty()) p.DefaultValue.clear();
     }
     // A banner line the writer removed stays removed: base and ours agree on it.
     const std::string createdOn = described.CreatedOn.empty() ? today : described.CreatedOn;
