@@ -445,11 +445,12 @@ DescribedUnit UnitReader::Read() {
     for (size_t i = FBannerEnd + 1; i < FLines.size() && classLine == None; ++i) {
         Line line = FLines[i];
         constexpr Line Heading = " = Class (";
+        if (!Cut(line, IndentStep) || !CutEnd(line, ")")) continue;
         const size_t at = line.find(Heading);
-        if (!Cut(line, IndentStep) || !CutEnd(line, ")") || at == std::string_view::npos) continue;
-        FBase.ClassName = line.substr(0, at - IndentStep.size());
-        FBase.AncestorClass = line.substr(at - IndentStep.size() + Heading.size());
-        if (!FBase.ClassName.empty() && FBase.ClassName[0] != ' ' && !FBase.AncestorClass.empty()) classLine = i;
+        if (at == 0 || at == std::string_view::npos || line[0] == ' ' || at + Heading.size() == line.size()) continue;
+        FBase.ClassName = line.substr(0, at);
+        FBase.AncestorClass = line.substr(at + Heading.size());
+        classLine = i;
     }
     if (classLine == None)
         throw ENotAGeneratedUnit("it declares no class as the generator does (\"  TName = Class (TAncestor)\")");
