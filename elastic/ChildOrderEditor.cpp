@@ -3,12 +3,12 @@
 #include "elastic/KorElastic.h"
 
 #include "elastic/CustBtn.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
 
 #include <algorithm>
 #include <memory>

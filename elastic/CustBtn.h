@@ -2,7 +2,7 @@
 // speed button under a class of the unit's own; it paints as the host's does.
 #pragma once
 
-#include "platform/vcl/Buttons.h"
+#include "platform/controls/Buttons.h"
 
 class TCustBtn : public TSpeedButton {
 public:

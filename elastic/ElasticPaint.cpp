@@ -2,7 +2,7 @@
 // children are ordered and placed, then their labels and the caption text are drawn.
 #include "elastic/KorElastic.h"
 
-#include "platform/vcl/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <algorithm>
 #include <cstdlib>

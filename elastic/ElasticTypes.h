@@ -2,7 +2,7 @@
 // byte and streamed by its identifier.
 #pragma once
 
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
 
 #include <cstdint>
 #include <string_view>

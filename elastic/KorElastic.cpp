@@ -2,10 +2,10 @@
 
 #include "elastic/CustBtn.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Reader.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/Writer.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "elastic/ElasticTypes.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Font.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 #include "platform/win/Messages.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 // The library's exported entry points, by which the host reaches it.
 #include "expert/Experts.h"
 #include "expert/LibraryStartup.h"
+#include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #define TAMRIX_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -1,6 +1,6 @@
 #include "expert/Frmdll.h"
 
-#include "platform/vcl/MethodTable.h"
+#include "platform/classes/MethodTable.h"
 
 TFrmContainer* FrmContainer = nullptr;
 

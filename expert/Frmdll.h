@@ -1,7 +1,7 @@
 // The library's hidden server form: created at load, never shown, destroyed at unload.
 #pragma once
 
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
 
 class TFrmContainer : public TForm {
 public:

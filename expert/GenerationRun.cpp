@@ -1,9 +1,9 @@
 #include "expert/GenerationRun.h"
 
 #include "generator/UnitText.h"
+#include "platform/controls/Forms.h"
 #include "platform/ide/IStreams.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
 #include "platform/win/International.h"
 #include "wizard/CaptureDescription.h"
 #include "wizard/TamrixDlg.h"

@@ -1,8 +1,8 @@
 #include "expert/LibraryStartup.h"
 
 #include "expert/Frmdll.h"
+#include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
 #include "registry/AncestorRegistry.h"
 
 #include <cstdio>

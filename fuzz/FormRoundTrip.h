@@ -3,11 +3,11 @@
 // converts to the other form and back without change.
 #pragma once
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Reader.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Reader.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cstdio>
 #include <cstdlib>

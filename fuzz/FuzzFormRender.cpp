@@ -2,7 +2,7 @@
 // read as a text or binary form with every control class registered; a form that reads is
 // created, shown headless and painted. Only the reader's, the parser's and the controls'
 // own errors may end it, and everything it made is gone afterwards (the leak checker sees).
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/WinUser.h"
 #include "tools/formtool/FormLoad.h"
 

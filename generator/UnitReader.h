@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "generator/ComponentDescription.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 struct DescribedUnit {
     // Writing it gives the unit's generated lines. What the unit does not show takes the

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/classes/Streams.h"
 #include "platform/ide/ToolIntf.h"
-#include "platform/vcl/Streams.h"
 
 inline constexpr std::string_view LineBreak = "\r\n";
 inline constexpr std::string_view IndentStep = "  ";

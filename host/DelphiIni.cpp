@@ -1,7 +1,7 @@
 #include "host/DelphiIni.h"
 
-#include "platform/vcl/SysUtils.h"
-#include "platform/win/FileAccess.h"
+#include "platform/rtl/FileAccess.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Settings.h"
 

@@ -1,8 +1,8 @@
 #include "host/EditorWindow.h"
 
 #include "host/Ide.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/MethodTable.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/MethodTable.h"
 
 namespace {
 

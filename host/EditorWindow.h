@@ -4,8 +4,8 @@
 #pragma once
 
 #include "host/ModuleTabs.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 #include <filesystem>
 #include <string>

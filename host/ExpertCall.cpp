@@ -1,7 +1,7 @@
 #include "host/ExpertCall.h"
 
 #include "platform/automation/ScriptError.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #include "host/ExpertGallery.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 

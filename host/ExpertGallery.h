@@ -3,8 +3,8 @@
 // click on it chooses it (OnDblClick).
 #pragma once
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Controls.h"
+#include "platform/controls/Controls.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <memory>
 #include <string>

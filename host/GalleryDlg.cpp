@@ -1,8 +1,8 @@
 #include "host/GalleryDlg.h"
 
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/MethodTable.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/MethodTable.h"
+#include "platform/controls/StdCtrls.h"
 
 TClass TGalleryDlg::StaticClassType()
 {

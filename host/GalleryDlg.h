@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/ExpertGallery.h"
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
 
 class TGalleryDlg : public TForm {
 public:

@@ -3,7 +3,7 @@
 #include "host/Ide.h"
 #include "host/SaveModuleDlg.h"
 #include "platform/automation/ScriptRunner.h"
-#include "platform/vcl/ComponentStream.h"
+#include "platform/classes/ComponentStream.h"
 #include "platform/win/CodePage.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "host/ModuleMemory.h"
 #include "host/ModuleName.h"
 #include "host/SaveModuleDlg.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/controls/Dialogs.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/FileUtils.h"
+#include "platform/rtl/FileUtils.h"
 
 #include <iostream>
 

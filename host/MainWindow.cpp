@@ -2,9 +2,9 @@
 
 #include "host/Ide.h"
 #include "host/Project.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/MethodTable.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/MethodTable.h"
+#include "platform/controls/StdCtrls.h"
 
 TClass TMainWindow::StaticClassType()
 {

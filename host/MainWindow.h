@@ -2,8 +2,8 @@
 // with About... and the experts' own entries) and a line on the open project.
 #pragma once
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Menus.h"
 
 class TIde;
 class TProject;

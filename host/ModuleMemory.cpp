@@ -1,8 +1,8 @@
 #include "host/ModuleMemory.h"
 
 #include "merge/LineMerge.h"
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "host/ModuleTabs.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

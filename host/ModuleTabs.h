@@ -2,8 +2,8 @@
 // the page below; a press on a tab makes it the active one.
 #pragma once
 
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/StringList.h"
+#include "platform/classes/StringList.h"
+#include "platform/controls/Controls.h"
 
 #include <memory>
 

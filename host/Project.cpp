@@ -1,7 +1,7 @@
 #include "host/Project.h"
 
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <optional>
 

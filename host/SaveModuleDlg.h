@@ -2,9 +2,9 @@
 // name; a name without a folder is taken from the project folder.
 #pragma once
 
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 class TSaveModuleDlg : public TForm {
 public:

@@ -5,13 +5,13 @@
 #include <memory>
 #include <new>
 
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/Mask.h"
-#include "platform/vcl/Outline.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Grids.h"
+#include "platform/controls/Mask.h"
+#include "platform/controls/Outline.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/rtl/SysUtils.h"
 
 AncestorRegistryState AncestorRegistry;
 

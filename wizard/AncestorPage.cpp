@@ -3,8 +3,8 @@
 #include "wizard/TamrixDlg.h"
 
 #include "generator/ComponentDescription.h"
+#include "platform/classes/TypInfo.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/TypInfo.h"
 
 #include <algorithm>
 

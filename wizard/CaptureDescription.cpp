@@ -1,6 +1,6 @@
 #include "wizard/CaptureDescription.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "wizard/TamrixDlg.h"
 
 namespace {

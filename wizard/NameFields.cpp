@@ -3,7 +3,7 @@
 #include "wizard/TamrixDlg.h"
 
 #include "generator/ComponentDescription.h"
-#include "platform/vcl/IniFiles.h"
+#include "platform/classes/IniFiles.h"
 #include "platform/win/Profile.h"
 #include "platform/win/VirtualKeys.h"
 

@@ -2,9 +2,9 @@
 // layout is the stored form "NewProperty" (Newprop.txt), bundled with the wizard.
 #pragma once
 
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 class TKorElastic;
 

@@ -5,7 +5,7 @@
 #include "generator/ComponentDescription.h"
 #include "platform/ide/ToolIntf.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "wizard/OwnModuleExport.h"
 
 namespace {

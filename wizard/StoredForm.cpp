@@ -1,6 +1,6 @@
 #include "wizard/StoredForm.h"
 
-#include "platform/vcl/ComponentStream.h"
+#include "platform/classes/ComponentStream.h"
 
 #include <utility>
 

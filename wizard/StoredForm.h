@@ -3,12 +3,12 @@
 // OnDestroy while the form object is still whole.
 #pragma once
 
+#include "platform/classes/Component.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/controls/Forms.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <string>
 #include <string_view>

@@ -3,9 +3,9 @@
 #include "wizard/TamrixDlg.h"
 
 #include "elastic/KorElastic.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/MethodTable.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/MethodTable.h"
 #include "wizard/MessageCatalogue.h"
 #include "wizard/Newprop.h"
 #include "wizard/StoredForm.h"

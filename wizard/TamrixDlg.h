@@ -3,11 +3,11 @@
 // bundled into the module that links the wizard; its handlers are bound by their names.
 #pragma once
 
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Grids.h"
+#include "platform/controls/StdCtrls.h"
 
 #include <cstdint>
 #include <string>

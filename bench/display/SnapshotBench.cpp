@@ -2,14 +2,14 @@
 // the elastic panel's test forms. The encoder's settings side by side (time and bytes), and
 // one whole snapshot of a shown form (its kept picture encoded and written).
 #include "platform/automation/Automation.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/display/Snapshot.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/Streams.h"
-#include "platform/vcl/raster/PngCodec.h"
+#include "platform/graphics/raster/PngCodec.h"
+#include "platform/rtl/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // A dialog-sized form (520 x 402 client area, about 60 controls): one full repaint into a
 // bitmap, and one click delivered through the message queue.
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 #include <benchmark/benchmark.h>
 

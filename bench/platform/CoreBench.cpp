@@ -1,9 +1,9 @@
 // Costs of the class-library core that the wizard pays per dialog: reading the palette
 // section of a large settings file, filling a sorted list, walking a class's properties.
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/IniFiles.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/classes/Classes.h"
+#include "platform/classes/IniFiles.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/win/Profile.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Drawing on a bitmap the size of the wizard's client area.
 #include <benchmark/benchmark.h>
 
-#include "platform/vcl/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 namespace {
 

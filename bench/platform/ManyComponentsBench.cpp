@@ -3,11 +3,11 @@
 // of components alone, so the figures for 10,000, 40,000 and 100,000 keep their ratio (BigO
 // reports N). Half of them are labels because the window system, like the original, has
 // 16-bit window handles.
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/Streams.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "platform/automation/Automation.h"
 
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Grids.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/win/VirtualKeys.h"
 
 EAutomationError::~EAutomationError() = default;

@@ -3,8 +3,8 @@
 // hit tests, focus), so automation and a real window take one path.
 #pragma once
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/controls/Forms.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/WinUser.h"
 
 #include <optional>

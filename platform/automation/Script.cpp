@@ -3,9 +3,9 @@
 #include "platform/automation/ScriptError.h"
 #include "platform/automation/ScriptLexer.h"
 #include "platform/automation/ScriptNames.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileAccess.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/CodePage.h"
-#include "platform/win/FileAccess.h"
 
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/automation/ScriptValue.h"
-#include "platform/vcl/Controls.h"
+#include "platform/controls/Controls.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 // expected and found.
 #pragma once
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <string>
 

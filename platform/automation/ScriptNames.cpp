@@ -1,6 +1,6 @@
 #include "platform/automation/ScriptNames.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/Messages.h"
 #include "platform/win/VirtualKeys.h"
 

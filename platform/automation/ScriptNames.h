@@ -1,7 +1,7 @@
 // The names scripts give to keys, mouse buttons, message-box buttons and hit-test codes.
 #pragma once
 
-#include "platform/vcl/Controls.h"
+#include "platform/controls/Controls.h"
 
 #include <cstdint>
 #include <optional>

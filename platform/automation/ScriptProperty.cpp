@@ -1,10 +1,10 @@
 #include "platform/automation/ScriptProperty.h"
 
 #include "platform/automation/Automation.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/Strings.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/Strings.h"
+#include "platform/controls/Grids.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

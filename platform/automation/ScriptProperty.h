@@ -3,7 +3,7 @@
 // ("Text", "Focused", "ItemIndex", "Items.Count", "Items[2]", "Selected[1]", "ModalResult").
 #pragma once
 
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
 
 #include <functional>
 #include <string>

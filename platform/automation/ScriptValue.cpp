@@ -1,7 +1,7 @@
 #include "platform/automation/ScriptValue.h"
 
-#include "platform/vcl/Colors.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/graphics/Colors.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

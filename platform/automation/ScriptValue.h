@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/automation/ScriptLexer.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 // What SDL refused: no display, no window, no surface.
 #pragma once
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 TAMRIX_EXCEPTION_CLASS(ESdlError, Exception);

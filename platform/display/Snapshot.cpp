@@ -1,6 +1,6 @@
 #include "platform/display/Snapshot.h"
 
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
 
 #include <algorithm>
 #include <cstring>

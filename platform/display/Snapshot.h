@@ -2,8 +2,8 @@
 // display, which shows a window's picture after every paint.
 #pragma once
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Controls.h"
+#include "platform/controls/Controls.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <string>
 #include <vector>

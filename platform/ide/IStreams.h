@@ -2,8 +2,8 @@
 // (a new module's source text) and what the host reads back.
 #pragma once
 
+#include "platform/classes/Classes.h"
 #include "platform/ide/ToolIntf.h"
-#include "platform/vcl/Classes.h"
 
 // A TIStream over a class-library stream, which it frees with itself when it owns it.
 class TIVCLStreamAdapter : public TIStream {

@@ -1,6 +1,6 @@
 #include "platform/module/Module.h"
 
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "platform/win/International.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/Profile.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "platform/win/Profile.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/ProfileDocument.h"
 #include "platform/win/Settings.h"
 

@@ -1,7 +1,7 @@
 #include "platform/win/ProfileDocument.h"
 
-#include "platform/vcl/SysUtils.h"
-#include "platform/win/FileAccess.h"
+#include "platform/rtl/FileAccess.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <iostream>
 #include <set>

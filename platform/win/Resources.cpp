@@ -1,6 +1,6 @@
 #include "platform/win/Resources.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 void RegisterResource(HINSTANCE instance, TResourceEntry* entry)
 {

@@ -1,6 +1,6 @@
 #include "platform/win/Settings.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,3 +1,6 @@
+// The Windows stand-in (platform/win), standing only on the run-time library: the window
+// system below, messages, profile files and settings, system colours and metrics, resources.
+//
 // The window system: window handles, one message queue and dispatch for every window of
 // every module, painting requests, focus, capture, the routing of mouse and keyboard
 // input, and the default window procedure with its non-client behaviour (dragging at a

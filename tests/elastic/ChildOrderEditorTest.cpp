@@ -2,8 +2,8 @@
 // message loop waits for input.
 #include "ElasticFixture.h"
 
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/StdCtrls.h"
 #include "tests/platform/controls/InputSteps.h"
 
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "elastic/KorElastic.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Streams.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Forms.h"
 
 #include <gtest/gtest.h>
 

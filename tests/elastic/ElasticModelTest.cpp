@@ -2,9 +2,9 @@
 // that repaint only on change, rejected values, and the partner links on destruction.
 #include "ElasticFixture.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 

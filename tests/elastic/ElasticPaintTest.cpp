@@ -2,7 +2,7 @@
 // their shadows and the caption text, checked at the pixels the coordinates name.
 #include "ElasticFixture.h"
 
-#include "platform/vcl/Colors.h"
+#include "platform/graphics/Colors.h"
 
 #include <cstdlib>
 #include <map>

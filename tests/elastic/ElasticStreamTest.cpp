@@ -2,7 +2,7 @@
 // longer than the order holds, and entries that name no child.
 #include "ElasticFixture.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace elastic_test {
 namespace {

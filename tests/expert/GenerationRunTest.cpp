@@ -6,10 +6,10 @@
 
 #include "generator/UnitText.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/Forms.h"
 #include "platform/ide/IStreams.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Streams.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -3,8 +3,8 @@
 #include "TestHost.h"
 
 #include "expert/Frmdll.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/Component.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/GdiBitmaps.h"
 #include "platform/win/WinUser.h"
 #include "registry/RegistryNode.h"

@@ -2,8 +2,8 @@
 // own installed before the library's start-up runs, and a few exports that show the
 // library's globals to the tests.
 #include "expert/Frmdll.h"
+#include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Forms.h"
 
 #define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
 

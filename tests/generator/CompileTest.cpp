@@ -16,7 +16,7 @@
 
 #include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
 #include "registry/AncestorRegistry.h"
 #include "tests/generator/CaptureStream.h"
 #include "wizard/MessageCatalogue.h"

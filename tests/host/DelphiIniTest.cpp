@@ -1,8 +1,8 @@
 // The host's settings file: the default one written when there is none, never over one, and
 // the expert libraries it names.
 #include "host/DelphiIni.h"
-#include "platform/vcl/IniFiles.h"
-#include "platform/vcl/StringList.h"
+#include "platform/classes/IniFiles.h"
+#include "platform/classes/StringList.h"
 
 #include "../platform/TempSettingsDir.h"
 

@@ -2,9 +2,9 @@
 // window's menu open the wizard, and what the person types reaches its name field.
 #include "host/Ide.h"
 #include "platform/automation/Automation.h"
+#include "platform/controls/ExtCtrls.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ExtCtrls.h"
 
 #include "../platform/TempSettingsDir.h"
 #include "../platform/controls/InputSteps.h"

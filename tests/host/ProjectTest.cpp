@@ -1,6 +1,6 @@
 // The project's uses clause: the units it names, in order, and a unit added to it.
 #include "host/Project.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include "IdeRun.h"
 

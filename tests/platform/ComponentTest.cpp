@@ -1,8 +1,8 @@
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/Classes.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/controls/Controls.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Replacing files atomically without losing their mode or owner, and refusing files that are
 // not to be replaced.
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

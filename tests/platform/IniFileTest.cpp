@@ -1,6 +1,6 @@
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/IniFiles.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/Classes.h"
+#include "platform/classes/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
 
 #include "TempSettingsDir.h"
 

@@ -1,6 +1,6 @@
+#include "platform/rtl/FileAccess.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Settings.h"
-#include "platform/win/FileAccess.h"
 
 #include "TempSettingsDir.h"
 

@@ -1,6 +1,6 @@
+#include "platform/classes/Classes.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include "TempSettingsDir.h"
 

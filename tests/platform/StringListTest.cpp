@@ -1,5 +1,5 @@
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/Classes.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/vcl/Component.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

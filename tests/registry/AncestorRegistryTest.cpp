@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "registry/AncestorRegistry.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // property grid, and the name column width follows the longest name.
 #include "tests/wizard/WizardFixture.h"
 
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
 
 namespace wizard_test {
 namespace {

@@ -2,10 +2,10 @@
 #include "tests/wizard/WizardFixture.h"
 
 #include "elastic/KorElastic.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Streams.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
 
 namespace wizard_test {
 namespace {

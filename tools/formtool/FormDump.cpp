@@ -1,11 +1,11 @@
 #include "tools/formtool/FormDump.h"
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Reader.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <memory>

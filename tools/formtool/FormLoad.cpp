@@ -1,13 +1,13 @@
 #include "tools/formtool/FormLoad.h"
 
 #include "platform/automation/Automation.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Streams.h"
 #include "platform/display/Snapshot.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Reader.h"
-#include "platform/vcl/Streams.h"
 #include "registry/BuiltInAncestors.h"
 
 #include <string>

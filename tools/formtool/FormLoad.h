@@ -2,8 +2,8 @@
 // platform and of the elastic panel registered, shown headless and painted.
 #pragma once
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Forms.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <memory>
 #include <string_view>

@@ -6,8 +6,8 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/display/Display.h"
 #include "platform/display/Snapshot.h"
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "tools/formtool/FormLoad.h"
 #include "tools/formtool/ToolFailure.h"
 

@@ -1,7 +1,7 @@
 #include "tools/formtool/ToolFailure.h"
 
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 std::string ReadInputFile(const std::string& path)
 {

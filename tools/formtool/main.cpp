@@ -1,8 +1,8 @@
 // formtool: converts stored forms between their text and binary forms, shows their component
 // trees, renders them to pictures and drives them with scripts.
-#include "platform/vcl/FileUtils.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/FormStream.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "tools/formtool/FormDump.h"
 #include "tools/formtool/FormShow.h"
 #include "tools/formtool/ToolFailure.h"

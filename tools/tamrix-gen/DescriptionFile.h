@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "generator/ComponentDescription.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "wizard/MessageCatalogue.h"
 
 // A bad description. Where() is the place in the file as a JSON path (Properties[2].Read,

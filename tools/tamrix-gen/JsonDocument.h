@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 struct JsonMember;
 

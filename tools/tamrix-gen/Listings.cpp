@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "generator/ComponentDescription.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/win/CodePage.h"
 #include "registry/AncestorRegistry.h"
 #include "registry/BuiltInAncestors.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "generator/ComponentDescription.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "generator/UnitReader.h"
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
-#include "platform/vcl/FileUtils.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/win/International.h"
 #include "tools/tamrix-gen/DescriptionFile.h"
 #include "tools/tamrix-gen/Listings.h"

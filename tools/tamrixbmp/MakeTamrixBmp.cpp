@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/vcl/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Conversion speed of stored forms, on a form the size of a large dialog.
-#include "platform/vcl/FormStream.h"
+#include "platform/classes/FormStream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // library, a standard one, and one of no known kind.
 #include "TestExpert.h"
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <stdexcept>
 

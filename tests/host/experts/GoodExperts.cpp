@@ -4,8 +4,8 @@
 #include "GoodUnit.h"
 #include "TestExpert.h"
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 #include <memory>
 

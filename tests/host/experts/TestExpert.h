@@ -3,9 +3,9 @@
 // exit procedure), which the tests read back.
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/ide/IStreams.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Bitmap.h"
 
 #include <cstdio>
 #include <functional>

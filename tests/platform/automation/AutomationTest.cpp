@@ -1,10 +1,10 @@
 #include "platform/automation/ScriptError.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Grids.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/StdCtrls.h"
 #include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptError.h"
 #include "platform/automation/ScriptLexer.h"
-#include "platform/win/FileAccess.h"
+#include "platform/rtl/FileAccess.h"
 #include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>

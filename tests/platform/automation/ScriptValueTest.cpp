@@ -1,8 +1,8 @@
 #include "platform/automation/ScriptValue.h"
-#include "platform/vcl/Colors.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/Font.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/controls/Controls.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Font.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // toggles a check box or focuses a label's control; characters shared by several controls
 // only move the focus among them; the menu bar opens and is chosen from with the keys.
 #include "platform/automation/Automation.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/Streams.h"
 #include "platform/win/VirtualKeys.h"
 
 #include "ControlTesting.h"

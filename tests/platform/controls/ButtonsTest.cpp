@@ -1,7 +1,7 @@
 #include "ControlTesting.h"
 
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Forms.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Forms.h"
 
 #include <gtest/gtest.h>
 

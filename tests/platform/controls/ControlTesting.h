@@ -2,12 +2,12 @@
 // bitmap, and clicks.
 #pragma once
 
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Forms.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/Streams.h"
 
 #include <memory>
 #include <string>

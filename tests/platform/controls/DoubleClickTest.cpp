@@ -1,7 +1,7 @@
+#include "platform/controls/Buttons.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
 
 #include <gtest/gtest.h>
 

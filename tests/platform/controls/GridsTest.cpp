@@ -1,8 +1,8 @@
 #include "ControlTesting.h"
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Grids.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // loop runs dry, and posts what a person's hands would.
 #pragma once
 
-#include "platform/vcl/Controls.h"
+#include "platform/controls/Controls.h"
 #include "platform/win/WinUser.h"
 
 #include <deque>

@@ -1,12 +1,12 @@
 // The main menu of a form: items in a stored form, the bar in the frame, its lists opened
 // and chosen from by mouse input, and automation choosing items as a person would.
 #include "platform/automation/Automation.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Menus.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
-#include "platform/vcl/Streams.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/VirtualKeys.h"
 

@@ -1,7 +1,7 @@
 #include "ControlTesting.h"
 
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
 
 #include <gtest/gtest.h>
 

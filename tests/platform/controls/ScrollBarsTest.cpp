@@ -1,5 +1,5 @@
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/ScrollBars.h"
+#include "platform/controls/ScrollBars.h"
+#include "platform/graphics/Graphics.h"
 
 #include <gtest/gtest.h>
 

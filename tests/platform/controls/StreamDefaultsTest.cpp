@@ -1,8 +1,8 @@
 // A value equal to a property's stream default is left out of stored forms, so a freshly
 // made control must hold exactly its defaults, or that value would not come back.
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/TypInfo.h"
 
 #include <gtest/gtest.h>
 

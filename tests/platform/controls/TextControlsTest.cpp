@@ -1,8 +1,8 @@
 #include "ControlTesting.h"
 
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
 #include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>

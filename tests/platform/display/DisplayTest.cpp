@@ -3,7 +3,7 @@
 #include "XvfbServer.h"
 
 #include "platform/display/Display.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/WinUser.h"
 
 #include <SDL.h>

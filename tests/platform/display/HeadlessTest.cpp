@@ -2,12 +2,12 @@
 // shown headless, clicked, painted and saved as pictures without it. And when a window is
 // asked for, a windowing library that is missing or broken is named in the error.
 #include "platform/automation/Automation.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/display/SdlError.h"
 #include "platform/display/SdlLibrary.h"
 #include "platform/display/SdlWindow.h"
 #include "platform/display/Snapshot.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>

@@ -1,17 +1,17 @@
 // Components written to and read from form streams: properties by their type
 // information, children, extra properties, Loaded, event binding, and malformed forms.
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/MethodTable.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Streams.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/classes/Writer.h"
+#include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/MethodTable.h"
-#include "platform/vcl/Reader.h"
-#include "platform/vcl/Streams.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/TypInfo.h"
-#include "platform/vcl/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Conversion between the binary form stream and the text form.
-#include "platform/vcl/FormStream.h"
+#include "platform/classes/FormStream.h"
 
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/Writer.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Integer properties with named values (colours, cursors) travel by name in stored forms.
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/Streams.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // A string list in a stored form: the items travel as the extra property "Strings".
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/ComponentStream.h"
-#include "platform/vcl/FormStream.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/Streams.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FormStream.h"
+#include "platform/classes/Streams.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

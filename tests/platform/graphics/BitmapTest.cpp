@@ -7,9 +7,9 @@
 #include <set>
 
 #include "PixelArt.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/module/Module.h"
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

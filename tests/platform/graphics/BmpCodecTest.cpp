@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/raster/BmpCodec.h"
+#include "platform/graphics/raster/BmpCodec.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

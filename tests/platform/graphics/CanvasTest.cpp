@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "PixelArt.h"
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/SysUtils.h"
-#include "platform/vcl/raster/PixelBuffer.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/raster/PixelBuffer.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Colors.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/graphics/Colors.h"
+#include "platform/rtl/SysUtils.h"
 
 TEST(Colors, SystemColoursResolveThroughTheCurrentScheme) {
     EXPECT_EQ(clWindowFrame, -7);

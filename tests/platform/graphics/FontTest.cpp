@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/rtl/SysUtils.h"
 
 TEST(Font, SizeAndHeightFollowTheSignRuleAt96PixelsPerInch) {
     struct Case {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/TypInfo.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/graphics/Graphics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 // One character per pixel colour: '.' white, '#' black, 'r' red, 'g' lime, 'b' blue, 'y' yellow,
 // '?' anything else.

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "PixelArt.h"
-#include "platform/vcl/Graphics.h"
-#include "platform/vcl/raster/FontLibrary.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/raster/FontLibrary.h"
 
 namespace {
 

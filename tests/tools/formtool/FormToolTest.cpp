@@ -1,5 +1,5 @@
 // formtool as a person runs it: files in, files out, exit status and messages.
-#include "platform/vcl/FormStream.h"
+#include "platform/classes/FormStream.h"
 
 #include <gtest/gtest.h>
 
@@ -209,9 +209,9 @@ TEST_F(FormTool, UnwritableOutputExitsWithOne)
 
 } // namespace
 
-#include "platform/vcl/ClassRegistry.h"
-#include "platform/vcl/Component.h"
-#include "platform/vcl/Forms.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Component.h"
+#include "platform/controls/Forms.h"
 #include "tools/formtool/FormDump.h"
 
 namespace {

@@ -1,0 +1,18 @@
+// The class registry: class names to classes, for stored forms and for any module.
+// One registry serves every module; a module unregisters its classes before it unloads.
+#pragma once
+
+#include "platform/classes/System.h"
+
+#include <initializer_list>
+#include <string_view>
+
+// Registers the class and its ancestors up to TPersistent. Registering a class again does
+// nothing; EFilerError when another class of that name is registered.
+void RegisterClass(TClass cls);
+void RegisterClasses(std::initializer_list<TClass> classes);
+void UnRegisterClass(TClass cls);
+// nullptr when no class of that name is registered (names compare without regard to case).
+TClass GetClass(std::string_view className);
+// EClassNotFound when no class of that name is registered.
+TClass FindClass(std::string_view className);

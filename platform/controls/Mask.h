@@ -1,0 +1,11 @@
+// The class library's Mask unit: the abstract masked edit.
+#pragma once
+
+#include "platform/controls/StdCtrls.h"
+
+class TCustomMaskEdit : public TCustomEdit {
+public:
+    explicit TCustomMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+    static TClass StaticClassType();
+    TClass ClassType() const override { return StaticClassType(); }
+};

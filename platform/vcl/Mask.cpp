@@ -1,8 +1,0 @@
-#include "platform/vcl/Mask.h"
-
-TClass TCustomMaskEdit::StaticClassType()
-{
-    static const TClassInfo info("TCustomMaskEdit", "Mask", TCustomEdit::StaticClassType(),
-                                 FactoryOf<TCustomMaskEdit>(), {});
-    return &info;
-}
