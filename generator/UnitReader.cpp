@@ -1,12 +1,13 @@
 #include "generator/UnitReader.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "generator/UnitLines.h"
 #include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
 
@@ -17,11 +18,7 @@ namespace {
 using Line = std::string_view;
 constexpr size_t None = std::numeric_limits<size_t>::max();
 
-constexpr Line BannerTop = "{ ----------------------------------------------------";
-constexpr Line BannerTitle = "  Code created with Tamrix ToolKit";
-constexpr Line BannerBottom = "  ----------------------------------------------------}";
-constexpr Line CreatedLabel = "  Create on   : ";
-constexpr Line UpdatedLabel = "  Last update : ";
+using namespace UnitLines;
 
 std::vector<Line> LinesOf(std::string_view text) {
     std::vector<Line> lines;
@@ -170,7 +167,7 @@ void UnitReader::ReadBanner() {
 
 // "  NAME," and, last, "  NAME;" up to the blank line after them.
 void UnitReader::ReadUses(size_t from, size_t to) {
-    const size_t uses = Find("Uses", from, to);
+    const size_t uses = Find(Uses, from, to);
     if (uses == None) return;
     for (size_t i = uses + 1; i < to && !FLines[i].empty(); ++i) {
         Line line = FLines[i];
@@ -182,7 +179,7 @@ void UnitReader::ReadUses(size_t from, size_t to) {
 // FitToWidth("  Def" + Name + "Value") + " = " + value + "; { Set default value for " + Name +
 // " (" + type + ") property}"
 void UnitReader::ReadConstants(size_t from, size_t to) {
-    const size_t constants = Find("Const", from, to);
+    const size_t constants = Find(Const, from, to);
     if (constants == None) return;
     for (size_t i = constants + 1; i < to && !FLines[i].empty(); ++i) {
         Line line = FLines[i];
@@ -279,7 +276,7 @@ void UnitReader::ReadPublishedPart(size_t from, size_t to) {
 size_t UnitReader::ReadClass(size_t classLine) {
     size_t at = classLine + 1;
     std::array<size_t, 5> heads{};
-    const std::array<Line, 5> names{"  Private", "  Protected", "  Public", "  Published", "  End;"};
+    const std::array<Line, 5> names{Private, Protected, Public, Published, ClassEnd};
     for (size_t k = 0; k < heads.size(); ++k) {
         heads[k] = Find(names[k], at, FLines.size());
         if (heads[k] != None) at = heads[k] + 1;
@@ -295,12 +292,12 @@ size_t UnitReader::ReadClass(size_t classLine) {
     auto [privateFrom, privateTo] = part(0);
     ReadPrivatePart(privateFrom, privateTo);
     auto [protectedFrom, protectedTo] = part(1);
-    FBase.OverrideLoaded = Find("    Procedure Loaded; Override;", protectedFrom, protectedTo) != None;
-    FBase.OverridePaint = Find("    Procedure Paint; Override;", protectedFrom, protectedTo) != None;
+    FBase.OverrideLoaded = Find(LoadedDeclaration, protectedFrom, protectedTo) != None;
+    FBase.OverridePaint = Find(PaintDeclaration, protectedFrom, protectedTo) != None;
     auto [publicFrom, publicTo] = part(2);
     FBase.OverrideConstructor =
-        Find("    Constructor Create ( AOwner : TComponent); Override;", publicFrom, publicTo) != None;
-    FBase.OverrideDestructor = Find("    Destructor Destroy; Override;", publicFrom, publicTo) != None;
+        Find(ConstructorDeclaration, publicFrom, publicTo) != None;
+    FBase.OverrideDestructor = Find(DestructorDeclaration, publicFrom, publicTo) != None;
     auto [publishedFrom, publishedTo] = part(3);
     ReadPublishedPart(publishedFrom, publishedTo);
     return end;
@@ -310,7 +307,7 @@ size_t UnitReader::ReadClass(size_t classLine) {
 void UnitReader::ReadControlStyle(size_t from) {
     const std::string ItemIndent(IndentStep.size() + 17, ' ');
     for (size_t i = from; i < FLines.size() && FLines[i] != "End;"; ++i) {
-        if (FLines[i] != "  ControlStyle := [") continue;
+        if (FLines[i] != ControlStyleOpening) continue;
         for (size_t k = i + 1; k < FLines.size() && FLines[k] != "End;"; ++k) {
             Line item = FLines[k];
             if (!Cut(item, ItemIndent)) continue;
@@ -349,7 +346,7 @@ void UnitReader::ReadImplementation(size_t from) {
     }
     const size_t constructor = Find("Constructor " + className + ".Create ( AOwner : TComponent);", from, FLines.size());
     if (constructor != None) ReadControlStyle(constructor + 1);
-    FBase.CreateInitSection = Find("Procedure InitModule;", from, FLines.size()) != None;
+    FBase.CreateInitSection = Find(InitModuleHead, from, FLines.size()) != None;
     // The comment before a handler, which names the message's description too.
     for (ProposedMessage& m : FMessages) {
         const std::string method = RemoveUnderscore(m.Entry.Name);
@@ -457,7 +454,7 @@ DescribedUnit UnitReader::Read() {
     ReadUses(FBannerEnd + 1, classLine);
     ReadConstants(FBannerEnd + 1, classLine);
     const size_t classEnd = ReadClass(classLine);
-    const size_t implementation = Find("Implementation", classEnd, FLines.size());
+    const size_t implementation = Find(Implementation, classEnd, FLines.size());
     if (implementation != None) ReadImplementation(implementation + 1);
 
     // The width that lets most of the proposed lines stand: those the padding tells of, or
