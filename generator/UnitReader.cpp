@@ -83,17 +83,18 @@ struct WidthEvidence {
 int16_t UnpaddedWidth(size_t atMost) { return static_cast<int16_t>(std::min<size_t>(atMost, 32)); }
 
 // A proposal of the lines: an entry, and the line that the writer must write for it to stand.
+struct ProposedConstant {
+    Line Value, TypeName, Text;
+};
 struct ProposedProperty {
     PropertyEntry Entry;
     Line Declaration;
+    const ProposedConstant* Constant = nullptr;  // its default constant's line, when there is one
 };
 struct ProposedMessage {
     MessageEntry Entry;
     Line Declaration;
     bool Commented = false;  // a comment stands before the declaration
-};
-struct ProposedConstant {
-    Line Value, TypeName, Text;
 };
 
 class UnitReader {
@@ -128,7 +129,8 @@ private:
     size_t FBannerStart = None, FBannerEnd = None;
     std::vector<ProposedProperty> FProperties;
     std::vector<ProposedMessage> FMessages;
-    std::unordered_map<Line, ProposedConstant> FConstants;  // by property name
+    // By property name, in their order: the second property of a name has the second constant.
+    std::unordered_map<Line, std::vector<ProposedConstant>> FConstants;
     WidthEvidence FWidth;
     bool FComments = false;
     // The lines of the implementation, each where it first stands.
@@ -193,7 +195,7 @@ void UnitReader::ReadConstants(size_t from, size_t to) {
         const size_t at = line.rfind(comment);
         if (at == std::string_view::npos) continue;
         FWidth.Padded(IndentStep.size() + 3 + name.size() + 5, blanks - 1);
-        FConstants.emplace(name, ProposedConstant{line.substr(0, at), line.substr(at + comment.size()), FLines[i]});
+        FConstants[name].push_back({line.substr(0, at), line.substr(at + comment.size()), FLines[i]});
     }
 }
 
@@ -231,6 +233,7 @@ void UnitReader::ReadPrivatePart(size_t from, size_t to) {
 // "    " + FitToWidth("Property " + Name) + " : " + type + clauses + ";", or "    Property " +
 // Name + clause + ";" for a property without a field.
 void UnitReader::ReadPublishedPart(size_t from, size_t to) {
+    std::unordered_map<Line, size_t> constantsTaken;
     for (size_t i = from; i < to; ++i) {
         Line line = FLines[i];
         if (!Cut(line, TwoSteps) || !Cut(line, "Property ") || !CutEnd(line, ";")) continue;
@@ -263,12 +266,14 @@ void UnitReader::ReadPublishedPart(size_t from, size_t to) {
         } else if (!line.empty()) {
             continue;
         }
-        if (CellIs(p.Default, Cell::Default))
-            if (auto c = FConstants.find(name); c != FConstants.end()) {
-                p.DefaultValue = c->second.Value;
-                if (!HasField(p)) p.TypeName = c->second.TypeName;
+        const ProposedConstant* constant = nullptr;
+        if (auto c = FConstants.find(name); c != FConstants.end() && CellIs(p.Default, Cell::Default))
+            if (size_t& taken = constantsTaken[name]; taken < c->second.size()) {
+                constant = &c->second[taken++];
+                p.DefaultValue = constant->Value;
+                if (!HasField(p)) p.TypeName = constant->TypeName;
             }
-        FProperties.push_back({std::move(p), FLines[i]});
+        FProperties.push_back({std::move(p), FLines[i], constant});
     }
 }
 
@@ -393,8 +398,8 @@ ComponentDescription UnitReader::Verified(int16_t width, size_t& standing) const
         if (!written.contains(p.Declaration)) continue;
         ++standing;
         PropertyEntry entry = p.Entry;
-        if (auto c = FConstants.find(entry.Name); c != FConstants.end() && CellIs(entry.Default, Cell::Default)) {
-            if (written.contains(c->second.Text))
+        if (p.Constant) {
+            if (written.contains(p.Constant->Text))
                 ++standing;
             else
                 entry.DefaultValue.clear();
