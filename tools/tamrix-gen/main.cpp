@@ -173,7 +173,9 @@ int Update(const std::string& unitPath, const ComponentDescription& description,
 }
 
 int Run(int argc, char** argv) {
-    CLI::App app{"Writes the Object Pascal unit of a component from its description file (JSON).", "tamrix-gen"};
+    CLI::App app{"Writes the Object Pascal unit of a component from its description file (JSON); reads a unit "
+                 "back into its description (--describe), or updates it from a changed one (--update).",
+                 "tamrix-gen"};
     std::string descriptionPath, outputPath, dateText, dateFormat, describePath, updatePath;
     bool listAncestors = false, listMessages = false, listStyleFlags = false, dryRun = false;
     app.add_option("DESCRIPTION.json", descriptionPath, "the component description file; - reads standard input");
