@@ -187,18 +187,15 @@ int Run(int argc, char** argv) {
     app.add_option("--date-format", dateFormat,
                    "short-date format of the banner date: d, dd, M, MM, yy, yyyy, the rest literal "
                    "(default: sShortDate of [intl] in win.ini of the settings directory, else M/d/yy)");
-    CLI::Option* describe = app.add_option(
-        "--describe", describePath,
-        "read UNIT.pas, a unit the generator wrote (and perhaps edited since), and write its description instead");
-    describe->type_name("UNIT.pas");
-    CLI::Option* update = app.add_option(
-        "--update", updatePath,
-        "update UNIT.pas from DESCRIPTION.json, keeping every change made to it since it was written (a three-way "
-        "merge); the unit is replaced atomically, or the result goes to --output");
-    update->type_name("UNIT.pas");
-    update->excludes(describe);
-    app.add_flag("--dry-run", dryRun, "with --update: show the unified diff of what would change, write nothing")
-        ->needs(update);
+    app.add_option("--describe", describePath,
+                   "read UNIT.pas, a unit the generator wrote (and perhaps edited since), and write its description "
+                   "instead of a unit")
+        ->type_name("UNIT.pas");
+    app.add_option("--update", updatePath,
+                   "update UNIT.pas from DESCRIPTION.json, keeping every change made to it since it was written (a "
+                   "three-way merge); it is replaced atomically, or the result goes to the output file")
+        ->type_name("UNIT.pas");
+    app.add_flag("--dry-run", dryRun, "when updating: show the unified diff of what would change, write nothing");
     app.add_flag("--list-ancestors", listAncestors,
                  "list the ancestor classes as the wizard offers them, with their units and published properties");
     app.add_flag("--list-messages", listMessages, "list the message catalogue: the names \"Messages\" takes");
@@ -219,6 +216,9 @@ int Run(int argc, char** argv) {
             if (listStyleFlags) WriteToStandardOutput(StyleFlagListing());
             return 0;
         }
+        if (!describePath.empty() && !updatePath.empty())
+            throw Failure{ExitBadInput, "--describe and --update exclude each other; see --help"};
+        if (dryRun && updatePath.empty()) throw Failure{ExitBadInput, "--dry-run needs --update; see --help"};
         if (!describePath.empty()) {
             if (!descriptionPath.empty())
                 throw Failure{ExitBadInput, "--describe takes no DESCRIPTION.json; see --help"};
