@@ -6,6 +6,7 @@
 #include "host/ExpertLibraries.h"
 #include "host/GalleryDlg.h"
 #include "host/MainWindow.h"
+#include "host/ModuleMemory.h"
 #include "host/Project.h"
 #include "host/ToolServices.h"
 
@@ -92,6 +93,11 @@ private:
     bool Call(const TExpertLibraries::TEntry& entry, const std::string& operation, const std::string& who,
               const std::function<void()>& call);
     void ShowReports(const std::vector<std::string>& reports);
+    // When the module's file was changed since it was last handed over, asks whether to merge:
+    // Yes gives the merged text (the module then belongs to that file), No the module as it
+    // came, Cancel nothing.
+    TModalResult OfferMerge(TEditorModule& module, std::optional<TModuleMerge>& merged);
+    void ReportConflicts(const std::string& moduleName, const std::vector<size_t>& lines);
 
     TOptions FOptions;
     TProject FProject;
