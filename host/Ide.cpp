@@ -114,8 +114,8 @@ void TIde::ShowReports(const std::vector<std::string>& reports)
         Title, mtError, TMsgDlgButtons{mbOK}));
     auto* problems = new TListBox(box.get());
     problems->SetName("Problems");
-    TControl* text = StoredComponent<TControl>(box.get(), "Message");
-    TControl* ok = StoredComponent<TControl>(box.get(), "OK");
+    auto* text = static_cast<TControl*>(box->FindComponent("Message"));
+    auto* ok = static_cast<TControl*>(box->FindComponent("OK"));
     constexpr int Width = 560, Rows = 10;
     const int top = text->Top() + text->Height() + 12;
     const int height = Rows * problems->ItemHeight() + 4;
