@@ -85,7 +85,7 @@ TProfileDocument TProfileDocument::Load(const fs::path& path)
         // reason, since every profile call reads the file again.
         static std::set<std::string> told;
         if (told.insert(failure).second)
-            std::cerr << "Settings file ignored: " << failure << "\n";
+            std::cerr << "Settings file ignored: " << EscapeForTerminal(failure) << "\n";
     }
     return doc;
 }
