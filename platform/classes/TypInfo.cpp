@@ -45,6 +45,7 @@ TClassInfo::TClassInfo(std::string className, std::string unitName, TClass paren
     }
     FTypeInfo.Kind = tkClass;
     FTypeInfo.Name = FClassName;
+    FTypeInfo.UnitName = FUnitName;
 }
 
 TClassInfo::~TClassInfo()

@@ -5,10 +5,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "generator/PascalNames.h"
 #include "generator/UnitWriter.h"
 #include "platform/win/CodePage.h"
 #include "tools/tamrix-gen/JsonDocument.h"
-#include "tools/tamrix-gen/PascalNames.h"
 
 EDescriptionError::EDescriptionError(std::string where, std::string message, size_t line, size_t column)
     : Exception(std::move(message)), FWhere(std::move(where)), FLine(line), FColumn(column) {}
@@ -116,7 +116,7 @@ private:
     void ReadOptional(const ObjectReader& o, std::string_view key, bool& field) const {
         if (const JsonValue* value = o.Find(key)) field = Boolean(*value, o.PathOf(key));
     }
-    void CheckName(const JsonValue& value, const std::string& text, const std::string& where, const char* what,
+    void CheckName(const JsonValue& value, const TNameFault& fault, const std::string& where, const char* what,
                    bool qualified = false) const;
     void CheckStartsWithLetter(const JsonValue& value, const std::string& text, const std::string& where,
                                const char* what) const;
@@ -176,19 +176,22 @@ void DescriptionReader::CheckStartsWithLetter(const JsonValue& value, const std:
         Fail(value, where, std::string("expected a ") + what + " that starts with a letter, found " + Quoted(value.Text));
 }
 
-void DescriptionReader::CheckName(const JsonValue& value, const std::string& text, const std::string& where,
+void DescriptionReader::CheckName(const JsonValue& value, const TNameFault& fault, const std::string& where,
                                   const char* what, bool qualified) const {
-    if (!(qualified ? IsQualifiedIdentifier(text) : IsValidIdent(text)))
-        Fail(value, where,
-             std::string("expected ") + what +
-                 " that is an Object Pascal identifier (a letter or underscore, then letters A to Z, digits and "
-                 "underscores" +
-                 (qualified ? "; a unit name and a dot may stand before it" : "") + "), found " + Quoted(value.Text));
-    for (size_t start = 0; start <= text.size();) {
-        const size_t dot = std::min(text.find('.', start), text.size());
-        const std::string_view part = std::string_view(text).substr(start, dot - start);
-        if (IsReservedWord(part)) Fail(value, where, Quoted(part) + " is a reserved word of Object Pascal");
-        start = dot + 1;
+    switch (fault.Kind) {
+        case TNameFault::NotIdentifier:
+            Fail(value, where,
+                 std::string("expected ") + what + " that is an Object Pascal identifier (" +
+                     std::string(IdentifierRule) + (qualified ? "; a unit name and a dot may stand before it" : "") +
+                     "), found " + Quoted(value.Text));
+        case TNameFault::ReservedWord:
+            Fail(value, where, Quoted(fault.Word) + " is a reserved word of Object Pascal");
+        case TNameFault::ReservedField:
+            // The field of the property is F followed by its name: "File" of a property "ile" is no name.
+            Fail(value, where,
+                 "the field name " + Quoted(fault.Word) + " of this property is a reserved word of Object Pascal");
+        case TNameFault::None:
+            break;
     }
 }
 
@@ -227,15 +230,10 @@ void DescriptionReader::ReadProperty(const std::string& where, size_t index, con
     PropertyEntry p;
     const JsonValue& name = o.Require("Name");
     p.Name = NonEmptyText(name, o.PathOf("Name"));
-    CheckName(name, p.Name, o.PathOf("Name"), "a property name");
-    // The field of the property is F followed by its name: "File" of a property "ile" is no name.
-    if (IsReservedWord("F" + p.Name))
-        Fail(name, o.PathOf("Name"), "the field name " + Quoted("F" + name.Text) + " of this property is a reserved word "
-                                     "of Object Pascal");
+    CheckName(name, PropertyNameFault(p.Name), o.PathOf("Name"), "a property name");
     const JsonValue& typeName = o.Require("TypeName");
     p.TypeName = NonEmptyText(typeName, o.PathOf("TypeName"));
-    // String is a reserved word that names a type.
-    if (UpperCaseName(p.TypeName) != "STRING") CheckName(typeName, p.TypeName, o.PathOf("TypeName"), "a type name", true);
+    CheckName(typeName, TypeNameFault(p.TypeName), o.PathOf("TypeName"), "a type name", true);
     if (const JsonValue* v = o.Find("Published")) p.Published = Vocabulary(*v, o.PathOf("Published"), YesNo);
     if (const JsonValue* v = o.Find("Read")) p.Read = Vocabulary(*v, o.PathOf("Read"), Access);
     if (const JsonValue* v = o.Find("Write")) p.Write = Vocabulary(*v, o.PathOf("Write"), Access);
@@ -347,7 +345,7 @@ ComponentDescription DescriptionReader::Read() {
     const JsonValue& className = o.Require("ClassName");
     d.ClassName = Text(className, "ClassName");
     CheckStartsWithLetter(className, d.ClassName, "ClassName", "class name");
-    CheckName(className, d.ClassName, "ClassName", "a class name");
+    CheckName(className, IdentifierFault(d.ClassName), "ClassName", "a class name");
 
     const JsonValue& unitName = o.Require("UnitName");
     d.UnitName = Text(unitName, "UnitName");
@@ -356,12 +354,12 @@ ComponentDescription DescriptionReader::Read() {
     if (d.UnitName.find(' ') != std::string::npos)
         Fail(unitName, "UnitName", "expected a unit name without blanks, found " + Quoted(unitName.Text));
     CheckStartsWithLetter(unitName, d.UnitName, "UnitName", "unit name");
-    CheckName(unitName, d.UnitName, "UnitName", "a unit name");
+    CheckName(unitName, IdentifierFault(d.UnitName), "UnitName", "a unit name");
 
     if (const JsonValue* v = o.Find("PalettePage")) d.PalettePage = Text(*v, "PalettePage");
     const JsonValue& ancestor = o.Require("AncestorClass");
     d.AncestorClass = NonEmptyText(ancestor, "AncestorClass");
-    CheckName(ancestor, d.AncestorClass, "AncestorClass", "a class name", true);
+    CheckName(ancestor, QualifiedIdentifierFault(d.AncestorClass), "AncestorClass", "a class name", true);
 
     ReadOptional(o, "EnableComments", d.EnableComments);
     ReadOptional(o, "CreateInitSection", d.CreateInitSection);
