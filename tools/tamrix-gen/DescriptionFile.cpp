@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "generator/PascalNames.h"
+#include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
 #include "platform/win/CodePage.h"
 #include "tools/tamrix-gen/JsonDocument.h"
@@ -123,7 +124,7 @@ private:
 
     void ReadElement(const std::string& list, size_t index, JsonValue&& element);
     void ReadStyleFlag(const std::string& where, const JsonValue& element);
-    void ReadUnit(const std::string& where, const JsonValue& element);
+    void ReadUnit(const std::string& where, size_t index, const JsonValue& element);
     void ReadProperty(const std::string& where, size_t index, const JsonValue& element);
     void ReadMessage(const std::string& where, size_t index, const JsonValue& element);
 
@@ -132,6 +133,7 @@ private:
     ComponentDescription FDescription;
     std::unordered_map<std::string, size_t> FPropertyNames;  // upper-cased name -> index
     std::unordered_map<std::string, size_t> FMessageNames;
+    std::unordered_map<std::string, size_t> FUnitNames;  // upper-cased name of a selected unit -> index
 };
 
 std::string DescriptionReader::Text(const JsonValue& value, const std::string& where) const {
@@ -204,19 +206,31 @@ void DescriptionReader::ReadStyleFlag(const std::string& where, const JsonValue&
     FDescription.StyleFlags[at].Checked = true;
 }
 
-void DescriptionReader::ReadUnit(const std::string& where, const JsonValue& element) {
+void DescriptionReader::ReadUnit(const std::string& where, size_t index, const JsonValue& element) {
+    UnitEntry entry;
     if (element.IsString()) {
-        FDescription.Units.push_back({NonEmptyText(element, where), true});
-        return;
+        entry = {NonEmptyText(element, where), true};
+    } else {
+        if (!element.IsObject())
+            Fail(element, where,
+                 "expected a unit name or an object with \"Text\" and \"Selected\", found " + Describe(element));
+        static const std::vector<std::string_view> Keys{"Text", "Selected"};
+        ObjectReader o(*this, element, where, Keys);
+        entry = {NonEmptyText(o.Require("Text"), o.PathOf("Text")), true};
+        ReadOptional(o, "Selected", entry.Selected);
     }
-    if (!element.IsObject())
-        Fail(element, where,
-             "expected a unit name or an object with \"Text\" and \"Selected\", found " + Describe(element));
-    static const std::vector<std::string_view> Keys{"Text", "Selected"};
-    ObjectReader o(*this, element, where, Keys);
-    UnitEntry entry{NonEmptyText(o.Require("Text"), o.PathOf("Text")), true};
-    ReadOptional(o, "Selected", entry.Selected);
-    FDescription.Units.push_back(entry);
+    // The compiler refuses a uses clause that names a unit twice, in any letter case.
+    if (entry.Selected) {
+        const std::string name(UsesUnitName(entry.Text));
+        auto [it, fresh] = FUnitNames.emplace(UpperCaseName(name), index);
+        if (!fresh)
+            Fail(element, where,
+                 "the unit " + Quoted(name) + " is already selected at " + Index("Units", it->second) +
+                     (UsesUnitName(FDescription.Units[it->second].Text) == name
+                          ? ""
+                          : " (unit names that differ only in letter case are the same unit)"));
+    }
+    FDescription.Units.push_back(std::move(entry));
 }
 
 void DescriptionReader::ReadProperty(const std::string& where, size_t index, const JsonValue& element) {
@@ -260,6 +274,13 @@ void DescriptionReader::ReadMessage(const std::string& where, size_t index, cons
             if (TrimRight(m.Name) == TrimRight(name)) return &m;
         return nullptr;
     };
+    // The catalogue's name of a message written in other letters: "; did you mean ..."
+    auto nearMiss = [&](std::string_view name) -> std::string {
+        for (const CatalogueMessage& m : FCatalogue)
+            if (UpperCaseName(TrimRight(m.Name)) == UpperCaseName(TrimRight(name)))
+                return "; did you mean " + Quoted(TrimRight(m.Name)) + "? (the catalogue's names match exactly)";
+        return {};
+    };
     MessageEntry m;
     m.Override = Cell::Yes;
     std::string namePath = where;
@@ -267,7 +288,14 @@ void DescriptionReader::ReadMessage(const std::string& where, size_t index, cons
     if (element.IsString()) {
         std::string name = NonEmptyText(element, where);
         const CatalogueMessage* known = findInCatalogue(name);
-        if (!known) Fail(element, where, "expected a message of the catalogue, found " + Quoted(element.Text));
+        if (!known) {
+            const std::string hint = nearMiss(name);
+            Fail(element, where,
+                 "expected a message of the catalogue (tamrix-gen --list-messages), found " + Quoted(element.Text) +
+                     (hint.empty() ? "; a message of your own is declared with its \"Description\": {\"Name\": " +
+                                         Quoted(element.Text) + ", \"Description\": \"...\"}"
+                                   : hint));
+        }
         m.Name = known->Name;
         m.Description = known->Description;
     } else {
@@ -296,7 +324,9 @@ void DescriptionReader::ReadMessage(const std::string& where, size_t index, cons
         } else if (known) {
             m.Description = known->Description;
         } else {
-            Fail(element, where, "the key \"Description\" is required for a message that is not in the catalogue");
+            Fail(element, where,
+                 "the key \"Description\" is required for a message that is not in the catalogue: it declares a "
+                 "message of your own" + nearMiss(m.Name));
         }
     }
     auto [it, fresh] = FMessageNames.emplace(std::string(TrimRight(m.Name)), index);
@@ -311,7 +341,7 @@ void DescriptionReader::ReadElement(const std::string& list, size_t index, JsonV
     if (list == "StyleFlags")
         ReadStyleFlag(where, element);
     else if (list == "Units")
-        ReadUnit(where, element);
+        ReadUnit(where, index, element);
     else if (list == "Properties")
         ReadProperty(where, index, element);
     else
