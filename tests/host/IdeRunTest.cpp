@@ -302,6 +302,26 @@ TEST_F(Ide, LibrariesThatCannotServeAreReportedAndTheIdeGoesOnWithoutThem)
     EXPECT_LT(result.Err.find("refusing: exit procedure"), result.Err.find("good: released"));
 }
 
+TEST_F(Ide, ExpertsThatNameNothingLoadableAreSaidOnce)
+{
+    const std::string none = "No expert library was loaded: the [Experts] section of " +
+                             (Run.Settings() / "Delphi.ini").string() +
+                             " names none that loads, so the IDE offers no experts. Remove the section, and the IDE "
+                             "writes its default one again.";
+    Run.WriteSettings({});
+    auto empty = Script("expect-message \"" + none + "\"\nanswer OK\nmenu Help \"About...\"\nanswer OK\n");
+    EXPECT_RAN(empty);
+    EXPECT_EQ(empty.Err, "tamrix-ide: " + none + "\n");
+
+    const fs::path missing = Run.Dir() / "missing.so";
+    Run.WriteSettings({{"Missing", missing.string()}, {"Empty", ""}});
+    auto failing = Script("answer OK\nanswer OK\nexpect-message \"" + none + "\"\nanswer OK\n");
+    EXPECT_RAN(failing);
+    EXPECT_EQ(failing.Err, "tamrix-ide: The expert library " + missing.string() + " cannot be found.\n" +
+                               "tamrix-ide: The expert entry Empty of the settings names no library.\n" +
+                               "tamrix-ide: " + none + "\n");
+}
+
 TEST_F(Ide, TheEndReleasesEveryExpertThenTerminatesAndUnloadsTheLibrary)
 {
     Run.WriteSettings({{"Good", GOOD_EXPERTS}, {"Faulty", FAULTY_EXPERTS}});
