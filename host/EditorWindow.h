@@ -49,8 +49,8 @@ public:
     // The page's text is now in file.
     void ModuleSaved(int index, const std::filesystem::path& file, const std::string& text);
 
-    TModuleTabs* Tabs() const;
-    TMemo* Source() const;
+    TModuleTabs* Tabs() const { return FTabs; }
+    TMemo* Source() const { return FSource; }
 
     void TabsChange(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
@@ -61,6 +61,8 @@ private:
     void ShowActive();
 
     TIde* FIde = nullptr;
+    TModuleTabs* FTabs = nullptr;
+    TMemo* FSource = nullptr;
     std::vector<TEditorModule> FModules;
     int FShown = -1;
 };

@@ -168,9 +168,7 @@ void TIde::UpdateExpertStates()
 void TIde::UpdateFileMenu()
 {
     // Saving and closing need a module.
-    const bool modules = FEditor->ModuleCount() > 0;
-    for (const char* name : {"FileSaveItem", "FileSaveAsItem", "FileCloseItem"})
-        StoredComponent<TMenuItem>(FMainWindow, name)->SetEnabled(modules);
+    FMainWindow->EnableModuleCommands(FEditor->ModuleCount() > 0);
 }
 
 void TIde::RunExpert(TIExpert* expert, const std::string& name)

@@ -2,7 +2,7 @@
 
 #include "host/Ide.h"
 #include "host/Project.h"
-#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/controls/StdCtrls.h"
 
@@ -23,7 +23,15 @@ TClass TMainWindow::StaticClassType()
                                  Method("HelpAboutClick", &TMainWindow::HelpAboutClick),
                                  Method("FormCloseQuery", &TMainWindow::FormCloseQuery)}),
          true);
+    static const bool fields = (RegisterFields(&info, {Field("ProjectLabel", &TMainWindow::FProjectLabel),
+                                                       Field("UnitsLabel", &TMainWindow::FUnitsLabel),
+                                                       Field("HelpMenu", &TMainWindow::FHelpMenu),
+                                                       Field("FileSaveItem", &TMainWindow::FFileSaveItem),
+                                                       Field("FileSaveAsItem", &TMainWindow::FFileSaveAsItem),
+                                                       Field("FileCloseItem", &TMainWindow::FFileCloseItem)}),
+                                true);
     (void)methods;
+    (void)fields;
     return &info;
 }
 
@@ -45,17 +53,19 @@ std::string Shown(const std::filesystem::path& path)
 
 void TMainWindow::ShowProject(const TProject& project)
 {
-    auto* projectLabel = StoredComponent<TLabel>(this, "ProjectLabel");
-    auto* unitsLabel = StoredComponent<TLabel>(this, "UnitsLabel");
-    projectLabel->SetCaption(project.Exists() ? "Project: " + Shown(project.File())
-                                              : "No project; new modules go to " + Shown(project.Folder()));
+    FProjectLabel->SetCaption(project.Exists() ? "Project: " + Shown(project.File())
+                                               : "No project; new modules go to " + Shown(project.Folder()));
     std::string units;
     for (const std::string& unit : project.Units())
         units += (units.empty() ? "Units: " : ", ") + unit;
-    unitsLabel->SetCaption(units);
+    FUnitsLabel->SetCaption(units);
 }
 
-TMenuItem* TMainWindow::HelpMenu() const { return StoredComponent<TMenuItem>(this, "HelpMenu"); }
+void TMainWindow::EnableModuleCommands(bool enabled)
+{
+    for (TMenuItem* item : {FFileSaveItem, FFileSaveAsItem, FFileCloseItem})
+        item->SetEnabled(enabled);
+}
 
 void TMainWindow::FileMenuClick(TObject*) { FIde->UpdateFileMenu(); }
 

@@ -33,7 +33,7 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
 protected:
-    // Binds the controls and gives the Help button its picture.
+    // Gives the Help button its picture.
     void Loaded() override;
 
 private:

@@ -370,6 +370,21 @@ TEST_F(Ide, BadArgumentsAreUsageErrors)
     auto bad = Script("", {(Run.ProjectFolder() / "Bad.dpr").string()});
     EXPECT_EQ(bad.Status, 2);
     EXPECT_NE(bad.Err.find("no \"program\" or \"library\" heading"), std::string::npos) << bad.Err;
+    auto unknown = Script("", {"--no-such-option"});
+    EXPECT_EQ(unknown.Status, 2);
+    EXPECT_NE(unknown.Err.find("--no-such-option"), std::string::npos) << unknown.Err;
+}
+
+TEST_F(Ide, AnswersHelpAndVersionAsTheToolsDo)
+{
+    auto help = Script("", {"--help"});
+    EXPECT_EQ(help.Status, 0);
+    for (const char* part : {"Usage: tamrix-ide", "--script", "PROJECT", "--version", "Exit status:", "  0  ", "  1  ",
+                             "  2  "})
+        EXPECT_NE(help.Out.find(part), std::string::npos) << part << "\n" << help.Out;
+    auto version = Script("", {"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_TRUE(version.Out.starts_with("tamrix-ide ")) << version.Out;
 }
 
 } // namespace
