@@ -20,6 +20,7 @@ struct TEditorModule {
     bool AddToProject = false;  // the first save puts the module into the project's uses clause
     bool Modified = false;
     std::string Text;               // the bytes as opened or last saved
+    std::string HandedOver;         // what an expert handed over, remembered once saved in the project folder
     std::vector<std::string> Lines; // the page's lines while another page is shown
 };
 

@@ -156,8 +156,10 @@ TEST_F(Ide, SavingOverAnExistingFileAsksFirst)
     EXPECT_RAN(result);
     EXPECT_EQ(TIdeRun::Read(file), GoodUnitText("GoodUnit", {}));
 
-    // Unanswered, the question is still open when the script ends: a failure.
+    // Unanswered, the question is still open when the script ends: a failure. (With what was
+    // handed over forgotten: else the IDE would offer to merge into the changed file first.)
     TIdeRun::Write(file, "old");
+    fs::remove_all(Run.ProjectFolder() / ".tamrix");
     auto unanswered = Script("menu Help \"Good Unit...\"\nclick GoodDialog.OK\nsave\n");
     EXPECT_EQ(unanswered.Status, 1);
     EXPECT_NE(unanswered.Err.find("run.script:3: the script ended while MessageDlg was still open"), std::string::npos)
@@ -241,8 +243,10 @@ TEST_F(Ide, ModuleNamesThatAreNoPlainFileNamesAreRefused)
               (std::vector<std::string>{"answered false", "answered false", "answered false", "answered false",
                                         "answered false", "answered true", "released Plain", "released Nothing",
                                         "released Control", "released Absolute", "released Folder", "released Parent"}));
-    // Only the plain name made a file, and only in the project folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(Run.ProjectFolder()), fs::directory_iterator()), 1);
+    // Only the plain name made a file, and only in the project folder (beside the folder where
+    // the IDE remembers what was handed over).
+    EXPECT_EQ(std::distance(fs::directory_iterator(Run.ProjectFolder()), fs::directory_iterator()), 2);
+    EXPECT_EQ(TIdeRun::Read(Run.ProjectFolder() / ".tamrix" / "x.Pas"), "unit x;\r\nEnd.");
     EXPECT_EQ(Saved("x.Pas"), "unit x;\r\nEnd.");
     EXPECT_FALSE(fs::exists(Run.Dir() / "x.Pas"));
 }
