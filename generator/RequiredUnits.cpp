@@ -42,7 +42,7 @@ void TTypeUnits::Add(std::string_view typeName, std::string_view unitName) {
 
 void TTypeUnits::AddClass(TClass cls) {
     for (; cls; cls = cls->ClassParent()) {
-        if (FUnits.contains(UpperCaseName(cls->ClassName()))) return;
+        if (!FClasses.insert(cls).second) return;
         Add(cls->ClassName(), cls->UnitName());
         for (const TPropInfo* prop : cls->Properties()) {
             for (const TTypeInfo* type = prop->PropType; type; type = type->CompType) Add(type->Name, type->UnitName);
@@ -52,7 +52,8 @@ void TTypeUnits::AddClass(TClass cls) {
 }
 
 std::string TTypeUnits::UnitOf(std::string_view typeName) const {
-    if (const size_t dot = typeName.rfind('.'); dot != std::string_view::npos) return std::string(typeName.substr(0, dot));
+    if (const size_t dot = typeName.rfind('.'); dot != std::string_view::npos)
+        return std::string(typeName.substr(0, dot));
     auto it = FUnits.find(UpperCaseName(typeName));
     return it == FUnits.end() ? std::string() : it->second;
 }
@@ -79,7 +80,9 @@ std::vector<TRequiredUnit> MissingUnits(const ComponentDescription& d, const TTy
     std::vector<TRequiredUnit> missing;
     for (TRequiredUnit& unit : RequiredUnits(d, types)) {
         const std::string wanted = UpperCaseName(unit.Name);
-        auto names = [&](const UnitEntry& entry) { return entry.Selected && UpperCaseName(UsesUnitName(entry.Text)) == wanted; };
+        auto names = [&](const UnitEntry& entry) {
+            return entry.Selected && UpperCaseName(UsesUnitName(entry.Text)) == wanted;
+        };
         if (std::none_of(d.Units.begin(), d.Units.end(), names)) missing.push_back(std::move(unit));
     }
     return missing;

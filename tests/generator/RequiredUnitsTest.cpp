@@ -32,6 +32,7 @@ TEST_F(RequiredUnitsTest, TheAncestorsTypeInformationSaysWhereEachTypeIsDeclared
         {"TColor", "Graphics"},     {"TFont", "Graphics"},        {"TNotifyEvent", "Classes"},
         {"TAlign", "Controls"},     {"TCursor", "Controls"},      {"TComponentName", "Classes"},
         {"TGraphicControl", "Controls"}, {"TCustomPanel", "ExtCtrls"}, {"TComponent", "Classes"},
+        {"TFontStyles", "Graphics"},  // the type of a published class's property
         {"tcolor", "Graphics"},     // the compiler's names match in any letter case
         {"Integer", "System"},      {"String", "System"},
         {"Graphics.TShade", "Graphics"},  // a name qualified by its unit is that unit's
