@@ -1,6 +1,7 @@
 #include "host/DelphiIni.h"
 
 #include "platform/rtl/FileAccess.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/ProfileDocument.h"
 #include "platform/win/Settings.h"
@@ -12,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* FileName = "Delphi.ini";
+constexpr const char* ExpertsSectionName = "Experts";
 
 // The component palette's pages as the IDE ships them, each with its components.
 constexpr std::pair<std::string_view, std::string_view> Palette[] = {
@@ -30,6 +32,33 @@ constexpr std::pair<std::string_view, std::string_view> Palette[] = {
     {"Samples", "TGauge;TColorGrid;TSpinButton;TSpinEdit;TDirectoryOutline;TCalendar"},
 };
 
+std::string ExpertsSection(const fs::path& expertLibrary, std::string_view lineEnd)
+{
+    return "[Experts]" + std::string(lineEnd) + "Tamrix=" + expertLibrary.string() + std::string(lineEnd);
+}
+
+// Adds the default [Experts] section at the end of an existing file that has none, in the
+// file's own line endings, after a blank line.
+bool AddExpertsSection(const fs::path& file, const fs::path& expertLibrary)
+{
+    std::string text;
+    try {
+        text = ReadRegularFile(file);
+    } catch (const EFOpenError& e) {
+        throw EFCreateError(e.Message());
+    }
+    if (TProfileDocument::Parse(text).HasSection(ExpertsSectionName))
+        return false;
+    const bool lineFeedsOnly = text.find('\n') != std::string::npos && text.find("\r\n") == std::string::npos;
+    const std::string lineEnd = lineFeedsOnly ? "\n" : "\r\n";
+    if (!text.empty() && !text.ends_with('\n'))
+        text += lineEnd;
+    if (!text.empty() && !text.ends_with(lineEnd + lineEnd))
+        text += lineEnd;
+    WriteFileAtomically(file, text + ExpertsSection(expertLibrary, lineEnd));
+    return true;
+}
+
 } // namespace
 
 std::string DefaultDelphiIni(const fs::path& expertLibrary)
@@ -37,8 +66,7 @@ std::string DefaultDelphiIni(const fs::path& expertLibrary)
     std::string text = "[Library]\r\nComponentLibrary=COMPLIB.DCL\r\nSearchPath=\r\n\r\n[CompLib.Dcl.Palette]\r\n";
     for (const auto& [page, components] : Palette)
         text += std::string(page) + "=" + std::string(components) + "\r\n";
-    text += "\r\n[Experts]\r\nTamrix=" + expertLibrary.string() + "\r\n";
-    return text;
+    return text + "\r\n" + ExpertsSection(expertLibrary, "\r\n");
 }
 
 bool EnsureDelphiIni(const fs::path& expertLibrary)
@@ -50,21 +78,21 @@ bool EnsureDelphiIni(const fs::path& expertLibrary)
         throw EFCreateError("Cannot create the settings folder \"" + directory.string() + "\": " + error.message());
     const fs::path existing = SettingsFilePath(FileName);
     if (fs::exists(existing, error))
-        return false;
+        return AddExpertsSection(existing, expertLibrary);
     bool created = false;
     if (auto failure = CreateFileAtomically(directory / FileName, DefaultDelphiIni(expertLibrary), created))
         throw EFCreateError(*failure);
     return created;
 }
 
-namespace {
+fs::path DelphiIniPath() { return SettingsFilePath(FileName); }
 
-constexpr const char* ExpertsSection = "Experts";
+namespace {
 
 TExpertSettings ReadExpertSettings(const TProfileDocument& doc, const fs::path& settingsDirectory)
 {
     TExpertSettings settings;
-    for (const auto& [key, value] : doc.Entries(ExpertsSection)) {
+    for (const auto& [key, value] : doc.Entries(ExpertsSectionName)) {
         fs::path library = value;
         if (key.empty()) {
             settings.Problems.push_back("An expert entry of the settings has no key, and is left out: \"=" +

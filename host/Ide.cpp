@@ -142,12 +142,18 @@ void TIde::Start()
     const TExpertSettings settings = ExpertSettings();
     for (const std::string& problem : settings.Problems)
         Report(problem);
+    bool loaded = false;
     for (const TExpertSetting& setting : settings.Entries) {
         if (setting.Library.empty())
             Report("The expert entry " + setting.Key + " of the settings names no library.");
         else
-            FLibraries->Load(setting.Library);
+            loaded = FLibraries->Load(setting.Library) || loaded;
     }
+    // Said once, whatever each entry's own report said: without it the menus just lack experts.
+    if (!loaded)
+        Report("No expert library was loaded: the [Experts] section of " + DelphiIniPath().string() +
+               " names none that loads, so the IDE offers no experts. Remove the section, and the IDE writes its "
+               "default one again.");
     AddHelpItems();
     FMainWindow->Show();
     std::vector<std::string> reports = std::move(*FPendingReports);

@@ -6,6 +6,9 @@
 #include "platform/classes/MethodTable.h"
 #include "platform/controls/StdCtrls.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 TClass TMainWindow::StaticClassType()
 {
     static const TClassInfo info("TMainWindow", "MainWindow", TForm::StaticClassType(), FactoryOf<TMainWindow>(), {});
@@ -32,10 +35,26 @@ TClass TMainWindow::StaticClassType()
     return &info;
 }
 
+namespace {
+
+// A path in the home folder as ~/..., as a person's shell shows it.
+std::string Shown(const std::filesystem::path& path)
+{
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return path.string();
+    const std::filesystem::path relative = path.lexically_relative(home);
+    if (relative.empty() || *relative.begin() == "..")
+        return path.string();
+    return relative == "." ? "~" : "~/" + relative.string();
+}
+
+} // namespace
+
 void TMainWindow::ShowProject(const TProject& project)
 {
-    FProjectLabel->SetCaption(project.Exists() ? "Project: " + project.File().string()
-                                               : "No project; new modules go to " + project.Folder().string());
+    FProjectLabel->SetCaption(project.Exists() ? "Project: " + Shown(project.File())
+                                               : "No project; new modules go to " + Shown(project.Folder()));
     std::string units;
     for (const std::string& unit : project.Units())
         units += (units.empty() ? "Units: " : ", ") + unit;

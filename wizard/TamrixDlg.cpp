@@ -55,7 +55,8 @@ TClass TTamrixDlg::StaticClassType()
                                  Method("BitBtn6Click", &TTamrixDlg::BitBtn6Click),
                                  Method("SpeedButton1Click", &TTamrixDlg::SpeedButton1Click),
                                  Method("SpeedButton2Click", &TTamrixDlg::SpeedButton2Click),
-                                 Method("MsgListMouseDown", &TTamrixDlg::MsgListMouseDown)}),
+                                 Method("MsgListMouseDown", &TTamrixDlg::MsgListMouseDown),
+                                 Method("btnCreateClick", &TTamrixDlg::btnCreateClick)}),
          true);
     static const bool fields =
         (RegisterFields(&info, {TAMRIX_FIELD(TTamrixDlg, SetupPage),

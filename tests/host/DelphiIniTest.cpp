@@ -55,6 +55,34 @@ TEST(DelphiIni, TheSettingsFolderIsMadeWhenMissing)
         << "no temporary file is left";
 }
 
+TEST(DelphiIni, AFileWithoutExpertsGetsTheDefaultSectionAndKeepsEveryByte)
+{
+    const struct {
+        const char* Before;
+        const char* After;
+    } cases[] = {
+        {"[Tamrix ToolKit]\r\nRCIncludePath=\r\n", "[Tamrix ToolKit]\r\nRCIncludePath=\r\n\r\n[Experts]\r\nTamrix=/x/t.so\r\n"},
+        {"; mine\n[Library]\nSearchPath= a \n", "; mine\n[Library]\nSearchPath= a \n\n[Experts]\nTamrix=/x/t.so\n"},
+        {"[A]\r\nk=v", "[A]\r\nk=v\r\n\r\n[Experts]\r\nTamrix=/x/t.so\r\n"},
+        {"[A]\r\n\r\n", "[A]\r\n\r\n[Experts]\r\nTamrix=/x/t.so\r\n"},
+        {"", "[Experts]\r\nTamrix=/x/t.so\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempSettingsDir settings;
+        settings.Write("DELPHI.INI", c.Before);
+        EXPECT_TRUE(EnsureDelphiIni("/x/t.so")) << c.Before;
+        EXPECT_EQ(settings.Read("DELPHI.INI"), c.After);
+        EXPECT_FALSE(EnsureDelphiIni("/y/t.so")) << "added once";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settings.Path()), std::filesystem::directory_iterator()),
+                  1);
+    }
+    // A section of another letter case, even an empty one, is the person's own.
+    TempSettingsDir settings;
+    settings.Write("Delphi.ini", "[experts]\r\n");
+    EXPECT_FALSE(EnsureDelphiIni("/x/t.so"));
+    EXPECT_EQ(settings.Read("Delphi.ini"), "[experts]\r\n");
+}
+
 TEST(DelphiIni, TheWholeSectionIsReadWithEveryValueWhole)
 {
     TempSettingsDir settings;

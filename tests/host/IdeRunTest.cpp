@@ -332,7 +332,8 @@ TEST_F(Ide, ALibraryIsLoadedFromExactlyThePathTheSettingsName)
     ASSERT_EQ(cut.size(), 4095u);
     Run.WriteSettings({{"Cut", cut + ".not-this-one"}});
     // The box shows the start of a message too long for it.
-    auto result = Script("expect-message \"The expert library " + cut.substr(0, 252 - 19) + "...\"\nanswer OK\n");
+    auto result = Script("expect MessageDlg.Problems.Items[0] \"The expert library " + cut.substr(0, 252 - 19) +
+                         "...\"\nanswer OK\n");
     EXPECT_RAN(result);
     EXPECT_NE(result.Err.find(".not-this-one cannot be opened: File name too long.\n"), std::string::npos) << result.Err;
     EXPECT_TRUE(LibraryLines(result.Err, "good").empty()) << result.Err;
@@ -343,9 +344,31 @@ TEST_F(Ide, AProblemOfTheSettingsFileIsReportedInABoxAndOnStandardError)
     TIdeRun::Write(Run.Settings() / "Delphi.ini", std::string("[Experts]\r\nGood=") + GOOD_EXPERTS + std::string("\0x\r\n", 4));
     const std::string problem = "The settings file is left unread: Cannot read file \"" +
                                 (Run.Settings() / "Delphi.ini").string() + "\": it is binary, not text.";
-    auto result = Script("expect-message " + Quoted(problem) + "\nanswer OK\n");
+    auto result = Script("expect MessageDlg.Problems.Items[0] " + Quoted(problem) + "\nanswer OK\n");
     EXPECT_RAN(result);
     EXPECT_NE(result.Err.find("tamrix-ide: " + problem + "\n"), std::string::npos) << result.Err;
+}
+
+TEST_F(Ide, ExpertsThatNameNothingLoadableAreSaidOnce)
+{
+    const std::string none = "No expert library was loaded: the [Experts] section of " +
+                             (Run.Settings() / "Delphi.ini").string() +
+                             " names none that loads, so the IDE offers no experts. Remove the section, and the IDE "
+                             "writes its default one again.";
+    Run.WriteSettings({});
+    auto empty = Script("expect-message \"" + none + "\"\nanswer OK\nmenu Help \"About...\"\nanswer OK\n");
+    EXPECT_RAN(empty);
+    EXPECT_EQ(empty.Err, "tamrix-ide: " + none + "\n");
+
+    const fs::path missing = Run.Dir() / "missing.so";
+    Run.WriteSettings({{"Missing", missing.string()}, {"Empty", ""}});
+    // With the problems of the entries, in one box.
+    auto failing = Script("expect-message \"The IDE met 3 problems, each written to standard error:\"\n"
+                          "expect MessageDlg.Problems.Items[2] \"" + none + "\"\nanswer OK\n");
+    EXPECT_RAN(failing);
+    EXPECT_EQ(failing.Err, "tamrix-ide: The expert library " + missing.string() + " cannot be found.\n" +
+                               "tamrix-ide: The expert entry Empty of the settings names no library.\n" +
+                               "tamrix-ide: " + none + "\n");
 }
 
 TEST_F(Ide, TheEndReleasesEveryExpertThenTerminatesAndUnloadsTheLibrary)

@@ -194,6 +194,20 @@ TEST(Profile, KeepsLineFeedEndings)
     EXPECT_EQ(dir.Read("lf.ini"), "[A]\nx=1\ny=2\n");
 }
 
+TEST(Profile, ReadOnlySettingsAreReadAndNeverWritten)
+{
+    TempSettingsDir dir;
+    dir.Write("lf.ini", "[A]\nx=1\n");
+    SetSettingsReadOnly(true);
+    EXPECT_EQ(GetPrivateProfileInt("A", "x", 0, "lf.ini"), 1);
+    EXPECT_FALSE(WritePrivateProfileString("A", "y", "2", "lf.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("A", nullptr, nullptr, "lf.ini"));
+    EXPECT_FALSE(WriteProfileString("intl", "sShortDate", "d/M/yy"));
+    SetSettingsReadOnly(false);
+    EXPECT_EQ(dir.Read("lf.ini"), "[A]\nx=1\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "win.ini"));
+}
+
 TEST(Profile, RefusesWritesThatWouldBreakTheFile)
 {
     TempSettingsDir dir;

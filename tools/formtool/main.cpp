@@ -3,6 +3,7 @@
 #include "platform/classes/FormStream.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Settings.h"
 #include "tools/formtool/FormDump.h"
 #include "tools/formtool/FormShow.h"
 #include "tools/formtool/ToolFailure.h"
@@ -90,6 +91,10 @@ int main(int argc, char** argv)
         app.exit(e);
         return ExitBadInput;
     }
+
+    // Converting, dumping and rendering show a form and run no session: the settings that its
+    // creation reads stay as they are, whatever its destruction would write back.
+    SetSettingsReadOnly(*convert || *dump || *render);
 
     try {
         if (*convert)

@@ -20,6 +20,7 @@
 #include "tools/tamrix-gen/Listings.h"
 #include "tools/tamrix-gen/UnitDate.h"
 #include "tools/tamrix-gen/UnitUpdate.h"
+#include "tools/tamrix-gen/UsesCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -247,6 +248,12 @@ int Run(int argc, char** argv) {
             throw Failure{ExitBadInput,
                           Located(FromStandardInput(descriptionPath) ? StandardInputName : descriptionPath, e), true};
         }
+
+        // Written all the same, as described; the warning says what it lacks.
+        if (const std::string warning = UsesClauseWarning(description); !warning.empty())
+            std::cerr << EscapeForTerminal((FromStandardInput(descriptionPath) ? StandardInputName : descriptionPath) +
+                                           std::string(": warning: ") + warning)
+                      << "\n";
 
         const std::string banner = FormatShortDate(dateFormat, date.Year, date.Month, date.Day);
         if (!updatePath.empty()) return Update(updatePath, description, banner, outputPath, dryRun);

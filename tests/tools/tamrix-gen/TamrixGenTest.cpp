@@ -91,6 +91,23 @@ TEST_F(TamrixGen, BadInputFailsWithoutWritingAnything) {
     }
 }
 
+TEST_F(TamrixGen, WarnsOfUnitsTheUnitNeedsAndWritesItAsDescribed) {
+    const fs::path panel = Write("panel.json", R"({"ClassName": "TMyPanel", "UnitName": "MyPanel",
+        "AncestorClass": "TCustomPanel", "StyleFlags": ["csOpaque"], "Units": ["StdCtrls", "ExtCtrls"],
+        "Properties": [{"Name": "Shade", "TypeName": "TColor"}, {"Name": "Count", "TypeName": "Integer"}],
+        "Messages": ["WM_PAINT", "WM_SIZE"]})");
+    Result r = Run("--output MyPanel.pas panel.json");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "panel.json: warning: Units: the unit names what these units declare, and \"Units\" does not "
+                     "select them: Graphics (TColor), Messages (WM_PAINT, WM_SIZE), Classes (TComponent, "
+                     "RegisterComponents), Controls (csOpaque); the unit does not compile without them\n");
+    EXPECT_NE(ReadFile(Dir / "MyPanel.pas").find("Uses\r\n  StdCtrls,\r\n  ExtCtrls;\r\n"), std::string::npos);
+
+    // The worked example selects everything it needs.
+    EXPECT_EQ(Run("'" + Example + "'").Err, "");
+    EXPECT_EQ(Run("- < panel.json").Err.substr(0, 17), "<stdin>: warning:");
+}
+
 TEST_F(TamrixGen, AFailedRunKeepsTheExistingFile) {
     Write("Out.Pas", "precious");
     Write("bad.json", R"({"ClassName": "1X", "UnitName": "X", "AncestorClass": "TControl"})");
