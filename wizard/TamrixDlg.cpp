@@ -7,7 +7,7 @@
 #include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/module/Module.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 #include "wizard/Newprop.h"
 #include "wizard/StoredForm.h"
 

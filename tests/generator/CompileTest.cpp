@@ -19,7 +19,7 @@
 #include "registry/AncestorRegistry.h"
 #include "tests/generator/CaptureStream.h"
 #include "tests/generator/FreePascal.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "generator/UnitText.h"
 #include "tests/generator/CaptureStream.h"
 #include "wizard/CaptureDescription.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 #include <fstream>
 

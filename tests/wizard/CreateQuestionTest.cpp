@@ -6,7 +6,7 @@
 #include "tests/generator/CaptureStream.h"
 #include "tests/generator/FreePascal.h"
 #include "wizard/CaptureDescription.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 #include <fstream>
 

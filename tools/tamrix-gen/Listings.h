@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 // The registry's ancestors in the order of the wizard's sorted list, each with the unit that
 // declares it and its published properties with their types.
