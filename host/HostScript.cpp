@@ -51,7 +51,7 @@ std::vector<TScriptExtension> HostScriptCommands(TIde& ide)
         if (active < 0)
             throw EAutomationError("No module is open in the editor");
         // A module that has its file, saved under it, needs no question where.
-        if (a.empty() && !editor->Module(active).File.empty()) {
+        if (a.empty() && !ide.SaveAsksWhere(active, false)) {
             runner.Automation().ChooseMenu(ide.MainWindow(), "File", "Save");
             return;
         }

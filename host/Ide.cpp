@@ -48,12 +48,19 @@ TIde::TIde(TOptions options)
     Application->SetTitle(Title);
     try {
         FMainWindow = Application->CreateForm<TMainWindow>();
-        FMainWindow->SetIde(this);
+        FMainWindow->OnNewItem = [this] { NewItem(); };
+        FMainWindow->OnSave = [this] { SaveActiveModule(false); };
+        FMainWindow->OnSaveAs = [this] { SaveActiveModule(true); };
+        FMainWindow->OnCloseModule = [this] { CloseActiveModule(); };
+        FMainWindow->OnAbout = [this] { About(); };
+        FMainWindow->OnFileMenuOpen = [this] { UpdateFileMenu(); };
+        FMainWindow->OnHelpMenuOpen = [this] { UpdateExpertStates(); };
+        FMainWindow->OnCanClose = [this] { return CloseAllModules(); };
         FMainWindow->ShowProject(FProject);
         // The window that owns every other window of the IDE and of its experts.
         Application->SetHandle(FMainWindow->Handle());
         FEditor = Application->CreateForm<TEditorWindow>();
-        FEditor->SetIde(this);
+        FEditor->OnCanClose = [this] { return CloseAllModules(); };
     } catch (...) {
         delete FEditor;
         delete FMainWindow;
@@ -213,26 +220,38 @@ bool TIde::Call(const TExpertLibraries::TEntry& entry, const std::string& operat
                       call);
 }
 
-void TIde::AddHelpItems()
+void TIde::ForEachExpert(uint8_t style, const char* operation, const std::function<void(TIExpert*)>& describe,
+                         const std::function<void(const TExpertLibraries::TEntry&, const std::string&)>& offer)
 {
-    TMenuItem* help = FMainWindow->HelpMenu();
     for (const TExpertLibraries::TEntry& entry : FLibraries->Experts()) {
         TIExpert* expert = entry.Expert;
-        std::string name = "an expert of " + entry.Library.string(), text;
-        uint8_t style = 0, state = 0;
+        std::string name;
+        uint8_t expertStyle = 0;
         // An expert that fails to describe itself is left out.
         if (!Call(entry, "ExpertName of an expert", "An expert of " + entry.Library.string(), [&] {
                 name = ShortString(expert->ExpertName());
-                style = expert->ExpertStyle();
+                expertStyle = expert->ExpertStyle();
             }))
             continue;
-        if (style != esStandard)
+        if (expertStyle != style)
             continue;
-        if (!Call(entry, Operation("ExpertMenuText", name), Named(name), [&] {
-                text = ShortString(expert->ExpertMenuText());
-                state = expert->ExpertState();
-            }))
+        if (!Call(entry, Operation(operation, name), Named(name), [&] { describe(expert); }))
             continue;
+        offer(entry, name);
+    }
+}
+
+void TIde::AddHelpItems()
+{
+    TMenuItem* help = FMainWindow->HelpMenu();
+    std::string text;
+    uint8_t state = 0;
+    const auto describe = [&](TIExpert* expert) {
+        text = ShortString(expert->ExpertMenuText());
+        state = expert->ExpertState();
+    };
+    ForEachExpert(esStandard, "ExpertMenuText", describe, [&](const TExpertLibraries::TEntry& entry,
+                                                              const std::string& name) {
         if (FHelpItems.empty()) {
             auto* line = new TMenuItem(FMainWindow);
             line->SetCaption("-");
@@ -244,7 +263,7 @@ void TIde::AddHelpItems()
         item->OnClick = [this, entry, name](TObject*) { RunExpert(entry, name); };
         help->Add(item);
         FHelpItems.push_back({item, entry, name});
-    }
+    });
 }
 
 void TIde::UpdateExpertStates()
@@ -275,24 +294,18 @@ void TIde::NewItem()
 {
     auto gallery = MakeForm<TGalleryDlg>();
     std::vector<std::pair<TExpertLibraries::TEntry, std::string>> offered;
-    for (const TExpertLibraries::TEntry& entry : FLibraries->Experts()) {
-        TIExpert* expert = entry.Expert;
-        TGalleryEntry item;
-        uint8_t style = 0, state = 0;
-        HBITMAP glyph = 0;
-        if (!Call(entry, "ExpertName of an expert", "An expert of " + entry.Library.string(), [&] {
-                item.Name = ShortString(expert->ExpertName());
-                style = expert->ExpertStyle();
-            }))
-            continue;
-        if (style != esForm)
-            continue;
-        if (!Call(entry, Operation("ExpertComment", item.Name), Named(item.Name), [&] {
-                item.Comment = ShortString(expert->ExpertComment());
-                state = expert->ExpertState();
-                glyph = expert->ExpertGlyph();
-            }))
-            continue;
+    TGalleryEntry item;
+    uint8_t state = 0;
+    HBITMAP glyph = 0;
+    const auto describe = [&](TIExpert* expert) {
+        item = TGalleryEntry();
+        item.Comment = ShortString(expert->ExpertComment());
+        state = expert->ExpertState();
+        glyph = expert->ExpertGlyph();
+    };
+    ForEachExpert(esForm, "ExpertComment", describe, [&](const TExpertLibraries::TEntry& entry,
+                                                         const std::string& name) {
+        item.Name = name;
         if (glyph) {
             // The handle is the IDE's to free; the bitmap takes its picture and frees it.
             item.Glyph = std::make_unique<TBitmap>();
@@ -306,7 +319,7 @@ void TIde::NewItem()
         item.Enabled = state & esEnabled;
         offered.push_back({entry, item.Name});
         gallery->Experts()->Add(std::move(item));
-    }
+    });
     TModalResult result;
     {
         TShowing<TGalleryDlg> showing(FGallery, gallery.get());
@@ -457,10 +470,12 @@ std::string TIde::ReplaceQuestion(const fs::path& target) const
     return "\"" + target.string() + "\" already exists. Replace it?";
 }
 
+bool TIde::SaveAsksWhere(int index, bool askWhere) { return askWhere || FEditor->Module(index).File.empty(); }
+
 bool TIde::SaveModule(int index, bool askWhere)
 {
     fs::path target = FEditor->Module(index).File;
-    if (askWhere || target.empty()) {
+    if (SaveAsksWhere(index, askWhere)) {
         std::optional<fs::path> where = AskWhere(FEditor->Module(index));
         if (!where)
             return false;

@@ -21,7 +21,7 @@
 // The most source text a module handed over may hold.
 inline constexpr size_t ModuleSourceLimit = size_t(64) << 20;
 
-class TIde {
+class TIde : public TServicesHost {
 public:
     struct TOptions {
         std::optional<std::filesystem::path> ProjectFile;
@@ -57,6 +57,8 @@ public:
     // Save (Save As... when askWhere): false when nothing was saved.
     bool SaveActiveModule(bool askWhere);
     bool SaveModule(int index, bool askWhere);
+    // Whether saving the page asks where first (Save As..., or a module without a file yet).
+    bool SaveAsksWhere(int index, bool askWhere);
     // Asks before a modified module goes: Yes saves it, No drops it, Cancel keeps it.
     bool CloseModule(int index);
     bool CloseActiveModule();
@@ -67,9 +69,10 @@ public:
     void About();
 
     // What the services answer.
-    HWND MainWindowHandle();
+    HWND MainWindowHandle() override;
+    const std::vector<std::string>& HostUnits() const override { return FProject.Units(); }
+    bool OpenNewModule(const std::string& moduleName, TIStream* source, TIStream* form, uint8_t flags) override;
     const TProject& Project() const { return FProject; }
-    bool OpenNewModule(const std::string& moduleName, TIStream* source, TIStream* form, uint8_t flags);
 
     // A message box over the IDE's windows, and a line on standard error when headless.
     // While the IDE starts, the reports wait for one box that lists them all, and each goes
@@ -85,6 +88,11 @@ public:
     const TExpertLibraries& Libraries() const { return *FLibraries; }
 
 private:
+    // Each loaded expert of that style that tells its name and then, through describe (the
+    // operation of that name), the rest of what is offered of it; an expert that fails either
+    // is left out. offer gets the expert and its name.
+    void ForEachExpert(uint8_t style, const char* operation, const std::function<void(TIExpert*)>& describe,
+                       const std::function<void(const TExpertLibraries::TEntry&, const std::string&)>& offer);
     void AddHelpItems();
     std::optional<std::filesystem::path> AskWhere(const TEditorModule& module);
     // The question before a save replaces a file that exists.

@@ -1,6 +1,5 @@
 #include "host/MainWindow.h"
 
-#include "host/Ide.h"
 #include "host/Project.h"
 #include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
@@ -67,20 +66,30 @@ void TMainWindow::EnableModuleCommands(bool enabled)
         item->SetEnabled(enabled);
 }
 
-void TMainWindow::FileMenuClick(TObject*) { FIde->UpdateFileMenu(); }
+namespace {
 
-void TMainWindow::FileNewClick(TObject*) { FIde->NewItem(); }
+void Fire(const std::function<void()>& event)
+{
+    if (event)
+        event();
+}
 
-void TMainWindow::FileSaveClick(TObject*) { FIde->SaveActiveModule(false); }
+} // namespace
 
-void TMainWindow::FileSaveAsClick(TObject*) { FIde->SaveActiveModule(true); }
+void TMainWindow::FileMenuClick(TObject*) { Fire(OnFileMenuOpen); }
 
-void TMainWindow::FileCloseClick(TObject*) { FIde->CloseActiveModule(); }
+void TMainWindow::FileNewClick(TObject*) { Fire(OnNewItem); }
+
+void TMainWindow::FileSaveClick(TObject*) { Fire(OnSave); }
+
+void TMainWindow::FileSaveAsClick(TObject*) { Fire(OnSaveAs); }
+
+void TMainWindow::FileCloseClick(TObject*) { Fire(OnCloseModule); }
 
 void TMainWindow::FileExitClick(TObject*) { Close(); }
 
-void TMainWindow::HelpMenuClick(TObject*) { FIde->UpdateExpertStates(); }
+void TMainWindow::HelpMenuClick(TObject*) { Fire(OnHelpMenuOpen); }
 
-void TMainWindow::HelpAboutClick(TObject*) { FIde->About(); }
+void TMainWindow::HelpAboutClick(TObject*) { Fire(OnAbout); }
 
-void TMainWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = FIde->CloseAllModules(); }
+void TMainWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !OnCanClose || OnCanClose(); }
