@@ -129,6 +129,18 @@ void TCustomForm::FocusControl(TWinControl* control)
         control->Perform(CM_ENTER, 0, 0);
 }
 
+void TCustomForm::DefocusControl(TWinControl* control)
+{
+    bool holds = false;
+    for (TControl* c = FActiveControl; c && !holds; c = c->Parent())
+        holds = c == control;
+    if (!holds)
+        return;
+    FocusControl(nullptr);
+    if (HandleAllocated() && IsWindowVisible(Handle()) && GetActiveWindow() == Handle())
+        ::SetFocus(Handle());
+}
+
 void TCustomForm::Dispatch(TMessage& message)
 {
     switch (message.Msg) {

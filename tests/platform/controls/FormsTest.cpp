@@ -1,4 +1,5 @@
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
@@ -133,6 +134,69 @@ TEST_F(Dialog, TabMovesTheFocusInTabOrderWithEnterAndExitEvents)
     Form->ShowModal();
     // The focus starts on Unit, goes to Name and back, then past the disabled check box to OK.
     EXPECT_EQ(events, "enter Unit;exit Name;enter Unit;exit Name;");
+}
+
+TEST_F(Dialog, AFocusedControlThatGoesOutOfSightOrIsDisabledLeavesTheFocusToItsForm)
+{
+    // In the place of OK, as a wizard's last page shows its own default button.
+    auto* create = Make<TButton>(140, 80, 70, 25);
+    create->SetDefault(true);
+    create->SetModalResult(mrYes);
+    create->Hide();
+    auto* panel = Make<TPanel>(8, 70, 120, 40);
+    auto* inPanel = new TEdit(Form.get());
+    inPanel->SetParent(panel);
+    struct Case {
+        const char* Name;
+        TWinControl* Focused;
+        std::function<void()> Change;
+        TModalResult EnterPresses; // mrNone: Enter presses nothing
+    } cases[] = {
+        {"the focused button hidden, another default button shown", Ok, [&] { Ok->Hide(); create->Show(); }, mrYes},
+        {"the focused button disabled", Ok, [&] { Ok->SetEnabled(false); }, mrNone},
+        {"the panel holding the focused edit hidden", inPanel, [&] { panel->Hide(); }, mrOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string exits;
+        c.Focused->OnExit = [&](TObject*) { exits += "exit;"; };
+        Steps.Then([&] {
+            c.Focused->SetFocus();
+            c.Change();
+            EXPECT_EQ(Form->ActiveControl(), nullptr);
+            EXPECT_EQ(GetFocus(), Form->Handle()) << "the form keeps the keyboard";
+            EXPECT_FALSE(c.Focused->Focused());
+            EXPECT_EQ(exits, "exit;");
+            Key(VK_RETURN);
+        });
+        if (c.EnterPresses == mrNone)
+            Steps.Then([] { Key(VK_ESCAPE); });
+        EXPECT_EQ(Form->ShowModal(), c.EnterPresses == mrNone ? mrCancel : c.EnterPresses);
+        c.Focused->OnExit = nullptr;
+        for (TControl* shown : std::initializer_list<TControl*>{Ok, panel})
+            shown->Show();
+        Ok->SetEnabled(true);
+        create->Hide();
+    }
+}
+
+TEST_F(Dialog, EnterInAReadOnlyMemoPressesTheDefaultButtonAndInAnEditableOneStartsALine)
+{
+    auto* memo = Make<TMemo>(8, 70, 120, 40);
+    memo->SetReadOnly(true);
+    Steps.Then([&] {
+        memo->SetFocus();
+        Key(VK_RETURN);
+    });
+    EXPECT_EQ(Form->ShowModal(), mrOk);
+    memo->SetReadOnly(false);
+    Steps.Then([&] {
+        memo->SetFocus();
+        Key(VK_RETURN);
+    });
+    Steps.Then([] { Key(VK_ESCAPE); });
+    EXPECT_EQ(Form->ShowModal(), mrCancel);
+    EXPECT_EQ(memo->Lines()->Count(), 2);
 }
 
 TEST_F(Dialog, AWindowedControlThatIsFreedLeavesTheTabOrder)
