@@ -30,12 +30,17 @@ public:
     // Press at from, move in steps to to, release: a drag at a caption or sizing answer
     // moves or sizes, as the window system does for a person.
     void Drag(TControl* control, TPoint from, TPoint to);
-    // Clicks a list box's item, scrolled into view first as a person would scroll to it; for
-    // a combo box, its list is dropped down by its button first.
-    // EAutomationError for an index or text that the list does not hold.
+    // Every click lands where a person's would: EAutomationError naming what lies at the
+    // point instead when another control or window covers the target there.
+    //
+    // Clicks a list box's item, scrolled wholly into view first as a person would scroll to
+    // it; for a combo box, its list is dropped down by its button first.
+    // EAutomationError for an index or text that the list does not hold, or an item that the
+    // list cannot show.
     void ClickItem(TControl* list, int index);
     void ClickItem(TControl* list, const std::string& text);
-    // Clicks a grid's cell, scrolled into view first. EAutomationError for a cell outside it.
+    // Clicks a grid's cell, scrolled wholly into view first. EAutomationError for a cell
+    // outside the grid or one it cannot show.
     void ClickCell(TControl* grid, int col, int row, TMouseButton button = mbLeft);
 
     // Chooses an item of a form's menu bar by the captions of its title and of the item,
@@ -67,5 +72,8 @@ public:
 
 private:
     TPoint ScreenPoint(TControl* control, std::optional<TPoint> at) const;
+    // The screen point, when a click there lands on the control (or on what it holds);
+    // EAutomationError naming what lies there instead.
+    TPoint ReachablePoint(TControl* control, std::optional<TPoint> at) const;
     TCustomForm* MessageBoxForm() const;
 };

@@ -156,6 +156,13 @@ bool TCustomGrid::ShowsHorzBar() const
     return needed > CellArea().Width() - (ShowsVertBar() ? ScrollBarSize : 0);
 }
 
+TRect TCustomGrid::CellsShown() const
+{
+    TRect a = CellArea();
+    return TRect{a.Left, a.Top, a.Right - (ShowsVertBar() ? ScrollBarSize : 0),
+                 a.Bottom - (ShowsHorzBar() ? ScrollBarSize : 0)};
+}
+
 TRect TCustomGrid::VertBar() const
 {
     TRect a = CellArea();
@@ -220,7 +227,7 @@ TRect TCustomGrid::CellRect(int32_t col, int32_t row) const
     if (x < 0 || y < 0)
         return {};
     TRect r{x, y, x + h.Size(col), y + v.Size(row)};
-    return IntersectRect(r, CellArea());
+    return IntersectRect(r, CellsShown());
 }
 
 // Properties ------------------------------------------------------------------------------
@@ -620,7 +627,7 @@ void TCustomGrid::Paint()
     }
     TRect area = CellArea();
     bool vbar = ShowsVertBar(), hbar = ShowsHorzBar();
-    TRect cells{area.Left, area.Top, area.Right - (vbar ? ScrollBarSize : 0), area.Bottom - (hbar ? ScrollBarSize : 0)};
+    TRect cells = CellsShown();
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(cells);
     TAxis h = Horz(), v = Vert();

@@ -83,7 +83,8 @@ public:
 
     // The cell under a client point; -1 for the column and row when the point is on no cell.
     void MouseToCell(int16_t x, int16_t y, int32_t& col, int32_t& row) const;
-    // The cell's rectangle in client coordinates, empty when it is scrolled out of sight.
+    // The part of the cell's rectangle that shows, in client coordinates (the scroll bars lie
+    // over the rest); empty when it is scrolled out of sight.
     TRect CellRect(int32_t col, int32_t row) const;
 
     TDrawCellEvent OnDrawCell;
@@ -109,6 +110,8 @@ private:
     TAxis Horz() const;
     TAxis Vert() const;
     TRect CellArea() const;
+    // The cell area less the scroll bars that show.
+    TRect CellsShown() const;
     bool ShowsVertBar() const;
     bool ShowsHorzBar() const;
     TRect VertBar() const;

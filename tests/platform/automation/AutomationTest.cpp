@@ -191,6 +191,59 @@ TEST_F(ScriptedDialog, CellsPagesAndDropDownLists)
     EXPECT_EQ(grid->TopRow(), 0) << "one row left, and it is not fixed";
 }
 
+// A click on a cell or item that shows only in part scrolls it wholly into view first, as a
+// person would; one that cannot reach its target fails and says what lies there instead.
+TEST_F(ScriptedDialog, ClicksReachWhatTheyNameOrFail)
+{
+    // Three columns of 64 and thirty rows of 20 in 170 x 84: both scroll bars show, and the
+    // bottom row shows its top lines above the horizontal bar.
+    auto* grid = Make<TStringGrid>("Grid", 140, 8, 170, 84);
+    grid->SetColCount(3);
+    grid->SetRowCount(30);
+    grid->SetFixedCols(0);
+    grid->SetDefaultRowHeight(20);
+    std::string clicked;
+    grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int16_t x, int16_t y) {
+        int32_t col, row;
+        grid->MouseToCell(x, y, col, row);
+        clicked = std::to_string(col) + "," + std::to_string(row);
+    };
+    auto* low = Make<TStringGrid>("Low", 8, 140, 100, 30); // room for the titles and the bar only
+    low->SetColCount(3);
+    auto* cover = Make<TPanel>("Cover", 8, 72, 120, 18); // over the list's first item
+    Form->Show();
+    auto run = [](const std::string& line) {
+        std::ostringstream out;
+        TScriptRunner(TScript::Parse(line, "t"), out).Run();
+    };
+    run("click-cell Grid 1 3\nexpect Grid.Row 3\nexpect Grid.TopRow 2\n");
+    EXPECT_EQ(clicked, "1,3");
+    run("click-cell Grid 2 3\n");
+    EXPECT_EQ(clicked, "2,3");
+    EXPECT_EQ(grid->LeftCol(), 1) << "the column scrolled wholly into view";
+
+    struct Case {
+        const char* Line;
+        const char* Message;
+    } cases[] = {
+        {"click-item Names \"Alpha\"", "t:1: click-item: raised \"Names cannot be reached at 4,10: Cover lies there\""},
+        {"click-cell Low 1 1", "t:1: click-cell: raised \"Low cannot show cell 1,1\""},
+        {"click NameEdit 10 -4", "t:1: click: raised \"NameEdit cannot be reached at 10,-4: Dlg lies there\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            run(c.Line);
+            ADD_FAILURE() << c.Line << ": no error";
+        } catch (const EScriptError& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+    }
+    EXPECT_EQ(static_cast<TListBox*>(Form->FindComponent("Names"))->ItemIndex(), -1);
+    // Below the cover the list takes the click.
+    cover->SetHeight(10);
+    run("click-item Names \"Alpha\"\nexpect Names.ItemIndex 0\n");
+}
+
 namespace {
 
 // "ask [ANSWER]": a program's own command that presses Ask and, in the question it opens,
