@@ -289,9 +289,11 @@ void TCustomForm::PlaceOnScreen()
     if (FPlaced)
         return;
     FPlaced = true;
+    // Centred, and never beyond the screen's top-left corner: a form larger than the screen
+    // keeps its caption and first column in sight.
     if (FPosition == poScreenCenter)
-        SetBounds(int16_t((Screen->Width() - Width()) / 2), int16_t((Screen->Height() - Height()) / 2), Width(),
-                  Height());
+        SetBounds(int16_t(std::max(0, (Screen->Width() - Width()) / 2)),
+                  int16_t(std::max(0, (Screen->Height() - Height()) / 2)), Width(), Height());
 }
 
 void TCustomForm::SetVisible(bool value)

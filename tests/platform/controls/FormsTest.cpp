@@ -264,6 +264,60 @@ TEST_F(Dialog, AMessageBoxIsModalOverItsFormAndAnswersThePressedButton)
     EXPECT_EQ(answer, IDNO);
 }
 
+TEST(Forms, AMessageBoxWrapsLongTextsAtHalfTheScreenAndLiesWithinIt)
+{
+    const std::string path = "/home/someone/projects/experts/build/lib/" + std::string(60, 'x') + "/libnothing.so";
+    const std::string texts[] = {
+        "The library " + path + " is not an expert library: it has no entry point INITEXPERT0012.",
+        std::string(200, 'w'), // one word wider than the screen
+    };
+    for (const std::string& text : texts) {
+        TSteps steps;
+        steps.Then([&] {
+            TCustomForm* box = Screen->ActiveForm();
+            ASSERT_NE(box, nullptr);
+            const TRect at = GetWindowRect(box->Handle());
+            EXPECT_GE(at.Left, 0);
+            EXPECT_GE(at.Top, 0);
+            EXPECT_LE(at.Right, Screen->Width());
+            auto* label = static_cast<TLabel*>(box->FindComponent("Message"));
+            EXPECT_EQ(label->Caption(), text);
+            EXPECT_TRUE(label->WordWrap());
+            EXPECT_LE(label->Width(), Screen->Width() / 2 + 1);
+            // Every line of the text shows in the label, none cut at its right edge.
+            TBitmap measure;
+            measure.SetWidth(1);
+            measure.SetHeight(1);
+            TCanvas* canvas = measure.Canvas();
+            canvas->Font()->Assign(label->Font());
+            const std::vector<std::string> lines = WrapText(canvas, text, label->Width(), false);
+            EXPECT_GT(lines.size(), 1u);
+            EXPECT_EQ(label->Height(), int(lines.size()) * canvas->TextHeight("0"));
+            std::string shown;
+            for (const std::string& line : lines) {
+                EXPECT_LE(canvas->TextWidth(line), label->Width());
+                shown += (shown.empty() || text[shown.size()] != ' ' ? "" : " ") + line;
+            }
+            EXPECT_EQ(shown, text);
+            PostKeyInput(WM_KEYDOWN, VK_RETURN);
+        });
+        EXPECT_EQ(Application->MessageBox(text, "Tamrix IDE", MB_OK | MB_ICONSTOP), IDOK);
+    }
+    ResetWindowSystem();
+}
+
+TEST(Forms, ACentredFormLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
+{
+    TForm form(Application);
+    form.SetPosition(poScreenCenter);
+    form.SetBounds(0, 0, int16_t(Screen->Width() + 100), 200);
+    form.Show();
+    EXPECT_EQ(form.Left(), 0);
+    EXPECT_EQ(form.Top(), (Screen->Height() - 200) / 2);
+    form.Hide();
+    ResetWindowSystem();
+}
+
 TEST(Forms, AlignedChildrenArePlacedTopBottomLeftRightThenClient)
 {
     TForm form(nullptr);
