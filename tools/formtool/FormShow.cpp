@@ -18,7 +18,7 @@ namespace {
 
 std::unique_ptr<TForm> LoadFormFile(const std::string& file)
 {
-    const std::string data = ReadInputFile(file);
+    const std::string data = ReadFormFile(file);
     try {
         return LoadStoredForm(data);
     } catch (const Exception& e) {
@@ -90,8 +90,9 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
 
 int ViewForm(const std::string& formFile)
 {
-    RequireDisplay();
+    // The form first: what is wrong with the file is said before any windowing library speaks.
     std::unique_ptr<TForm> form = LoadFormFile(formFile);
+    RequireDisplay();
     try {
         TDisplay display;
         form->ShowModal();
