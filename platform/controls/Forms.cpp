@@ -123,6 +123,7 @@ void TCustomForm::FocusControl(TWinControl* control)
         return;
     TWinControl* before = FActiveControl;
     FActiveControl = control;
+    RepaintDefaultButtons();
     if (before)
         before->Perform(CM_EXIT, 0, 0);
     if (control && FActiveControl == control)

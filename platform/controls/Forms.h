@@ -161,6 +161,8 @@ private:
     void PaintMenuBar(TCanvas& canvas);
     TRect Frame() const;
     bool IsWithin(HWND window) const;
+    // A default button looks so only while the focus is on no other button: the focus moved.
+    void RepaintDefaultButtons();
     void PlaceOnScreen();
     bool CloseQuery();
 

@@ -199,6 +199,27 @@ TEST_F(Dialog, EnterInAReadOnlyMemoPressesTheDefaultButtonAndInAnEditableOneStar
     EXPECT_EQ(memo->Lines()->Count(), 2);
 }
 
+TEST_F(Dialog, TheDefaultButtonLooksSoWhileTheFocusIsOnNoOtherButton)
+{
+    // Left of OK, so that what the focus repaints of its own accord leaves OK out.
+    auto* other = Make<TButton>(8, 80, 60, 25);
+    Form->Show();
+    // The inner line of OK's outline, black while Enter would press it.
+    auto thick = [&] {
+        Application->ProcessMessages();
+        const TRect window = GetWindowRect(Form->Handle());
+        const TPoint at = Ok->ClientToScreen(TPoint{1, int16_t(Ok->Height() / 2)});
+        return Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top) == ColorToRGB(clWindowFrame);
+    };
+    Name->SetFocus();
+    EXPECT_TRUE(thick());
+    other->SetFocus();
+    EXPECT_FALSE(thick()) << "Enter presses the other button now";
+    Name->SetFocus();
+    EXPECT_TRUE(thick());
+    Form->Hide();
+}
+
 TEST_F(Dialog, AWindowedControlThatIsFreedLeavesTheTabOrder)
 {
     delete Unit;
