@@ -148,6 +148,14 @@ void TSdlWindow::Show()
     FShown = true;
 }
 
+void TSdlWindow::TakeKeyboard()
+{
+    if (!FShown)
+        return;
+    FSdl.RaiseWindow(FWindow);
+    FSdl.SetWindowInputFocus(FWindow);
+}
+
 void TSdlWindow::Hide()
 {
     if (!FShown)

@@ -136,6 +136,54 @@ TEST(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
     EXPECT_TRUE(person.Done());
 }
 
+// Under a display without a window manager the keyboard comes back to the main window after
+// a modal window over it closes: the About box, then the wizard (the platform's display tests
+// show a press giving a window the keyboard).
+TEST(IdeWindow, TheKeyboardComesBackToTheMainWindowWhenAModalWindowCloses)
+{
+    TXvfbServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no X server can be started here: " << server.Problem();
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    TempSettingsDir settings;
+    settings.Write("Delphi.ini", std::string("[Experts]\r\nTamrix=") + TAMRIX_LIBRARY + "\r\n");
+
+    TDisplay display;
+    TIde::TOptions options;
+    TIde ide(options);
+    TPerson person(display);
+    TMainWindow* main = ide.MainWindow();
+    auto key = [&](const char* keys) { ASSERT_TRUE(server.XdoTool({"key", "--delay", "30", keys})); };
+    auto active = [](const char* name) {
+        TCustomForm* form = Screen->ActiveForm();
+        return form && form->Name() == name && form->Showing();
+    };
+    auto helpOpen = [&] { return main->MenuDropDown() && main->MenuDropDown()->Title() == main->HelpMenu(); };
+    person.Then("the main window on the screen", [&] { return display.WindowOf(main->Handle()) && active("MainWindow"); },
+                [&] { key("alt+h"); });
+    person.Then("the Help menu", helpOpen, [&] { key("a"); });
+    person.Then("the About box", [&] { return active("MessageDlg"); }, [&] { key("Return"); });
+    person.Then("the main window again", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
+    person.Then("the Help menu after the About box", helpOpen, [&] { key("t"); });
+    person.Then("the wizard", [&] { return active("TamrixDlg"); }, [&] { key("Escape"); });
+    person.Then("the main window after the wizard", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
+    bool reached = false;
+    person.Then("the Help menu after the wizard", helpOpen, [&] {
+        reached = true;
+        key("Escape");
+        PostMessage(main->Handle(), WM_CLOSE, 0, 0);
+    });
+
+    try {
+        ide.Start();
+        ide.Run();
+    } catch (const EInputExhausted& e) {
+        ADD_FAILURE() << e.Message();
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(person.Done());
+}
+
 TEST(IdeInProcess, TheGalleryShowsEachExpertsPictureNameAndState)
 {
     TempSettingsDir settings;
