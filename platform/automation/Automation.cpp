@@ -69,7 +69,25 @@ TControl* TAutomation::FindControl(const std::string& reference) const
             return control;
         throw EAutomationError("No control " + name + " on " + form->Name());
     }
-    TCustomForm* form = ActiveForm();
+    TCustomForm* form = nullptr;
+    try {
+        form = ActiveForm();
+    } catch (const EAutomationError&) {
+        // No form is shown (the one the script drove has closed): a form of that name, or
+        // the control of that name on the one form that holds it, can still be looked at.
+        if (TCustomForm* named = FormNamed(reference))
+            return named;
+        TControl* found = nullptr;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            if (TControl* control = ComponentOf(Screen->Forms(i), reference)) {
+                if (found)
+                    throw EAutomationError("No form is shown, and " + reference + " is on several: name its form");
+                found = control;
+            }
+        if (found)
+            return found;
+        throw;
+    }
     if (TControl* control = ComponentOf(form, reference))
         return control;
     if (SameText(form->Name(), reference))
@@ -81,8 +99,12 @@ TControl* TAutomation::FindControl(const std::string& reference) const
 
 TPoint TAutomation::ScreenPoint(TControl* control, std::optional<TPoint> at) const
 {
-    if (!control->Showing())
-        throw EAutomationError(control->Name() + " is not showing");
+    if (!control->Showing()) {
+        TCustomForm* form = control->GetParentForm();
+        if (form && form != control && !form->Visible())
+            throw EAutomationError(control->Name() + " is not showing: " + form->Name() + " is closed");
+        throw EAutomationError(control->Name() + (control == form ? " is closed" : " is not showing"));
+    }
     TPoint client = at.value_or(TPoint{control->ClientWidth() / 2, control->ClientHeight() / 2});
     return control->ClientToScreen(client);
 }
@@ -362,6 +384,7 @@ void TAutomation::Focus(TControl* control)
 
 void TAutomation::Type(const std::string& text)
 {
+    ActiveForm(); // keys need a form to go to
     for (char c : text)
         PostKeyInput(WM_CHAR, static_cast<unsigned char>(c));
     Deliver();
@@ -369,6 +392,7 @@ void TAutomation::Type(const std::string& text)
 
 void TAutomation::Key(uint16_t virtualKey, TShiftState shift)
 {
+    ActiveForm(); // keys need a form to go to
     const std::pair<TShiftStateFlag, uint16_t> modifiers[] = {{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
     bool alt = shift.Contains(ssAlt);
     int32_t altBit = alt ? 1 << 29 : 0;

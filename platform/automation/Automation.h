@@ -19,6 +19,8 @@ public:
     // EAutomationError when no form is shown.
     TCustomForm* ActiveForm() const;
     // "Name" on the active form, "Form.Name" on the form of that name, or a form's own name.
+    // While no form is shown, "Name" is the form of that name or the control of that name on
+    // the one form that holds it, for checks after a form closed.
     TControl* FindControl(const std::string& reference) const;
 
     // Mouse actions at a point of the control's client area; its centre by default.
@@ -53,6 +55,9 @@ public:
     // Focuses a control as clicking it would, without the click. EAutomationError when it
     // cannot take the focus.
     void Focus(TControl* control);
+    // Keys and mouse actions fail with EAutomationError while no form is shown, or when their
+    // control's form is closed.
+    //
     // Each character as WM_CHAR to the focused control.
     void Type(const std::string& text);
     // A key with modifiers: the modifiers go down, the key goes down (with its character

@@ -77,8 +77,8 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
         RemoveInputSource(runner.get());
         AddInputSource(runner.get());
         form->ShowModal();
-        if (!runner->Finished())
-            throw TToolFailure{ExitReadWrite, scriptFile + ": the form closed before the script ended"};
+        // What is left after the form closed: checks of the closed form (an action on it fails).
+        runner->Run();
     } catch (const EScriptError& e) {
         std::cerr << EscapeControlChars(e.Message()) << "\n";
         return ExitReadWrite;

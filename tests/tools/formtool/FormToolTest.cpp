@@ -368,13 +368,31 @@ TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
     EXPECT_NE(r.status, 0) << r.output;
 }
 
-TEST_F(FormTool, AFormThatClosesBeforeTheScriptEndsIsAFailure)
+// After the key that closed its form a script may check the closed form; an action on it,
+// or a key with no form left to take it, fails and says why.
+TEST_F(FormTool, AScriptGoesOnAfterItsFormClosesWithChecksButNoActions)
 {
-    Write(P("dlg.txt"), Dialog);
-    Write(P("early.script"), "click OK\nexpect Name1.Text \"abc\"\n");
-    Result r = RunFormTool("run " + P("dlg.txt") + " --script " + P("early.script"));
-    EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find("closed before the script ended"), std::string::npos) << r.output;
+    Write(P("probe.txt"), "object Probe: TForm\n  object Name1: TEdit\n    Left = 8\n    Top = 8\n  end\n"
+                          "  object OK: TButton\n    Left = 8\n    Top = 40\n    Caption = 'OK'\n    Default = True\n"
+                          "    ModalResult = 1\n  end\nend\n");
+    struct Case {
+        const char* Script;
+        int Status;
+        const char* Output;
+    } cases[] = {
+        {"type \"abc\"\nkey Enter\nexpect Probe.ModalResult 1\nexpect Probe.Visible False\nexpect Name1.Text \"abc\"\n"
+         "print Probe.OK.Caption\n",
+         0, "Probe.OK.Caption = \"OK\"\n"},
+        {"key Enter\nclick OK\n", 1, ":2: click: raised \"OK is not showing: Probe is closed\"\n"},
+        {"key Enter\nkey Enter\n", 1, ":2: key: raised \"No form is shown\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Script);
+        Write(P("probe.script"), c.Script);
+        const Result r = RunFormTool("run " + P("probe.txt") + " --script " + P("probe.script"));
+        EXPECT_EQ(r.status, c.Status) << r.output;
+        EXPECT_EQ(r.output, c.Status ? P("probe.script") + c.Output : std::string(c.Output));
+    }
 }
 
 TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory)
