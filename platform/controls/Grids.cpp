@@ -424,8 +424,6 @@ void TCustomGrid::ScrollIntoView(int32_t col, int32_t row)
     else
         while (FTopRow < MaxTopRow() && row >= FTopRow + std::max(1, VisibleRowCount()))
             SetTopRow(FTopRow + 1);
-    if (FOptions.Contains(goRowSelect))
-        return;
     if (col < FLeftCol)
         SetLeftCol(col);
     else
@@ -504,7 +502,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int16_t x, i
             int32_t col = -1, row = -1;
             MouseToCell(x, y, col, row);
             if (col >= FFixedCols && row >= FFixedRows)
-                FocusCell(FOptions.Contains(goRowSelect) ? FCol : col, row);
+                FocusCell(col, row);
         }
     }
     TCustomControl::MouseDown(button, shift, x, y);
@@ -537,20 +535,12 @@ void TCustomGrid::KeyDown(uint16_t& key, TShiftState shift)
     case VK_DOWN: ++row; break;
     case VK_PRIOR: row -= page; break;
     case VK_NEXT: row += page; break;
-    case VK_LEFT:
-        if (rowSelect) {
-            SetLeftCol(FLeftCol - 1);
-            return;
-        }
-        --col;
-        break;
-    case VK_RIGHT:
-        if (rowSelect) {
-            SetLeftCol(FLeftCol + 1);
-            return;
-        }
-        ++col;
-        break;
+    case VK_LEFT: --col; break;
+    case VK_RIGHT: ++col; break;
+    case VK_SPACE:
+        if (!shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
+            ClickCurrentCell();
+        return;
     case VK_HOME:
         if (ctrl || rowSelect)
             row = FFixedRows;
@@ -574,6 +564,19 @@ void TCustomGrid::KeyDown(uint16_t& key, TShiftState shift)
     row = std::clamp(row, FFixedRows, RowCount() - 1);
     if (col >= FFixedCols && row >= FFixedRows)
         FocusCell(col, row);
+}
+
+void TCustomGrid::ClickCurrentCell()
+{
+    if (FCol < FFixedCols || FRow < FFixedRows || FCol >= ColCount() || FRow >= RowCount())
+        return;
+    ScrollIntoView(FCol, FRow);
+    TRect cell = CellRect(FCol, FRow);
+    if (cell.IsEmpty())
+        return;
+    const intptr_t at = MakeLong(uint16_t((cell.Left + cell.Right) / 2), uint16_t((cell.Top + cell.Bottom) / 2));
+    Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Perform(WM_LBUTTONUP, 0, at);
 }
 
 bool TCustomGrid::DoMouseWheel(int16_t delta, TShiftState shift)
@@ -673,19 +676,13 @@ void TCustomGrid::Paint()
             DrawCell(col, row, r, state);
         if (OnDrawCell)
             OnDrawCell(this, col, row, r, state);
-        if (focused && state.Contains(gdFocused) && !FOptions.Contains(goRowSelect))
+        // The current cell shows the focus, in a selected row too: the cell that Space clicks.
+        if (focused && state.Contains(gdFocused))
             PaintFocusRect(canvas, r);
     };
     for (int32_t row = 0; row < RowCount(); ++row)
         for (int32_t col = 0; col < ColCount(); ++col)
             paintCell(col, row);
-    if (focused && FOptions.Contains(goRowSelect) && FRow >= FFixedRows) {
-        int y = v.Position(FRow);
-        if (y >= 0 && y < cells.Bottom) {
-            canvas->SetClipRect(cells);
-            PaintFocusRect(canvas, TRect{cells.Left + h.FixedExtent(), y, cells.Right, y + v.Size(FRow)});
-        }
-    }
     canvas->SetClipRect(area);
     if (vbar)
         PaintScrollBar(canvas, VertBar(), sbVertical, FTopRow - FFixedRows, MaxTopRow() - FFixedRows);

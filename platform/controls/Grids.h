@@ -26,7 +26,8 @@ using TDrawCellEvent = std::function<void(TObject* Sender, int32_t Col, int32_t 
 inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent"};
 
 // Rows and columns of cells, the first FixedRows rows and FixedCols columns fixed (titles
-// that do not scroll and cannot be selected). A grid keeps at least one row and one column
+// that do not scroll and cannot be selected). The current cell (Col, Row) follows presses and
+// the arrow keys, with whole-row selection too, and Space clicks it as the left button would. A grid keeps at least one row and one column
 // that are not fixed: shrinking RowCount (ColCount) to the fixed count makes one fixed row
 // (column) fewer.
 class TCustomGrid : public TCustomControl {
@@ -104,6 +105,8 @@ protected:
     // After RowCount or ColCount changed (a string grid sizes its cells).
     virtual void SizeChanged() {}
     void FocusCell(int32_t col, int32_t row);
+    // Space: a left click at the middle of the current cell, scrolled into view first.
+    void ClickCurrentCell();
 
 private:
     struct TAxis;
