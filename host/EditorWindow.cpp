@@ -1,7 +1,6 @@
 #include "host/EditorWindow.h"
 
-#include "host/Ide.h"
-#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 
 namespace {
@@ -32,13 +31,12 @@ TClass TEditorWindow::StaticClassType()
     static const bool methods = (RegisterMethods(&info, {Method("TabsChange", &TEditorWindow::TabsChange),
                                                          Method("FormCloseQuery", &TEditorWindow::FormCloseQuery)}),
                                  true);
+    static const bool fields =
+        (RegisterFields(&info, {Field("Tabs", &TEditorWindow::FTabs), Field("Source", &TEditorWindow::FSource)}), true);
     (void)methods;
+    (void)fields;
     return &info;
 }
-
-TModuleTabs* TEditorWindow::Tabs() const { return StoredComponent<TModuleTabs>(this, "Tabs"); }
-
-TMemo* TEditorWindow::Source() const { return StoredComponent<TMemo>(this, "Source"); }
 
 TEditorModule& TEditorWindow::Module(int index)
 {
@@ -157,4 +155,4 @@ void TEditorWindow::ModuleSaved(int index, const std::filesystem::path& file, co
 // A press moved the tabs to another page; the memo follows.
 void TEditorWindow::TabsChange(TObject*) { SetActiveIndex(Tabs()->TabIndex()); }
 
-void TEditorWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = FIde->CloseAllModules(); }
+void TEditorWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !OnCanClose || OnCanClose(); }

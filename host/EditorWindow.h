@@ -8,10 +8,9 @@
 #include "platform/controls/StdCtrls.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
-
-class TIde;
 
 struct TEditorModule {
     std::string Name;
@@ -20,6 +19,7 @@ struct TEditorModule {
     bool AddToProject = false;  // the first save puts the module into the project's uses clause
     bool Modified = false;
     std::string Text;               // the bytes as opened or last saved
+    std::string HandedOver;         // what an expert handed over, remembered once saved in the project folder
     std::vector<std::string> Lines; // the page's lines while another page is shown
 };
 
@@ -29,7 +29,9 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    void SetIde(TIde* ide) { FIde = ide; }
+    // Whether the window may close (every modified module asked about), set by its owner;
+    // true when unset.
+    std::function<bool()> OnCanClose;
 
     int ModuleCount() const { return int(FModules.size()); }
     // EListError beyond the pages.
@@ -49,8 +51,8 @@ public:
     // The page's text is now in file.
     void ModuleSaved(int index, const std::filesystem::path& file, const std::string& text);
 
-    TModuleTabs* Tabs() const;
-    TMemo* Source() const;
+    TModuleTabs* Tabs() const { return FTabs; }
+    TMemo* Source() const { return FSource; }
 
     void TabsChange(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
@@ -60,7 +62,8 @@ private:
     void StoreActive();
     void ShowActive();
 
-    TIde* FIde = nullptr;
+    TModuleTabs* FTabs = nullptr;
+    TMemo* FSource = nullptr;
     std::vector<TEditorModule> FModules;
     int FShown = -1;
 };

@@ -4,8 +4,10 @@
 
 #include "platform/controls/Forms.h"
 #include "platform/controls/Menus.h"
+#include "platform/controls/StdCtrls.h"
 
-class TIde;
+#include <functional>
+
 class TProject;
 
 class TMainWindow : public TForm {
@@ -14,10 +16,17 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    // The IDE the menu's choices go to.
-    void SetIde(TIde* ide) { FIde = ide; }
+    // What the menu's choices do, set by the window's owner: the window only says what was chosen.
+    std::function<void()> OnNewItem, OnSave, OnSaveAs, OnCloseModule, OnAbout;
+    // As the File and Help menus open, to bring their entries up to date.
+    std::function<void()> OnFileMenuOpen, OnHelpMenuOpen;
+    // Whether the window may close (every modified module asked about); true when unset.
+    std::function<bool()> OnCanClose;
+
     void ShowProject(const TProject& project);
-    TMenuItem* HelpMenu() const;
+    TMenuItem* HelpMenu() const { return FHelpMenu; }
+    // Save, Save As... and Close, which need a module to work on.
+    void EnableModuleCommands(bool enabled);
 
     void FileMenuClick(TObject* Sender);
     void FileNewClick(TObject* Sender);
@@ -30,5 +39,10 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
 private:
-    TIde* FIde = nullptr;
+    TLabel* FProjectLabel = nullptr;
+    TLabel* FUnitsLabel = nullptr;
+    TMenuItem* FHelpMenu = nullptr;
+    TMenuItem* FFileSaveItem = nullptr;
+    TMenuItem* FFileSaveAsItem = nullptr;
+    TMenuItem* FFileCloseItem = nullptr;
 };

@@ -2,13 +2,15 @@
 // driven by a script of the same person's actions.
 //   tamrix-ide [PROJECT.dpr]
 //   tamrix-ide --script FILE [PROJECT.dpr]
-// Exit status: 0 done, 1 the script failed or cannot be read, 2 bad usage or input (the
-// project, no display).
+// Exit status: 0 done, 1 the script failed or cannot be read (or a save failed unexpected), 2
+// bad usage or input (the project, no display), 3 an expert library crashed.
+#include "host/ExpertCall.h"
 #include "host/HostScript.h"
 #include "host/Ide.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
+#include "platform/win/Settings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +19,7 @@
 #include <memory>
 #include <new>
 
-#include <unistd.h>
+#include <dlfcn.h>
 
 namespace fs = std::filesystem;
 
@@ -26,22 +28,36 @@ namespace {
 constexpr int ExitScriptFailed = 1;
 constexpr int ExitBadInput = 2;
 
-// The expert library built beside the program: <program's folder>/../lib/libtamrix.so.
+// The expert library that comes with the IDE lies beside the shared platform library the
+// program runs on, wherever the two were put: lib/ of the build folder, the toolkit's own
+// library folder once installed (the program's run path finds the platform library there).
 fs::path BundledLibrary()
 {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return (error ? fs::path("tamrix-ide") : self).parent_path().parent_path() / "lib" / "libtamrix.so";
+    Dl_info platform{};
+    if (dladdr(reinterpret_cast<const void*>(&SettingsDirectory), &platform) == 0 || !platform.dli_fname)
+        return "libtamrix.so";
+    return fs::absolute(platform.dli_fname).lexically_normal().parent_path() / "libtamrix.so";
 }
+
+constexpr const char* ExitStatuses =
+    "Exit status:\n"
+    "  0  done (the script ran to its end, or the person left the IDE)\n"
+    "  1  the script failed or could not be read, a save failed that the script did not expect,\n"
+    "     or memory ran out\n"
+    "  2  bad usage: a project file that cannot be read, or no display without --script\n"
+    "  3  an expert library crashed (the line before names it and the call)";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"The IDE that hosts the Tamrix ToolKit's experts: in a window, or headless from a script."};
+    CLI::App app{"The IDE that hosts the Tamrix ToolKit's experts: in a window, or headless from a script.",
+                 "tamrix-ide"};
     std::string scriptFile, projectFile;
     app.add_option("--script", scriptFile, "Run headless, driven by this script of user actions");
     app.add_option("PROJECT", projectFile, "The project (.dpr) whose folder new modules are saved into");
+    app.set_version_flag("--version", std::string("tamrix-ide ") + TAMRIX_VERSION);
+    app.footer(ExitStatuses);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -68,7 +84,8 @@ int main(int argc, char** argv)
     try {
         ide = std::make_unique<TIde>(options);
     } catch (const Exception& e) {
-        std::cerr << "tamrix-ide: " << (projectFile.empty() ? "" : projectFile + ": ") << e.Message() << "\n";
+        std::cerr << "tamrix-ide: " << EscapeForTerminal((projectFile.empty() ? "" : projectFile + ": ") + e.Message())
+                  << "\n";
         return ExitBadInput;
     }
 
@@ -78,37 +95,42 @@ int main(int argc, char** argv)
         try {
             runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile, HostScriptCommands(*ide)), std::cout);
         } catch (const EScriptError& e) {
-            std::cerr << e.Message() << "\n";
+            std::cerr << EscapeForTerminal(e.Message()) << "\n";
             return ExitScriptFailed;
         }
         runner->SetFailAtOpenModalForm(true);
-        // A failing script is not the IDE's error to show: it ends the run.
-        Application->OnException = [](TObject*, const std::exception& error) {
-            if (auto* failure = dynamic_cast<const EScriptError*>(&error))
-                throw *failure;
-            Application->ShowException(error);
-        };
     } else {
         display = std::make_unique<TDisplay>();
     }
 
+    InstallExpertFaultHandler("tamrix-ide");
     int status = 0;
     try {
         ide->Start();
         ide->Run();
-    } catch (const EScriptError& e) {
-        std::cerr << e.Message() << "\n";
-        status = ExitScriptFailed;
     } catch (const EInputExhausted&) {
-        // The script is done, or the person closed every window.
+        // The script is done or failed, or the person closed every window.
     } catch (const Exception& e) {
-        std::cerr << "tamrix-ide: " << e.Message() << "\n";
+        std::cerr << "tamrix-ide: " << EscapeForTerminal(e.Message()) << "\n";
         status = ExitScriptFailed;
     } catch (const std::bad_alloc&) {
         std::cerr << "tamrix-ide: out of memory\n";
         status = ExitScriptFailed;
     }
-    Application->OnException = nullptr;
+    if (runner) {
+        // A failing script ends the input; the failure itself is the runner's to tell.
+        if (const EScriptError* failure = runner->Failure()) {
+            std::cerr << EscapeForTerminal(failure->Message()) << "\n";
+            status = ExitScriptFailed;
+        }
+        for (const std::string& failed : ide->FailedSaves())
+            if (!runner->MessageChecked(failed)) {
+                std::cerr << "tamrix-ide: the run failed: a save failed and the script did not expect it\n";
+                status = ExitScriptFailed;
+                break;
+            }
+    }
+    ide->Close();
     runner.reset();
     ide.reset();
     std::cout.flush();

@@ -1,6 +1,7 @@
 #include "platform/classes/TypInfo.h"
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -45,12 +46,14 @@ TClassInfo::TClassInfo(std::string className, std::string unitName, TClass paren
     }
     FTypeInfo.Kind = tkClass;
     FTypeInfo.Name = FClassName;
+    FTypeInfo.UnitName = FUnitName;
 }
 
 TClassInfo::~TClassInfo()
 {
     UnRegisterClass(this);
     UnregisterMethods(this);
+    UnregisterFields(this);
 }
 
 bool TClassInfo::InheritsFrom(TClass ancestor) const

@@ -18,7 +18,7 @@
 // Paints a top-level window, frame included, into pixels of its window size.
 using TWindowPainter = std::function<void(HWND window, std::vector<uint32_t>& pixels, int width, int height)>;
 
-class TDisplay : public TWindowObserver, public TInputSource {
+class TDisplay final : public TWindowObserver, public TInputSource {
 public:
     // Registers itself with the window system and shows every top-level window already
     // visible; pictures come from the painter (the windows' controls by default).

@@ -9,7 +9,7 @@
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
 inline constexpr std::string_view BrushStyleNames[] = {"bsSolid", "bsClear"};
-inline constexpr TTypeInfo TBrushStyleTypeInfo{tkEnumeration, "TBrushStyle", otUByte, 0, 1, BrushStyleNames};
+inline constexpr TTypeInfo TBrushStyleTypeInfo{tkEnumeration, "TBrushStyle", "Graphics", otUByte, 0, 1, BrushStyleNames};
 
 class TBrush : public TGraphicsObject {
 public:
@@ -31,4 +31,4 @@ private:
     TBrushStyle FStyle = bsSolid;
 };
 
-inline constexpr TTypeInfo TBrushTypeInfo{tkClass, "TBrush", otSLong, 0, 0, {}, nullptr, &TBrush::StaticClassType};
+inline constexpr TTypeInfo TBrushTypeInfo{tkClass, "TBrush", "Graphics", otSLong, 0, 0, {}, nullptr, &TBrush::StaticClassType};

@@ -152,8 +152,8 @@ expect Next.Visible False
 expect btnCreate.Visible True
 expect TamrixDlg.Visible True
 )");
-    // Enter on the last page presses Create.
-    EXPECT_EQ(Drive("key Enter\n"), mrOk);
+    // Enter on the last page presses Create (which asks for Classes, that no unit selected holds).
+    EXPECT_EQ(Drive("key Enter\nanswer No\n"), mrOk);
 }
 
 TEST_F(Navigation, EnterOnTheLastPagePressesCreateHoweverThePageWasReached)
@@ -161,7 +161,7 @@ TEST_F(Navigation, EnterOnTheLastPagePressesCreateHoweverThePageWasReached)
     // With a click on Next, which then hides under the focus; with Enter from the page, which
     // takes the focus on to the read-only summary.
     for (const char* last : {"click Next\n", "focus UnitList\nkey Enter\n"}) {
-        EXPECT_EQ(Drive(ToPage(6) + last + "expect SetupPage.PageIndex 7\nkey Enter\n"), mrOk) << last;
+        EXPECT_EQ(Drive(ToPage(6) + last + "expect SetupPage.PageIndex 7\nkey Enter\nanswer No\n"), mrOk) << last;
         Release();
     }
 }
@@ -214,7 +214,7 @@ TEST_F(Navigation, HelpDoesNothingOnAnyPage)
 
 TEST_F(Navigation, CreateClosesWithOkAndCancelEscAndCloseWithCancel)
 {
-    EXPECT_EQ(Drive(ToPage(7) + "click btnCreate\n"), mrOk);
+    EXPECT_EQ(Drive(ToPage(7) + "click btnCreate\nanswer No\n"), mrOk);
     Release();
     EXPECT_EQ(Drive("click btnCancel\n"), mrCancel);
     Release();
@@ -243,6 +243,7 @@ key C alt
 expect btnCreate.Focused True
 expect TamrixDlg.Visible True
 key Space
+answer No
 )"),
               mrOk);
     Release();

@@ -76,12 +76,22 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
         // The runner is the newest input source: the script drives, the window shows.
         RemoveInputSource(runner.get());
         AddInputSource(runner.get());
-        form->ShowModal();
-        // What is left after the form closed: checks of the closed form (an action on it fails).
-        runner->Run();
-    } catch (const EScriptError& e) {
-        std::cerr << EscapeControlChars(e.Message()) << "\n";
-        return ExitReadWrite;
+        try {
+            form->ShowModal();
+            // What is left after the form closed: checks of the closed form (an action on it
+            // fails, and so does the script).
+            if (!runner->Failure())
+                runner->Run();
+        } catch (const EInputExhausted&) {
+            // A failing script ends the input (with a window shown, once the person closes it).
+            if (!runner->Failure())
+                throw;
+        } catch (const EScriptError&) {
+        }
+        if (const EScriptError* failure = runner->Failure()) {
+            std::cerr << EscapeForTerminal(failure->Message()) << "\n";
+            return ExitReadWrite;
+        }
     } catch (const Exception& e) {
         throw TToolFailure{ExitReadWrite, e.Message()};
     }

@@ -1,57 +1,5 @@
 // tamrix-gen as a user runs it: exit status, messages, and what lands on disk.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct Result {
-    int Status;
-    std::string Out, Err;
-};
-
-class TamrixGen : public ::testing::Test {
-protected:
-    fs::path Dir;
-
-    void SetUp() override {
-        Dir = fs::path(TAMRIX_BINARY_DIR) / "tamrix-gen-test" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(Dir);
-        fs::create_directories(Dir / "settings");
-    }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(Dir / name, std::ios::binary) << text;
-        return Dir / name;
-    }
-
-    // Runs the tool with a settings folder of the test's own and no SOURCE_DATE_EPOCH unless given.
-    Result Run(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = "cd '" + Dir.string() + "' && env -u SOURCE_DATE_EPOCH TAMRIX_SETTINGS_DIR='" +
-                                    (Dir / "settings").string() + "' " + environment + " '" TAMRIX_BINARY_DIR
-                                    "/bin/tamrix-gen' " + arguments + " >out.txt 2>err.txt";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Dir / "out.txt"), ReadFile(Dir / "err.txt")};
-    }
-};
-
-const std::string Example = TAMRIX_SOURCE_DIR "/examples/Blinker.json";
-const std::string Golden = TAMRIX_SOURCE_DIR "/tests/generator/golden/Blinker.Pas";
-
-}  // namespace
+#include "tests/tools/tamrix-gen/ToolRun.h"
 
 TEST_F(TamrixGen, WritesTheWorkedExampleToStandardOutput) {
     Result r = Run("--date 1996-03-14 --date-format M/d/yy '" + Example + "'");
@@ -67,6 +15,16 @@ TEST_F(TamrixGen, WritesTheOutputFile) {
     EXPECT_EQ(ReadFile(Dir / "Blinker.Pas"), ReadFile(Golden));
     for (const auto& entry : fs::directory_iterator(Dir))
         EXPECT_FALSE(entry.path().filename().string().starts_with("Blinker.Pas.")) << "temporary file left behind";
+}
+
+// Beyond the file size limit the write fails with a message and status 1, not by a signal,
+// and leaves no temporary file behind.
+TEST_F(TamrixGen, AnOutputBeyondTheFileSizeLimitIsAFailedWrite) {
+    Result r = Run("--output Blinker.Pas '" + Example + "'", "", "ulimit -f 1 &&");
+    EXPECT_EQ(r.Status, 1) << r.Err;
+    EXPECT_NE(r.Err.find("File too large"), std::string::npos) << r.Err;
+    for (const auto& entry : fs::directory_iterator(Dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Blinker.Pas")) << entry.path();
 }
 
 TEST_F(TamrixGen, TakesTheDateFromTheEnvironmentAndTheSettings) {
@@ -131,6 +89,23 @@ TEST_F(TamrixGen, BadInputFailsWithoutWritingAnything) {
         EXPECT_FALSE(fs::exists(Dir / "Out.Pas")) << c.what;
         EXPECT_EQ(r.Out, "") << c.what;
     }
+}
+
+TEST_F(TamrixGen, WarnsOfUnitsTheUnitNeedsAndWritesItAsDescribed) {
+    const fs::path panel = Write("panel.json", R"({"ClassName": "TMyPanel", "UnitName": "MyPanel",
+        "AncestorClass": "TCustomPanel", "StyleFlags": ["csOpaque"], "Units": ["StdCtrls", "ExtCtrls"],
+        "Properties": [{"Name": "Shade", "TypeName": "TColor"}, {"Name": "Count", "TypeName": "Integer"}],
+        "Messages": ["WM_PAINT", "WM_SIZE"]})");
+    Result r = Run("--output MyPanel.pas panel.json");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "panel.json: warning: Units: the unit names what these units declare, and \"Units\" does not "
+                     "select them: Graphics (TColor), Messages (WM_PAINT, WM_SIZE), Classes (TComponent, "
+                     "RegisterComponents), Controls (csOpaque); the unit does not compile without them\n");
+    EXPECT_NE(ReadFile(Dir / "MyPanel.pas").find("Uses\r\n  StdCtrls,\r\n  ExtCtrls;\r\n"), std::string::npos);
+
+    // The worked example selects everything it needs.
+    EXPECT_EQ(Run("'" + Example + "'").Err, "");
+    EXPECT_EQ(Run("- < panel.json").Err.substr(0, 17), "<stdin>: warning:");
 }
 
 TEST_F(TamrixGen, AFailedRunKeepsTheExistingFile) {
