@@ -22,8 +22,11 @@ TEST(FormToolView, AltF4ClosesTheViewedForm)
         std::filesystem::temp_directory_path() / ("formtool-view-" + std::to_string(getpid()) + ".txt");
     std::ofstream(form) << "object Viewed: TForm\n  Caption = 'Viewed'\n  object Name1: TEdit\n    Left = 8\n"
                            "    Top = 8\n  end\nend\n";
-    // The person waits for the window, presses Alt+F4 and sees the tool end.
-    const std::string command = "SDL_VIDEODRIVER=x11 timeout 20 " + std::string(TAMRIX_BINARY_DIR) +
+    // The person waits for the window, presses Alt+F4 and sees the tool end. SDL loads the X11
+    // libraries at run time and unloads them again, and what they keep for the process cannot
+    // be told from a leak once they are gone: the tool runs without the leak checker here.
+    const std::string command = "SDL_VIDEODRIVER=x11 LSAN_OPTIONS=detect_leaks=0 timeout 20 " +
+                                std::string(TAMRIX_BINARY_DIR) +
                                 "/bin/formtool view " + form.string() +
                                 " & tool=$!; xdotool search --sync --onlyvisible --name '^Viewed$' >/dev/null && "
                                 "sleep 0.3 && xdotool key alt+F4; wait $tool";
