@@ -2,6 +2,7 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/VirtualKeys.h"
 
 #include <algorithm>
 
@@ -68,11 +69,13 @@ void TExpertGallery::SetItemIndex(int value)
         OnChange(this);
 }
 
+int TExpertGallery::PerRow() const { return std::max(1, (ClientWidth() - Gap) / (TileWidth + Gap)); }
+
 TRect TExpertGallery::EntryRect(int index) const
 {
     if (index < 0 || index >= Count())
         return {};
-    const int perRow = std::max(1, (ClientWidth() - Gap) / (TileWidth + Gap));
+    const int perRow = PerRow();
     const int x = Gap + (index % perRow) * (TileWidth + Gap), y = Gap + (index / perRow) * (TileHeight + Gap);
     return TRect{x, y, x + TileWidth, y + TileHeight};
 }
@@ -101,6 +104,27 @@ void TExpertGallery::DblClick()
     // Only a double click on the chosen tile chooses it.
     if (FPressedOnEntry && FItemIndex >= 0)
         TCustomControl::DblClick();
+}
+
+void TExpertGallery::KeyDown(uint16_t& key, TShiftState shift)
+{
+    int step = 0;
+    switch (key) {
+    case VK_LEFT: step = -1; break;
+    case VK_RIGHT: step = 1; break;
+    case VK_UP: step = -PerRow(); break;
+    case VK_DOWN: step = PerRow(); break;
+    default: TCustomControl::KeyDown(key, shift); return;
+    }
+    // Without a selection any arrow selects the first tile that can be chosen.
+    const int from = FItemIndex;
+    if (from < 0)
+        step = 1;
+    for (int i = from < 0 ? 0 : from + step; i >= 0 && i < Count(); i += step)
+        if (FEntries[size_t(i)].Enabled) {
+            SetItemIndex(i);
+            return;
+        }
 }
 
 void TExpertGallery::Paint()

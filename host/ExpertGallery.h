@@ -1,6 +1,7 @@
 // The gallery's view of the experts that make new items: a tile for each, with its picture
 // and name; a disabled one is greyed and cannot be chosen. A press selects a tile, a double
-// click on it chooses it (OnDblClick).
+// click on it chooses it (OnDblClick); the arrows move the selection to the next tile that
+// can be chosen in their direction (Enter is the dialog's, for its default button).
 #pragma once
 
 #include "platform/controls/Controls.h"
@@ -41,10 +42,12 @@ public:
 protected:
     void MouseDown(TMouseButton button, TShiftState shift, int16_t x, int16_t y) override;
     void DblClick() override;
+    void KeyDown(uint16_t& key, TShiftState shift) override;
     void Paint() override;
 
 private:
     int EntryAt(int x, int y) const;
+    int PerRow() const;
 
     std::vector<TGalleryEntry> FEntries;
     int FItemIndex = -1;

@@ -79,7 +79,25 @@ TControl* TAutomation::FindControl(const std::string& reference) const
             return control;
         throw EAutomationError("No control " + name + " on " + form->Name());
     }
-    TCustomForm* form = ActiveForm();
+    TCustomForm* form = nullptr;
+    try {
+        form = ActiveForm();
+    } catch (const EAutomationError&) {
+        // No form is shown (the one the script drove has closed): a form of that name, or
+        // the control of that name on the one form that holds it, can still be looked at.
+        if (TCustomForm* named = FormNamed(reference))
+            return named;
+        TControl* found = nullptr;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            if (TControl* control = ComponentOf(Screen->Forms(i), reference)) {
+                if (found)
+                    throw EAutomationError("No form is shown, and " + reference + " is on several: name its form");
+                found = control;
+            }
+        if (found)
+            return found;
+        throw;
+    }
     if (TControl* control = ComponentOf(form, reference))
         return control;
     if (SameText(form->Name(), reference))
@@ -91,16 +109,86 @@ TControl* TAutomation::FindControl(const std::string& reference) const
 
 TPoint TAutomation::ScreenPoint(TControl* control, std::optional<TPoint> at) const
 {
-    if (!control->Showing())
-        throw EAutomationError(control->Name() + " is not showing");
+    if (!control->Showing()) {
+        TCustomForm* form = control->GetParentForm();
+        if (form && form != control && !form->Visible())
+            throw EAutomationError(control->Name() + " is not showing: " + form->Name() + " is closed");
+        throw EAutomationError(control->Name() + (control == form ? " is closed" : " is not showing"));
+    }
     TPoint client = at.value_or(TPoint{control->ClientWidth() / 2, control->ClientHeight() / 2});
     return control->ClientToScreen(client);
+}
+
+namespace {
+
+// The shown child under a point of the parent's client area: a windowed child lies over
+// every graphic one (they are painted on the parent's own window), later ones over earlier.
+TControl* ChildAt(const TWinControl* parent, TPoint client)
+{
+    TControl* graphic = nullptr;
+    for (int i = parent->ControlCount() - 1; i >= 0; --i) {
+        TControl* c = parent->Controls(i);
+        if (!c->Visible() || !c->BoundsRect().Contains(client.X, client.Y))
+            continue;
+        if (dynamic_cast<TWinControl*>(c))
+            return c;
+        if (!graphic)
+            graphic = c;
+    }
+    return graphic;
+}
+
+// The control that a click at a screen point reaches: the one a person sees there, on the
+// topmost window, disabled ones included (a click reaches them and does nothing).
+TControl* ControlAt(TPoint screen)
+{
+    // The window that holds the mouse takes every click (an open menu list does).
+    if (HWND capture = GetCapture())
+        return ::FindControl(capture);
+    for (HWND top = GetTopWindow(); top; top = GetNextWindow(top)) {
+        if (!IsWindowVisible(top) || IsIconic(top) || !GetWindowRect(top).Contains(screen.X, screen.Y))
+            continue;
+        TControl* at = ::FindControl(top);
+        while (auto* parent = dynamic_cast<TWinControl*>(at)) {
+            TPoint client = parent->ScreenToClient(screen);
+            TControl* child = parent->ClientRect().Contains(client.X, client.Y) ? ChildAt(parent, client) : nullptr;
+            if (!child)
+                break;
+            at = child;
+        }
+        return at;
+    }
+    return nullptr;
+}
+
+bool IsWithin(const TControl* control, const TControl* ancestor)
+{
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TPoint TAutomation::ReachablePoint(TControl* control, std::optional<TPoint> at) const
+{
+    TPoint screen = ScreenPoint(control, at);
+    TControl* hit = ControlAt(screen);
+    if (!IsWithin(hit, control)) {
+        TPoint client = control->ScreenToClient(screen);
+        std::string where = std::to_string(client.X) + "," + std::to_string(client.Y);
+        throw EAutomationError(control->Name() + " cannot be reached at " + where + ": " +
+                               (hit ? (hit->Name().empty() ? hit->ClassName() : hit->Name()) + " lies there"
+                                    : "it lies outside every window"));
+    }
+    return screen;
 }
 
 void TAutomation::Click(TControl* control, std::optional<TPoint> at, TMouseButton button)
 {
     const TInputTime time = NextGesture();
-    TPoint screen = ScreenPoint(control, at);
+    TPoint screen = ReachablePoint(control, at);
     uint16_t keys = HeldKeys();
     PostMouseInput(WM_MOUSEMOVE, screen, keys, time);
     PostMouseInput(ButtonDownMessage(button), screen, keys | ButtonKey(button), time);
@@ -111,7 +199,7 @@ void TAutomation::Click(TControl* control, std::optional<TPoint> at, TMouseButto
 void TAutomation::DblClick(TControl* control, std::optional<TPoint> at)
 {
     const TInputTime time = NextGesture();
-    TPoint screen = ScreenPoint(control, at);
+    TPoint screen = ReachablePoint(control, at);
     uint16_t keys = HeldKeys();
     // The second press of a double click is the double-click message, as Windows sends it.
     PostMouseInput(WM_MOUSEMOVE, screen, keys, time);
@@ -195,14 +283,26 @@ void TAutomation::ClickItem(TControl* list, int index)
         throw EAutomationError(list->Name() + " is not a list");
     if (index < 0 || index >= box->Items()->Count())
         throw EAutomationError(list->Name() + " has no item " + std::to_string(index));
-    // A person scrolls the item into view before clicking it.
-    TRect r = box->ItemRect(index);
-    if (r.IsEmpty() || r.Top < 0 || r.Bottom > box->ClientHeight()) {
-        box->SetTopIndex(int16_t(index));
+    // A person scrolls the item wholly into view before clicking it.
+    auto wholly = [&] {
+        TRect r = box->ItemRect(index);
+        return box->ItemAtPos(TPoint{r.Left, r.Top}, true) == index &&
+               box->ItemAtPos(TPoint{r.Left, r.Bottom - 1}, true) == index;
+    };
+    if (!wholly()) {
+        if (index < box->TopIndex())
+            box->SetTopIndex(int16_t(index));
+        for (int top = -1; !wholly() && box->TopIndex() != top && box->TopIndex() < index;) {
+            top = box->TopIndex();
+            box->SetTopIndex(int16_t(top + 1));
+        }
         Deliver();
-        r = box->ItemRect(index);
     }
-    Click(box, TPoint{r.Left + 2, (r.Top + r.Bottom) / 2});
+    TRect shown = IntersectRect(box->ItemRect(index), box->ClientRect());
+    TPoint at{int16_t(shown.Left + 2), int16_t((shown.Top + shown.Bottom) / 2)};
+    if (shown.IsEmpty() || box->ItemAtPos(at, true) != index)
+        throw EAutomationError(list->Name() + " cannot show item " + std::to_string(index));
+    Click(box, at);
 }
 
 void TAutomation::ClickItem(TControl* list, const std::string& text)
@@ -220,22 +320,35 @@ void TAutomation::ClickCell(TControl* control, int col, int row, TMouseButton bu
         throw EAutomationError(control->Name() + " is not a grid");
     if (col < 0 || col >= grid->ColCount() || row < 0 || row >= grid->RowCount())
         throw EAutomationError(control->Name() + " has no cell " + std::to_string(col) + "," + std::to_string(row));
-    const TRect client = grid->ClientRect();
-    // A person scrolls the cell into sight before clicking it; fixed rows and columns always show.
-    TRect visible = IntersectRect(grid->CellRect(col, row), client);
-    if (visible.IsEmpty()) {
-        if (row >= grid->FixedRows())
+    // A person scrolls the cell wholly into sight before clicking it; fixed rows and columns
+    // do not scroll, and a cell larger than the grid shows what it can.
+    auto wholly = [&] {
+        TRect r = grid->CellRect(col, row);
+        return r.Width() == grid->ColWidths(col) && r.Height() == grid->RowHeights(row);
+    };
+    if (!wholly()) {
+        if (row >= grid->FixedRows() && row < grid->TopRow())
             grid->SetTopRow(row);
-        if (col >= grid->FixedCols())
+        for (int32_t top = -1; !wholly() && grid->TopRow() != top && grid->TopRow() < row;) {
+            top = grid->TopRow();
+            grid->SetTopRow(top + 1);
+        }
+        if (col >= grid->FixedCols() && col < grid->LeftCol())
             grid->SetLeftCol(col);
+        for (int32_t left = -1; !wholly() && grid->LeftCol() != left && grid->LeftCol() < col;) {
+            left = grid->LeftCol();
+            grid->SetLeftCol(left + 1);
+        }
         Deliver();
-        visible = IntersectRect(grid->CellRect(col, row), client);
-        if (visible.IsEmpty())
-            throw EAutomationError(control->Name() + " cannot show cell " + std::to_string(col) + "," +
-                                   std::to_string(row));
     }
-    Click(grid, TPoint{int16_t((visible.Left + visible.Right) / 2), int16_t((visible.Top + visible.Bottom) / 2)},
-          button);
+    TRect shown = grid->CellRect(col, row);
+    TPoint at{int16_t((shown.Left + shown.Right) / 2), int16_t((shown.Top + shown.Bottom) / 2)};
+    int32_t atCol = -1, atRow = -1;
+    if (!shown.IsEmpty())
+        grid->MouseToCell(at.X, at.Y, atCol, atRow);
+    if (atCol != col || atRow != row)
+        throw EAutomationError(control->Name() + " cannot show cell " + std::to_string(col) + "," + std::to_string(row));
+    Click(grid, at, button);
 }
 
 void TAutomation::ChooseMenu(TCustomForm* form, const std::string& titleCaption, const std::string& itemCaption)
@@ -288,6 +401,7 @@ void TAutomation::Focus(TControl* control)
 
 void TAutomation::Type(const std::string& text)
 {
+    ActiveForm(); // keys need a form to go to
     for (char c : text)
         PostKeyInput(WM_CHAR, static_cast<unsigned char>(c));
     Deliver();
@@ -295,6 +409,7 @@ void TAutomation::Type(const std::string& text)
 
 void TAutomation::Key(uint16_t virtualKey, TShiftState shift)
 {
+    ActiveForm(); // keys need a form to go to
     const std::pair<TShiftStateFlag, uint16_t> modifiers[] = {{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
     bool alt = shift.Contains(ssAlt);
     int32_t altBit = alt ? 1 << 29 : 0;

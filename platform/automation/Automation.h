@@ -19,6 +19,8 @@ public:
     // EAutomationError when no form is shown.
     TCustomForm* ActiveForm() const;
     // "Name" on the active form, "Form.Name" on the form of that name, or a form's own name.
+    // While no form is shown, "Name" is the form of that name or the control of that name on
+    // the one form that holds it, for checks after a form closed.
     TControl* FindControl(const std::string& reference) const;
 
     // Mouse actions at a point of the control's client area; its centre by default.
@@ -30,12 +32,17 @@ public:
     // Press at from, move in steps to to, release: a drag at a caption or sizing answer
     // moves or sizes, as the window system does for a person.
     void Drag(TControl* control, TPoint from, TPoint to);
-    // Clicks a list box's item, scrolled into view first as a person would scroll to it; for
-    // a combo box, its list is dropped down by its button first.
-    // EAutomationError for an index or text that the list does not hold.
+    // Every click lands where a person's would: EAutomationError naming what lies at the
+    // point instead when another control or window covers the target there.
+    //
+    // Clicks a list box's item, scrolled wholly into view first as a person would scroll to
+    // it; for a combo box, its list is dropped down by its button first.
+    // EAutomationError for an index or text that the list does not hold, or an item that the
+    // list cannot show.
     void ClickItem(TControl* list, int index);
     void ClickItem(TControl* list, const std::string& text);
-    // Clicks a grid's cell, scrolled into view first. EAutomationError for a cell outside it.
+    // Clicks a grid's cell, scrolled wholly into view first. EAutomationError for a cell
+    // outside the grid or one it cannot show.
     void ClickCell(TControl* grid, int col, int row, TMouseButton button = mbLeft);
 
     // Chooses an item of a form's menu bar by the captions of its title and of the item,
@@ -48,6 +55,9 @@ public:
     // Focuses a control as clicking it would, without the click. EAutomationError when it
     // cannot take the focus.
     void Focus(TControl* control);
+    // Keys and mouse actions fail with EAutomationError while no form is shown, or when their
+    // control's form is closed.
+    //
     // Each character as WM_CHAR to the focused control.
     void Type(const std::string& text);
     // A key with modifiers: the modifiers go down, the key goes down (with its character
@@ -67,5 +77,8 @@ public:
 
 private:
     TPoint ScreenPoint(TControl* control, std::optional<TPoint> at) const;
+    // The screen point, when a click there lands on the control (or on what it holds);
+    // EAutomationError naming what lies there instead.
+    TPoint ReachablePoint(TControl* control, std::optional<TPoint> at) const;
     TCustomForm* MessageBoxForm() const;
 };

@@ -222,10 +222,15 @@ void TControl::SetVisible(bool value)
     FVisible = value;
     if (value)
         Invalidate();
-    if (auto* self = dynamic_cast<TWinControl*>(this); self && self->HandleAllocated() && !ComponentState().Contains(csDesigning))
+    auto* self = dynamic_cast<TWinControl*>(this);
+    if (self && self->HandleAllocated() && !ComponentState().Contains(csDesigning))
         ShowWindow(self->FHandle, value ? SW_SHOW : SW_HIDE);
     if (FParent && FAlign != alNone)
         FParent->Realign();
+    // The focus does not stay on a control that went out of sight.
+    if (self && !value && FParent)
+        if (TCustomForm* form = GetParentForm())
+            form->DefocusControl(self);
 }
 
 bool TControl::Showing() const

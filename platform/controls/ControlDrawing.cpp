@@ -1,5 +1,5 @@
 // Drawing the standard controls share: 3-D and sunken frames, the focus rectangle, captions
-// with their accelerators, and whether a control paints greyed.
+// with their accelerators, text wrapped to a width, and whether a control paints greyed.
 #include "platform/controls/Controls.h"
 
 void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, int width)
@@ -68,6 +68,54 @@ void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text)
         canvas->Pen()->SetColor(saved);
         return;
     }
+}
+
+std::vector<std::string> WrapText(TCanvas* canvas, const std::string& text, int width, bool accel)
+{
+    auto measure = [&](const std::string& s) { return canvas->TextWidth(accel ? StripAccelChars(s) : s); };
+    std::vector<std::string> lines;
+    // A word wider than the whole width is broken after its last character that fits.
+    auto breakLong = [&](std::string& line) {
+        while (line.size() > 1 && measure(line) > width) {
+            size_t fits = 1;
+            while (fits + 1 < line.size() && measure(line.substr(0, fits + 1)) <= width)
+                ++fits;
+            lines.push_back(line.substr(0, fits));
+            line.erase(0, fits);
+        }
+    };
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r')
+            paragraph.pop_back();
+        std::string line;
+        bool started = false;
+        for (size_t at = 0;;) {
+            size_t blank = paragraph.find(' ', at);
+            std::string word = paragraph.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+            if (started && measure(line + " " + word) > width) {
+                lines.push_back(line);
+                line = word;
+                breakLong(line);
+            } else if (!started) {
+                line = word;
+                breakLong(line);
+            } else {
+                line += " " + word;
+            }
+            started = true;
+            if (blank == std::string::npos)
+                break;
+            at = blank + 1;
+        }
+        lines.push_back(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
 }
 
 TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style)

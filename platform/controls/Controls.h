@@ -527,6 +527,10 @@ std::string StripAccelChars(const std::string& text);
 // Whether character is the text's accelerator (the character after its first single "&"),
 // letters A to Z in either case.
 bool IsAccel(char character, const std::string& text);
+// The text broken into the lines a word-wrapping label shows within width: at line breaks,
+// at the blank before a word that would pass the width, and inside a word wider than the
+// whole width. accel: the widths are those of the text without its accelerator marks.
+std::vector<std::string> WrapText(TCanvas* canvas, const std::string& text, int width, bool accel);
 // The sunken frame of edits, list boxes and grids (nothing for bsNone); answers the area inside.
 TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style);
 // The dotted rectangle around the control part that has the focus.

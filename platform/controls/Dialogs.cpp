@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,11 +60,17 @@ TForm* CreateMessageDialog(TComponent* owner, const std::string& text, const std
     form->Font()->SetHeight(-13);
     form->SetCaption(caption);
 
+    // The text wraps at half the screen's width, as the class library's message boxes wrap.
     TBitmap measure;
     measure.SetWidth(1);
     measure.SetHeight(1);
     measure.Canvas()->Font()->Assign(form->Font());
-    int textWidth = measure.Canvas()->TextWidth(text), textHeight = measure.Canvas()->TextHeight("0");
+    const std::vector<std::string> lines = WrapText(measure.Canvas(), text, Screen->Width() / 2, false);
+    int textWidth = 0;
+    for (const std::string& line : lines)
+        textWidth = std::max(textWidth, measure.Canvas()->TextWidth(line));
+    const int lineHeight = measure.Canvas()->TextHeight("0");
+    const int textHeight = lineHeight * int(lines.size());
 
     int left = 16;
     if (type != mtCustom) {
@@ -75,6 +83,7 @@ TForm* CreateMessageDialog(TComponent* owner, const std::string& text, const std
     auto* label = new TLabel(form.get());
     label->SetName("Message");
     label->SetShowAccelChar(false);
+    label->SetWordWrap(true);
     label->SetCaption(text);
     label->SetBounds(int16_t(left), int16_t(16 + std::max(0, (32 - textHeight) / 2)), int16_t(textWidth + 1),
                      int16_t(textHeight));

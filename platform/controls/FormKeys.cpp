@@ -102,3 +102,12 @@ bool TCustomForm::DialogKey(uint16_t key, TShiftState shift)
 TControl* TCustomForm::DefaultButton() const { return FindButton(this, &TButton::Default); }
 
 TControl* TCustomForm::CancelButton() const { return FindButton(this, &TButton::Cancel); }
+
+void TCustomForm::RepaintDefaultButtons()
+{
+    ForEachDescendant(this, [](TControl* c) {
+        if (auto* button = dynamic_cast<TButton*>(c); button && button->Default())
+            button->Invalidate();
+        return false;
+    });
+}

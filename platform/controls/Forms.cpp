@@ -123,10 +123,23 @@ void TCustomForm::FocusControl(TWinControl* control)
         return;
     TWinControl* before = FActiveControl;
     FActiveControl = control;
+    RepaintDefaultButtons();
     if (before)
         before->Perform(CM_EXIT, 0, 0);
     if (control && FActiveControl == control)
         control->Perform(CM_ENTER, 0, 0);
+}
+
+void TCustomForm::DefocusControl(TWinControl* control)
+{
+    bool holds = false;
+    for (TControl* c = FActiveControl; c && !holds; c = c->Parent())
+        holds = c == control;
+    if (!holds)
+        return;
+    FocusControl(nullptr);
+    if (HandleAllocated() && IsWindowVisible(Handle()) && GetActiveWindow() == Handle())
+        ::SetFocus(Handle());
 }
 
 void TCustomForm::Dispatch(TMessage& message)
@@ -277,9 +290,11 @@ void TCustomForm::PlaceOnScreen()
     if (FPlaced)
         return;
     FPlaced = true;
+    // Centred, and never beyond the screen's top-left corner: a form larger than the screen
+    // keeps its caption and first column in sight.
     if (FPosition == poScreenCenter)
-        SetBounds(int16_t((Screen->Width() - Width()) / 2), int16_t((Screen->Height() - Height()) / 2), Width(),
-                  Height());
+        SetBounds(int16_t(std::max(0, (Screen->Width() - Width()) / 2)),
+                  int16_t(std::max(0, (Screen->Height() - Height()) / 2)), Width(), Height());
 }
 
 void TCustomForm::SetVisible(bool value)

@@ -83,6 +83,10 @@ public:
     void SetActiveControl(TWinControl* control);
     // Called when a control of the form takes the focus: OnExit of the one before, OnEnter.
     void FocusControl(TWinControl* control);
+    // Called when a control of the form is hidden or disabled: if it is (or holds) the active
+    // control, no control is active any more (OnExit) and an active form takes the focus
+    // itself, so that its keys (Enter for the default button) still reach it.
+    void DefocusControl(TWinControl* control);
 
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult value) { FModalResult = value; }
@@ -157,6 +161,8 @@ private:
     void PaintMenuBar(TCanvas& canvas);
     TRect Frame() const;
     bool IsWithin(HWND window) const;
+    // A default button looks so only while the focus is on no other button: the focus moved.
+    void RepaintDefaultButtons();
     void PlaceOnScreen();
     bool CloseQuery();
 

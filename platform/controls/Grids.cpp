@@ -146,6 +146,13 @@ bool TCustomGrid::ShowsHorzBar() const
     return Horz().Total() > CellArea().Width() - (ShowsVertBar() ? ScrollBarSize : 0);
 }
 
+TRect TCustomGrid::CellsShown() const
+{
+    TRect a = CellArea();
+    return TRect{a.Left, a.Top, a.Right - (ShowsVertBar() ? ScrollBarSize : 0),
+                 a.Bottom - (ShowsHorzBar() ? ScrollBarSize : 0)};
+}
+
 TRect TCustomGrid::VertBar() const
 {
     TRect a = CellArea();
@@ -210,7 +217,7 @@ TRect TCustomGrid::CellRect(int32_t col, int32_t row) const
     if (x < 0 || y < 0)
         return {};
     TRect r{x, y, x + h.Size(col), y + v.Size(row)};
-    return IntersectRect(r, CellArea());
+    return IntersectRect(r, CellsShown());
 }
 
 // Properties ------------------------------------------------------------------------------
@@ -412,8 +419,6 @@ void TCustomGrid::ScrollIntoView(int32_t col, int32_t row)
         v.Extent -= ShowsHorzBar() ? ScrollBarSize : 0;
         SetTopRow(v.FirstShowing(row, MaxTopRow()));
     }
-    if (FOptions.Contains(goRowSelect))
-        return;
     if (col < FLeftCol) {
         SetLeftCol(col);
     } else {
@@ -492,7 +497,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int16_t x, i
             int32_t col = -1, row = -1;
             MouseToCell(x, y, col, row);
             if (col >= FFixedCols && row >= FFixedRows)
-                FocusCell(FOptions.Contains(goRowSelect) ? FCol : col, row);
+                FocusCell(col, row);
         }
     }
     TCustomControl::MouseDown(button, shift, x, y);
@@ -525,20 +530,12 @@ void TCustomGrid::KeyDown(uint16_t& key, TShiftState shift)
     case VK_DOWN: ++row; break;
     case VK_PRIOR: row -= page; break;
     case VK_NEXT: row += page; break;
-    case VK_LEFT:
-        if (rowSelect) {
-            SetLeftCol(FLeftCol - 1);
-            return;
-        }
-        --col;
-        break;
-    case VK_RIGHT:
-        if (rowSelect) {
-            SetLeftCol(FLeftCol + 1);
-            return;
-        }
-        ++col;
-        break;
+    case VK_LEFT: --col; break;
+    case VK_RIGHT: ++col; break;
+    case VK_SPACE:
+        if (!shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
+            ClickCurrentCell();
+        return;
     case VK_HOME:
         if (ctrl || rowSelect)
             row = FFixedRows;
@@ -562,6 +559,19 @@ void TCustomGrid::KeyDown(uint16_t& key, TShiftState shift)
     row = std::clamp(row, FFixedRows, RowCount() - 1);
     if (col >= FFixedCols && row >= FFixedRows)
         FocusCell(col, row);
+}
+
+void TCustomGrid::ClickCurrentCell()
+{
+    if (FCol < FFixedCols || FRow < FFixedRows || FCol >= ColCount() || FRow >= RowCount())
+        return;
+    ScrollIntoView(FCol, FRow);
+    TRect cell = CellRect(FCol, FRow);
+    if (cell.IsEmpty())
+        return;
+    const intptr_t at = MakeLong(uint16_t((cell.Left + cell.Right) / 2), uint16_t((cell.Top + cell.Bottom) / 2));
+    Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Perform(WM_LBUTTONUP, 0, at);
 }
 
 bool TCustomGrid::DoMouseWheel(int16_t delta, TShiftState shift)
@@ -615,7 +625,7 @@ void TCustomGrid::Paint()
     }
     TRect area = CellArea();
     bool vbar = ShowsVertBar(), hbar = ShowsHorzBar();
-    TRect cells{area.Left, area.Top, area.Right - (vbar ? ScrollBarSize : 0), area.Bottom - (hbar ? ScrollBarSize : 0)};
+    TRect cells = CellsShown();
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(cells);
     TAxis h = Horz(), v = Vert();
@@ -658,20 +668,14 @@ void TCustomGrid::Paint()
             DrawCell(col, row, r, state);
         if (OnDrawCell)
             OnDrawCell(this, col, row, r, state);
-        if (focused && state.Contains(gdFocused) && !FOptions.Contains(goRowSelect))
+        // The current cell shows the focus, in a selected row too: the cell that Space clicks.
+        if (focused && state.Contains(gdFocused))
             PaintFocusRect(canvas, r);
     };
     // Only the cells that can be seen: a grid costs what it shows, not what it holds.
     v.ForEachShown(cells.Bottom, [&](int32_t row, int y) {
         h.ForEachShown(cells.Right, [&](int32_t col, int x) { paintCell(col, row, x, y); });
     });
-    if (focused && FOptions.Contains(goRowSelect) && FRow >= FFixedRows) {
-        int y = v.Position(FRow);
-        if (y >= 0 && y < cells.Bottom) {
-            canvas->SetClipRect(cells);
-            PaintFocusRect(canvas, TRect{cells.Left + h.FixedExtent(), y, cells.Right, y + v.Size(FRow)});
-        }
-    }
     canvas->SetClipRect(area);
     if (vbar)
         PaintScrollBar(canvas, VertBar(), sbVertical, FTopRow - FFixedRows, MaxTopRow() - FFixedRows);

@@ -27,7 +27,8 @@ using TDrawCellEvent = std::function<void(TObject* Sender, int32_t Col, int32_t 
 inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent", "Grids"};
 
 // Rows and columns of cells, the first FixedRows rows and FixedCols columns fixed (titles
-// that do not scroll and cannot be selected). A grid keeps at least one row and one column
+// that do not scroll and cannot be selected). The current cell (Col, Row) follows presses and
+// the arrow keys, with whole-row selection too, and Space clicks it as the left button would. A grid keeps at least one row and one column
 // that are not fixed: shrinking RowCount (ColCount) to the fixed count makes one fixed row
 // (column) fewer.
 class TCustomGrid : public TCustomControl {
@@ -85,7 +86,8 @@ public:
 
     // The cell under a client point; -1 for the column and row when the point is on no cell.
     void MouseToCell(int16_t x, int16_t y, int32_t& col, int32_t& row) const;
-    // The cell's rectangle in client coordinates, empty when it is scrolled out of sight.
+    // The part of the cell's rectangle that shows, in client coordinates (the scroll bars lie
+    // over the rest); empty when it is scrolled out of sight.
     TRect CellRect(int32_t col, int32_t row) const;
 
     TDrawCellEvent OnDrawCell;
@@ -105,12 +107,16 @@ protected:
     // After RowCount or ColCount changed (a string grid sizes its cells).
     virtual void SizeChanged() {}
     void FocusCell(int32_t col, int32_t row);
+    // Space: a left click at the middle of the current cell, scrolled into view first.
+    void ClickCurrentCell();
 
 private:
     struct TAxis;
     TAxis Horz() const;
     TAxis Vert() const;
     TRect CellArea() const;
+    // The cell area less the scroll bars that show.
+    TRect CellsShown() const;
     bool ShowsVertBar() const;
     bool ShowsHorzBar() const;
     TRect VertBar() const;

@@ -68,47 +68,6 @@ TClass TLabel::StaticClassType()
     return &info;
 }
 
-namespace {
-
-// The caption broken into the lines a word-wrapping label shows: at line breaks, and at the
-// blank before a word that would pass the width; a word wider than the width keeps a line
-// of its own.
-std::vector<std::string> WrappedLines(TCanvas* canvas, const std::string& text, int width, bool accel)
-{
-    auto measure = [&](const std::string& s) { return canvas->TextWidth(accel ? StripAccelChars(s) : s); };
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r')
-            paragraph.pop_back();
-        std::string line;
-        bool started = false;
-        for (size_t at = 0;;) {
-            size_t blank = paragraph.find(' ', at);
-            std::string word = paragraph.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
-            if (started && measure(line + " " + word) > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = started ? line + " " + word : word;
-            }
-            started = true;
-            if (blank == std::string::npos)
-                break;
-            at = blank + 1;
-        }
-        lines.push_back(line);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-} // namespace
-
 void TCustomLabel::Paint()
 {
     TCanvas* canvas = Canvas();
@@ -119,7 +78,7 @@ void TCustomLabel::Paint()
     canvas->Brush()->SetStyle(bsClear);
     bool enabled = IsEnabledChain(this);
     const std::vector<std::string> lines =
-        FWordWrap ? WrappedLines(canvas, Caption(), Width(), FShowAccelChar) : std::vector<std::string>{Caption()};
+        FWordWrap ? WrapText(canvas, Caption(), Width(), FShowAccelChar) : std::vector<std::string>{Caption()};
     const int lineHeight = canvas->TextHeight("0");
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];

@@ -154,6 +154,7 @@ void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int16_t x
         SetTopIndex(int16_t(ScrollPosition(part, FTopIndex, maxTop, VisibleItems())));
     } else if (button == mbLeft) {
         int index = ItemAtPos(TPoint{x, y}, true);
+        bool changed = index >= 0 && (FMultiSelect || index != FItemIndex);
         if (index >= 0) {
             if (FMultiSelect) {
                 FSelected[size_t(index)] = !FSelected[size_t(index)];
@@ -163,6 +164,11 @@ void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int16_t x
                 SetItemIndex(int16_t(index));
             }
         }
+        // The second press of a double click selects as any press does (the list may have
+        // scrolled another item under the mouse since the first), and its release tells
+        // OnClick of the new selection as well.
+        if (changed && shift.Contains(ssDouble))
+            SetControlState(ControlState() + TControlState{csClicked});
     }
     TCustomControl::MouseDown(button, shift, x, y);
 }

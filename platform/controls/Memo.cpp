@@ -234,6 +234,9 @@ void TCustomMemo::Insert(const std::string& text)
 
 bool TCustomMemo::WantsKey(uint16_t key) const
 {
+    // A read-only memo would type nothing: Enter and Tab stay the form's.
+    if (ReadOnly())
+        return false;
     return (key == VK_RETURN && FWantReturns) || (key == VK_TAB && FWantTabs);
 }
 

@@ -149,6 +149,8 @@ public:
     void SetScrollBars(TScrollStyle value);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
+    // Whether Enter (Tab) types a line break (a tab) instead of going to the form; a
+    // read-only memo leaves both keys to the form.
     bool WantReturns() const { return FWantReturns; }
     void SetWantReturns(bool value) { FWantReturns = value; }
     bool WantTabs() const { return FWantTabs; }

@@ -263,6 +263,10 @@ void TWinControl::EnabledChanged()
     if (FHandle)
         EnableWindow(FHandle, Enabled());
     Invalidate();
+    // Nor on one that can no longer take input.
+    if (!Enabled() && Parent())
+        if (TCustomForm* form = GetParentForm())
+            form->DefocusControl(this);
 }
 
 // The window's bounds as they are now, all four taken into the control's fields, whichever

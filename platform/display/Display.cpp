@@ -83,6 +83,12 @@ void TDisplay::WindowTextChanged(HWND window)
         shown->Window->SetTitle(GetWindowText(window));
 }
 
+void TDisplay::WindowActivated(HWND window)
+{
+    if (TShown* shown = Find(window))
+        shown->Window->TakeKeyboard();
+}
+
 void TDisplay::WindowPainted(HWND window, const TRect&)
 {
     TShown* shown = Find(window);
@@ -114,6 +120,13 @@ bool TDisplay::Deliver(const TWindowInput& input)
         return false;
     switch (input.Kind) {
     case TWindowInput::wiMouse:
+        // A press on a window that takes input gives it the keyboard, also when it is active
+        // already; without a window manager nothing else would.
+        if ((input.Msg == WM_LBUTTONDOWN || input.Msg == WM_RBUTTONDOWN || input.Msg == WM_MBUTTONDOWN ||
+             input.Msg == WM_LBUTTONDBLCLK || input.Msg == WM_RBUTTONDBLCLK || input.Msg == WM_MBUTTONDBLCLK) &&
+            IsWindowEnabled(window))
+            if (TShown* shown = Find(window))
+                shown->Window->TakeKeyboard();
         PostMouseInput(input.Msg, input.Screen, input.Keys);
         return true;
     case TWindowInput::wiWheel: {

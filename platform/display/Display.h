@@ -35,6 +35,8 @@ public:
     void WindowHidden(HWND window) override;
     void WindowMoved(HWND window) override;
     void WindowTextChanged(HWND window) override;
+    // The active window's SDL window takes the desktop's keyboard.
+    void WindowActivated(HWND window) override;
     void WindowPainted(HWND window, const TRect& rect) override;
     void WindowDestroyed(HWND window) override;
 

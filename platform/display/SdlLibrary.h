@@ -8,7 +8,7 @@
 #define TAMRIX_SDL_FUNCTIONS(F)                                                                                        \
     F(GetError) F(SetHint) F(InitSubSystem) F(QuitSubSystem) F(GetCurrentVideoDriver) F(CreateWindow)                  \
     F(GetWindowID) F(DestroyWindow) F(SetWindowTitle) F(GetWindowPosition) F(GetWindowSize) F(SetWindowPosition)       \
-    F(SetWindowSize) F(ShowWindow) F(RaiseWindow) F(HideWindow) F(GetWindowSurface)                                    \
+    F(SetWindowSize) F(ShowWindow) F(RaiseWindow) F(SetWindowInputFocus) F(HideWindow) F(GetWindowSurface)             \
     F(CreateRGBSurfaceWithFormatFrom) F(UpperBlit) F(FreeSurface) F(UpdateWindowSurface) F(StartTextInput)             \
     F(WaitEventTimeout) F(PollEvent) F(GetModState) F(GetMouseState)
 

@@ -21,10 +21,52 @@ bool OnDesktop(const TSdlLibrary& sdl, std::string* reason)
     return false;
 }
 
+bool Named(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether a Wayland desktop could be reached: its socket lies in the runtime folder unless
+// WAYLAND_DISPLAY gives a whole path.
+bool WaylandReachable()
+{
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return Named("XDG_RUNTIME_DIR") || (socket && socket[0] == '/');
+}
+
+// Whether the environment names any desktop at all. Without one SDL is not even loaded: it
+// would find none either, and its Wayland client would first complain on standard error.
+bool DesktopNamed(std::string* reason)
+{
+    if (Named("SDL_VIDEODRIVER") || Named("DISPLAY") || WaylandReachable())
+        return true;
+    if (reason)
+        *reason = "no desktop to show windows on (neither DISPLAY nor XDG_RUNTIME_DIR is set)";
+    return false;
+}
+
+// SDL tries its Wayland driver when X11 fails; where Wayland cannot be reached that try only
+// complains on standard error, so X11 is the one driver asked for.
+void ChooseDriver(const TSdlLibrary& sdl)
+{
+    if (!Named("SDL_VIDEODRIVER") && !WaylandReachable())
+        sdl.SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
+const TSdlLibrary& SdlOfADesktop()
+{
+    std::string reason;
+    if (!DesktopNamed(&reason))
+        throw ESdlError("no display: " + reason);
+    return Sdl();
+}
+
 } // namespace
 
-TSdlVideo::TSdlVideo() : FSdl(Sdl())
+TSdlVideo::TSdlVideo() : FSdl(SdlOfADesktop())
 {
+    ChooseDriver(FSdl);
     // Interrupting the program stays the program's business.
     FSdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The click that activates a window is a click in it, as on Windows.
@@ -52,6 +94,8 @@ TSdlVideo::~TSdlVideo()
 
 bool TSdlVideo::Available(std::string* reason)
 {
+    if (!DesktopNamed(reason))
+        return false;
     const TSdlLibrary* sdl = nullptr;
     try {
         sdl = &Sdl();
@@ -60,6 +104,7 @@ bool TSdlVideo::Available(std::string* reason)
             *reason = e.Message();
         return false;
     }
+    ChooseDriver(*sdl);
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (reason)
@@ -108,6 +153,14 @@ void TSdlWindow::Show()
     FSdl.ShowWindow(FWindow);
     FSdl.RaiseWindow(FWindow);
     FShown = true;
+}
+
+void TSdlWindow::TakeKeyboard()
+{
+    if (!FShown)
+        return;
+    FSdl.RaiseWindow(FWindow);
+    FSdl.SetWindowInputFocus(FWindow);
 }
 
 void TSdlWindow::Hide()

@@ -44,6 +44,9 @@ public:
     void Show();
     void Hide();
     bool Shown() const { return FShown; }
+    // Raises the window and gives it the desktop's keyboard. Without a window manager no one
+    // else would: keys would go nowhere once the window that had them is gone.
+    void TakeKeyboard();
 
     // Copies width x height COLORREF pixels (rows of stride pixels) to the window, at its
     // top-left corner; what the window has beyond the picture keeps its pixels.

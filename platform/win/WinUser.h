@@ -214,6 +214,7 @@ public:
     virtual void WindowHidden(HWND window) {}
     virtual void WindowMoved(HWND window) {}        // moved or resized: see GetWindowRect
     virtual void WindowTextChanged(HWND window) {}
+    virtual void WindowActivated(HWND window) {}  // the active window now: it has the keyboard
     virtual void WindowNeedsPainting(HWND window) {}
     virtual void WindowPainted(HWND window, const TRect& rect) {}
     virtual void WindowDestroyed(HWND window) {}

@@ -39,8 +39,10 @@ HWND SetActiveWindow(HWND window)
     if (window == old)
         return old;
     s.Active = window;
-    if (window)
+    if (window) {
         BringWindowToTop(window);
+        Notify(window, [&](TWindowObserver& o) { o.WindowActivated(window); });
+    }
     if (old) {
         if (IsWithin(s.Focus, old))
             s.Focus = 0;

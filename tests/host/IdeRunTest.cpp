@@ -96,6 +96,24 @@ TEST_F(Ide, ExpertsOfStyleZeroAreHelpItemsAndOfStyleOneGalleryEntries)
                                                            << result.Err;
 }
 
+TEST_F(Ide, TheGalleryTakesTheArrowsAndEnter)
+{
+    Run.WriteSettings({{"Good", GOOD_EXPERTS}});
+    // Good Unit, then Sleepy, which is disabled: the arrows pass it by.
+    auto result = Script("menu File \"New...\"\n"
+                         "expect GalleryDlg.OK.Enabled False\n"
+                         "key Down\n"
+                         "expect GalleryDlg.Comment.Caption \"Writes a unit of its own\"\n"
+                         "key Right\n"
+                         "key Down\n"
+                         "key Left\n"
+                         "expect GalleryDlg.OK.Enabled True\n"
+                         "key Enter\n"
+                         "expect GoodDialog.Owner.Caption \"main window\"\n"
+                         "click GoodDialog.Cancel\n");
+    EXPECT_RAN(result);
+}
+
 TEST_F(Ide, AModuleFromTheMenuAndFromTheGalleryIsTheSameAndIsSavedByteForByte)
 {
     Run.WriteSettings({{"Good", GOOD_EXPERTS}});

@@ -68,20 +68,51 @@ std::vector<std::string> At(TPoint screen) { return {"mousemove", "--sync", std:
 
 TPoint Centre(const TRect& r) { return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)}; }
 
-TEST(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
-{
-    TXvfbServer server;
-    if (!server.Running())
-        GTEST_SKIP() << "no X server can be started here: " << server.Problem();
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    TempSettingsDir settings;
-    settings.Write("Delphi.ini", std::string("[Experts]\r\nTamrix=") + TAMRIX_LIBRARY + "\r\n");
+// The IDE with the bundled library as its expert, in real windows on an X server of the
+// test's own, and the person at it.
+class IdeWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!Server.Running())
+            GTEST_SKIP() << "no X server can be started here: " << Server.Problem();
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        Settings.Write("Delphi.ini", std::string("[Experts]\r\nTamrix=") + TAMRIX_LIBRARY + "\r\n");
+        Display = std::make_unique<TDisplay>();
+        Ide = std::make_unique<TIde>(TIde::TOptions{});
+        Person = std::make_unique<TPerson>(*Display);
+    }
+    void TearDown() override
+    {
+        Person.reset();
+        Ide.reset();
+        Display.reset();
+    }
+    // Runs the IDE until its main window closes; the person must have taken every step.
+    void RunIde()
+    {
+        try {
+            Ide->Start();
+            Ide->Run();
+        } catch (const EInputExhausted& e) {
+            ADD_FAILURE() << e.Message();
+        }
+        EXPECT_TRUE(Person->Done());
+    }
 
-    TDisplay display;
-    TIde::TOptions options;
-    TIde ide(options);
-    TPerson person(display);
-    TMainWindow* main = ide.MainWindow();
+    TXvfbServer Server;
+    TempSettingsDir Settings;
+    std::unique_ptr<TDisplay> Display;
+    std::unique_ptr<TIde> Ide;
+    std::unique_ptr<TPerson> Person;
+};
+
+TEST_F(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
+{
+    TXvfbServer& server = Server;
+    TDisplay& display = *Display;
+    TPerson& person = *Person;
+    TMainWindow* main = Ide->MainWindow();
     auto click = [&](TPoint screen) {
         std::vector<std::string> args = At(screen);
         args.insert(args.end(), {"click", "1"});
@@ -125,15 +156,41 @@ TEST(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
     });
     person.Then("the wizard to close", [&] { return wizard() == nullptr; },
                 [&] { PostMessage(main->Handle(), WM_CLOSE, 0, 0); });
-
-    try {
-        ide.Start();
-        ide.Run();
-    } catch (const EInputExhausted& e) {
-        ADD_FAILURE() << e.Message();
-    }
+    RunIde();
     EXPECT_TRUE(typed) << "VCLName took the person's typing";
-    EXPECT_TRUE(person.Done());
+}
+
+// Under a display without a window manager the keyboard comes back to the main window after
+// a modal window over it closes: the About box, then the wizard (the platform's display tests
+// show a press giving a window the keyboard).
+TEST_F(IdeWindow, TheKeyboardComesBackToTheMainWindowWhenAModalWindowCloses)
+{
+    TXvfbServer& server = Server;
+    TDisplay& display = *Display;
+    TPerson& person = *Person;
+    TMainWindow* main = Ide->MainWindow();
+    auto key = [&](const char* keys) { ASSERT_TRUE(server.XdoTool({"key", "--delay", "30", keys})); };
+    auto active = [](const char* name) {
+        TCustomForm* form = Screen->ActiveForm();
+        return form && form->Name() == name && form->Showing();
+    };
+    auto helpOpen = [&] { return main->MenuDropDown() && main->MenuDropDown()->Title() == main->HelpMenu(); };
+    person.Then("the main window on the screen", [&] { return display.WindowOf(main->Handle()) && active("MainWindow"); },
+                [&] { key("alt+h"); });
+    person.Then("the Help menu", helpOpen, [&] { key("a"); });
+    person.Then("the About box", [&] { return active("MessageDlg"); }, [&] { key("Return"); });
+    person.Then("the main window again", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
+    person.Then("the Help menu after the About box", helpOpen, [&] { key("t"); });
+    person.Then("the wizard", [&] { return active("TamrixDlg"); }, [&] { key("Escape"); });
+    person.Then("the main window after the wizard", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
+    bool reached = false;
+    person.Then("the Help menu after the wizard", helpOpen, [&] {
+        reached = true;
+        key("Escape");
+        PostMessage(main->Handle(), WM_CLOSE, 0, 0);
+    });
+    RunIde();
+    EXPECT_TRUE(reached);
 }
 
 TEST(IdeInProcess, TheGalleryShowsEachExpertsPictureNameAndState)

@@ -24,6 +24,23 @@ TEST_F(MessageGrid, HoldsOneRowPerCatalogueLineAllNotOverridden)
     EXPECT_EQ(RowText(grid, 0), "Message|Override|Description");
 }
 
+TEST_F(MessageGrid, SpaceTogglesTheCurrentOverrideCell)
+{
+    Drive(ToPage(5) + R"(
+focus MsgList
+key Space
+expect MsgList.Cells[1,1] "Yes"
+key Down
+key Space
+key Space
+key Space
+expect MsgList.Cells[1,2] "Yes"
+key Right
+key Space
+expect MsgList.Cells[1,2] "Yes"
+)");
+}
+
 TEST_F(MessageGrid, OnlyTheOverrideCellOfAMessageToggles)
 {
     Drive(ToPage(5) + R"(

@@ -156,6 +156,22 @@ expect TamrixDlg.Visible True
     EXPECT_EQ(Drive("key Enter\nanswer No\n"), mrOk);
 }
 
+TEST_F(Navigation, EnterOnTheLastPagePressesCreateHoweverThePageWasReached)
+{
+    // With a click on Next, which then hides under the focus; with Enter from the page, which
+    // takes the focus on to the read-only summary.
+    for (const char* last : {"click Next\n", "focus UnitList\nkey Enter\n"}) {
+        EXPECT_EQ(Drive(ToPage(6) + last + "expect SetupPage.PageIndex 7\nkey Enter\nanswer No\n"), mrOk) << last;
+        Release();
+    }
+}
+
+TEST_F(Navigation, NextDisabledUnderTheFocusLeavesTheFocusToTheForm)
+{
+    Drive("click Next\nexpect SetupPage.PageIndex 1\nexpect Next.Enabled False\nexpect Next.Focused False\n");
+    EXPECT_EQ(Dialog().ActiveControl(), nullptr);
+}
+
 TEST_F(Navigation, PrevGoesBackOnEveryPageAndTheLastPageLeadsBackToTheSixth)
 {
     Drive(ToPage(7) + R"(

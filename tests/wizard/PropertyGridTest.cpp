@@ -53,6 +53,14 @@ TEST_F(PropertyGrid, EveryButtonCyclesTheChoices)
     }
 }
 
+TEST_F(PropertyGrid, SpaceCyclesTheCurrentCellAsALeftClickAndTheArrowsMoveBetweenCells)
+{
+    // The grid starts on the Type cell of its first row.
+    Drive(ToPage(4) + "focus ListMsg\nkey Right\nkey Down\nkey Space\n" + Expect(2, 2, "Yes") +
+          "key Right\nkey Space\nkey Space\n" + Expect(3, 2, "Proc/Func") + "key Left\nkey Left\nkey Space\n" +
+          Expect(1, 2, "Longint") + "expect ListMsg.Row 2\n");
+}
+
 TEST_F(PropertyGrid, ATextOfNoTableCountsAsItsLastChoice)
 {
     Drive(ToPage(4) + "set ListMsg.Cells[3,2] \"Maybe\"\nset ListMsg.Cells[5,2] \"Often\"\n" + Click(3, 2, "left") +

@@ -18,7 +18,7 @@ namespace {
 
 std::unique_ptr<TForm> LoadFormFile(const std::string& file)
 {
-    const std::string data = ReadInputFile(file);
+    const std::string data = ReadFormFile(file);
     try {
         return LoadStoredForm(data);
     } catch (const Exception& e) {
@@ -78,17 +78,20 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
         AddInputSource(runner.get());
         try {
             form->ShowModal();
+            // What is left after the form closed: checks of the closed form (an action on it
+            // fails, and so does the script).
+            if (!runner->Failure())
+                runner->Run();
         } catch (const EInputExhausted&) {
             // A failing script ends the input (with a window shown, once the person closes it).
             if (!runner->Failure())
                 throw;
+        } catch (const EScriptError&) {
         }
         if (const EScriptError* failure = runner->Failure()) {
             std::cerr << EscapeForTerminal(failure->Message()) << "\n";
             return ExitReadWrite;
         }
-        if (!runner->Finished())
-            throw TToolFailure{ExitReadWrite, scriptFile + ": the form closed before the script ended"};
     } catch (const Exception& e) {
         throw TToolFailure{ExitReadWrite, e.Message()};
     }
@@ -97,8 +100,9 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
 
 int ViewForm(const std::string& formFile)
 {
-    RequireDisplay();
+    // The form first: what is wrong with the file is said before any windowing library speaks.
     std::unique_ptr<TForm> form = LoadFormFile(formFile);
+    RequireDisplay();
     try {
         TDisplay display;
         form->ShowModal();

@@ -1,7 +1,12 @@
 #include "tools/formtool/ToolFailure.h"
 
+#include "platform/classes/FormStream.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+
+#include <cctype>
+
+namespace {
 
 std::string ReadInputFile(const std::string& path)
 {
@@ -10,6 +15,28 @@ std::string ReadInputFile(const std::string& path)
     } catch (const Exception& e) {
         throw TToolFailure{ExitReadWrite, e.Message()};
     }
+}
+
+bool BeginsWithObject(std::string_view data)
+{
+    size_t at = data.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos || data.size() - at < 6 || !SameText(data.substr(at, 6), "object"))
+        return false;
+    if (data.size() - at == 6)
+        return true;
+    const unsigned char next = static_cast<unsigned char>(data[at + 6]);
+    return !(std::isalnum(next) || next == '_');
+}
+
+} // namespace
+
+std::string ReadFormFile(const std::string& path)
+{
+    std::string data = ReadInputFile(path);
+    if (!IsBinaryForm(data) && !BeginsWithObject(data))
+        throw TToolFailure{ExitBadInput, path + ": no stored form (a text form begins with \"object\", a binary "
+                                                "one with \"TPF0\")"};
+    return data;
 }
 
 void WriteOutputFile(const std::string& path, std::string_view data)

@@ -15,7 +15,9 @@ struct TToolFailure {
     std::string Message;
 };
 
-// The bytes of a file a person named; TToolFailure (ExitReadWrite) when it cannot be read.
-std::string ReadInputFile(const std::string& path);
+// The bytes of a stored form a person named: TToolFailure (ExitReadWrite) when the file
+// cannot be read, (ExitBadInput) when it is no stored form at all, since a text form begins
+// with "object" and a binary one with "TPF0".
+std::string ReadFormFile(const std::string& path);
 // Replaces a file atomically; TToolFailure (ExitReadWrite) when it cannot be written.
 void WriteOutputFile(const std::string& path, std::string_view data);

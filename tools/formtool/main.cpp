@@ -18,7 +18,7 @@ namespace {
 
 int Convert(const std::string& in, const std::string& out)
 {
-    const std::string data = ReadInputFile(in);
+    const std::string data = ReadFormFile(in);
     std::string converted;
     try {
         converted = IsBinaryForm(data) ? ObjectBinaryToText(data) : ObjectTextToBinary(data);
@@ -31,7 +31,7 @@ int Convert(const std::string& in, const std::string& out)
 
 int Dump(const std::string& file)
 {
-    const std::string data = ReadInputFile(file);
+    const std::string data = ReadFormFile(file);
     std::string tree;
     try {
         tree = DumpForm(data);

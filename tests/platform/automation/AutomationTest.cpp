@@ -60,6 +60,22 @@ public:
         Form.reset();
         ResetWindowSystem();
     }
+    // Runs the lines of a script (named "t") on the shown forms.
+    static void Run(const std::string& text)
+    {
+        std::ostringstream out;
+        TScriptRunner(TScript::Parse(text, "t"), out).Run();
+    }
+    // What the script failed with; "no error" when it ran to its end.
+    static std::string FailureOf(const std::string& text)
+    {
+        try {
+            Run(text);
+        } catch (const EScriptError& e) {
+            return e.Message();
+        }
+        return "no error";
+    }
     template <typename T>
     T* Make(const char* name, int16_t x, int16_t y, int16_t w, int16_t h)
     {
@@ -146,16 +162,12 @@ TEST_F(ScriptedDialog, MessageBoxesErrorsPrintAndDump)
 TEST_F(ScriptedDialog, TheSpaceBarTypesABlankThatAKeyDownHandlerCanSwallow)
 {
     Form->Show();
-    auto run = [](const char* text) {
-        std::ostringstream out;
-        TScriptRunner(TScript::Parse(text, "t"), out).Run();
-    };
-    run("focus NameEdit\ntype \"a\"\nkey Space\ntype \"b\"\nexpect NameEdit.Text \"a b\"\n");
+    Run("focus NameEdit\ntype \"a\"\nkey Space\ntype \"b\"\nexpect NameEdit.Text \"a b\"\n");
     NameEdit->OnKeyDown = [](TObject*, uint16_t& key, TShiftState) {
         if (key == VK_SPACE)
             key = 0;
     };
-    run("key Space\ntype \"c\"\nexpect NameEdit.Text \"a bc\"\n");
+    Run("key Space\ntype \"c\"\nexpect NameEdit.Text \"a bc\"\n");
 }
 
 TEST_F(ScriptedDialog, UnknownControlsAndPropertiesAreErrors)
@@ -176,16 +188,8 @@ TEST_F(ScriptedDialog, UnknownControlsAndPropertiesAreErrors)
         {"expect-hittest Dlg 5 5 HTCAPTION", "t:1: expect-hittest: Dlg: expected HTCAPTION, found HTCLIENT"},
     };
     Form->Show();
-    for (const auto& c : cases) {
-        std::ostringstream out;
-        TScriptRunner runner(TScript::Parse(c.line, "t"), out);
-        try {
-            runner.Run();
-            ADD_FAILURE() << c.line << ": no error";
-        } catch (const EScriptError& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureOf(c.line), c.message);
 }
 
 } // namespace
@@ -223,6 +227,49 @@ TEST_F(ScriptedDialog, CellsPagesAndDropDownLists)
     EXPECT_EQ(Form->ShowModal(), mrOk);
     EXPECT_TRUE(runner.Finished());
     EXPECT_EQ(grid->TopRow(), 0) << "one row left, and it is not fixed";
+}
+
+// A click on a cell or item that shows only in part scrolls it wholly into view first, as a
+// person would; one that cannot reach its target fails and says what lies there instead.
+TEST_F(ScriptedDialog, ClicksReachWhatTheyNameOrFail)
+{
+    // Three columns of 64 and thirty rows of 20 in 170 x 84: both scroll bars show, and the
+    // bottom row shows its top lines above the horizontal bar.
+    auto* grid = Make<TStringGrid>("Grid", 140, 8, 170, 84);
+    grid->SetColCount(3);
+    grid->SetRowCount(30);
+    grid->SetFixedCols(0);
+    grid->SetDefaultRowHeight(20);
+    std::string clicked;
+    grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int16_t x, int16_t y) {
+        int32_t col, row;
+        grid->MouseToCell(x, y, col, row);
+        clicked = std::to_string(col) + "," + std::to_string(row);
+    };
+    auto* low = Make<TStringGrid>("Low", 8, 140, 100, 30); // room for the titles and the bar only
+    low->SetColCount(3);
+    auto* cover = Make<TPanel>("Cover", 8, 72, 120, 18); // over the list's first item
+    Form->Show();
+    Run("click-cell Grid 1 3\nexpect Grid.Row 3\nexpect Grid.TopRow 2\n");
+    EXPECT_EQ(clicked, "1,3");
+    Run("click-cell Grid 2 3\n");
+    EXPECT_EQ(clicked, "2,3");
+    EXPECT_EQ(grid->LeftCol(), 1) << "the column scrolled wholly into view";
+
+    struct Case {
+        const char* Line;
+        const char* Message;
+    } cases[] = {
+        {"click-item Names \"Alpha\"", "t:1: click-item: raised \"Names cannot be reached at 4,10: Cover lies there\""},
+        {"click-cell Low 1 1", "t:1: click-cell: raised \"Low cannot show cell 1,1\""},
+        {"click NameEdit 10 -4", "t:1: click: raised \"NameEdit cannot be reached at 10,-4: Dlg lies there\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FailureOf(c.Line), c.Message);
+    EXPECT_EQ(static_cast<TListBox*>(Form->FindComponent("Names"))->ItemIndex(), -1);
+    // Below the cover the list takes the click.
+    cover->SetHeight(10);
+    Run("click-item Names \"Alpha\"\nexpect Names.ItemIndex 0\n");
 }
 
 namespace {

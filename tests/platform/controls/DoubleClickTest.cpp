@@ -1,6 +1,7 @@
 #include "platform/controls/Buttons.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,26 @@ TEST_F(DoubleClicks, AControlWithoutDoubleClicksTakesTheSecondPressAsAPress)
     Press(button, 5, 5);
     Press(button, 5, 5);
     EXPECT_EQ(Events, (std::vector<std::string>{"speed click", "speed click", "button click", "button click"}));
+}
+
+TEST_F(DoubleClicks, AListBoxsSecondPressOnAnotherItemSelectsItAndTellsOnClick)
+{
+    auto* list = new TListBox(&Form);
+    list->SetBounds(140, 40, 50, 36);
+    list->SetParent(&Form);
+    for (const char* item : {"A", "B", "C", "D"})
+        list->Items()->Add(item);
+    list->OnClick = [&](TObject*) { Events.push_back("click " + list->Items()->Strings(list->ItemIndex())); };
+    list->OnDblClick = [this](TObject*) { Events.push_back("list dblclick"); };
+    Press(list, 5, 8);
+    // The wheel brings B under the mouse before the double-click time is over.
+    list->SetTopIndex(1);
+    Press(list, 5, 8);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    // A double click on the item already selected changes nothing and tells nothing more.
+    Press(list, 5, 8);
+    Press(list, 5, 8);
+    EXPECT_EQ(Events, (std::vector<std::string>{"click A", "list dblclick", "click B", "click B", "list dblclick"}));
 }
 
 } // namespace

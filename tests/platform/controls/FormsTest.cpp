@@ -1,4 +1,5 @@
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
@@ -135,6 +136,90 @@ TEST_F(Dialog, TabMovesTheFocusInTabOrderWithEnterAndExitEvents)
     EXPECT_EQ(events, "enter Unit;exit Name;enter Unit;exit Name;");
 }
 
+TEST_F(Dialog, AFocusedControlThatGoesOutOfSightOrIsDisabledLeavesTheFocusToItsForm)
+{
+    // In the place of OK, as a wizard's last page shows its own default button.
+    auto* create = Make<TButton>(140, 80, 70, 25);
+    create->SetDefault(true);
+    create->SetModalResult(mrYes);
+    create->Hide();
+    auto* panel = Make<TPanel>(8, 70, 120, 40);
+    auto* inPanel = new TEdit(Form.get());
+    inPanel->SetParent(panel);
+    struct Case {
+        const char* Name;
+        TWinControl* Focused;
+        std::function<void()> Change;
+        TModalResult EnterPresses; // mrNone: Enter presses nothing
+    } cases[] = {
+        {"the focused button hidden, another default button shown", Ok, [&] { Ok->Hide(); create->Show(); }, mrYes},
+        {"the focused button disabled", Ok, [&] { Ok->SetEnabled(false); }, mrNone},
+        {"the panel holding the focused edit hidden", inPanel, [&] { panel->Hide(); }, mrOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string exits;
+        c.Focused->OnExit = [&](TObject*) { exits += "exit;"; };
+        Steps.Then([&] {
+            c.Focused->SetFocus();
+            c.Change();
+            EXPECT_EQ(Form->ActiveControl(), nullptr);
+            EXPECT_EQ(GetFocus(), Form->Handle()) << "the form keeps the keyboard";
+            EXPECT_FALSE(c.Focused->Focused());
+            EXPECT_EQ(exits, "exit;");
+            Key(VK_RETURN);
+        });
+        if (c.EnterPresses == mrNone)
+            Steps.Then([] { Key(VK_ESCAPE); });
+        EXPECT_EQ(Form->ShowModal(), c.EnterPresses == mrNone ? mrCancel : c.EnterPresses);
+        c.Focused->OnExit = nullptr;
+        for (TControl* shown : std::initializer_list<TControl*>{Ok, panel})
+            shown->Show();
+        Ok->SetEnabled(true);
+        create->Hide();
+    }
+}
+
+TEST_F(Dialog, EnterInAReadOnlyMemoPressesTheDefaultButtonAndInAnEditableOneStartsALine)
+{
+    auto* memo = Make<TMemo>(8, 70, 120, 40);
+    memo->SetReadOnly(true);
+    Steps.Then([&] {
+        memo->SetFocus();
+        Key(VK_RETURN);
+    });
+    EXPECT_EQ(Form->ShowModal(), mrOk);
+    memo->SetReadOnly(false);
+    Steps.Then([&] {
+        memo->SetFocus();
+        Key(VK_RETURN);
+    });
+    Steps.Then([] { Key(VK_ESCAPE); });
+    EXPECT_EQ(Form->ShowModal(), mrCancel);
+    EXPECT_EQ(memo->Lines()->Count(), 2);
+}
+
+TEST_F(Dialog, TheDefaultButtonLooksSoWhileTheFocusIsOnNoOtherButton)
+{
+    // Left of OK, so that what the focus repaints of its own accord leaves OK out.
+    auto* other = Make<TButton>(8, 80, 60, 25);
+    Form->Show();
+    // The inner line of OK's outline, black while Enter would press it.
+    auto thick = [&] {
+        Application->ProcessMessages();
+        const TRect window = GetWindowRect(Form->Handle());
+        const TPoint at = Ok->ClientToScreen(TPoint{1, int16_t(Ok->Height() / 2)});
+        return Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top) == ColorToRGB(clWindowFrame);
+    };
+    Name->SetFocus();
+    EXPECT_TRUE(thick());
+    other->SetFocus();
+    EXPECT_FALSE(thick()) << "Enter presses the other button now";
+    Name->SetFocus();
+    EXPECT_TRUE(thick());
+    Form->Hide();
+}
+
 TEST_F(Dialog, AWindowedControlThatIsFreedLeavesTheTabOrder)
 {
     delete Unit;
@@ -198,6 +283,60 @@ TEST_F(Dialog, AMessageBoxIsModalOverItsFormAndAnswersThePressedButton)
     Steps.Then([&] { Key(VK_ESCAPE); });
     EXPECT_EQ(Form->ShowModal(), mrOk); // the OK button's own result stands
     EXPECT_EQ(answer, IDNO);
+}
+
+TEST(Forms, AMessageBoxWrapsLongTextsAtHalfTheScreenAndLiesWithinIt)
+{
+    const std::string path = "/home/someone/projects/experts/build/lib/" + std::string(60, 'x') + "/libnothing.so";
+    const std::string texts[] = {
+        "The library " + path + " is not an expert library: it has no entry point INITEXPERT0012.",
+        std::string(200, 'w'), // one word wider than the screen
+    };
+    for (const std::string& text : texts) {
+        TSteps steps;
+        steps.Then([&] {
+            TCustomForm* box = Screen->ActiveForm();
+            ASSERT_NE(box, nullptr);
+            const TRect at = GetWindowRect(box->Handle());
+            EXPECT_GE(at.Left, 0);
+            EXPECT_GE(at.Top, 0);
+            EXPECT_LE(at.Right, Screen->Width());
+            auto* label = static_cast<TLabel*>(box->FindComponent("Message"));
+            EXPECT_EQ(label->Caption(), text);
+            EXPECT_TRUE(label->WordWrap());
+            EXPECT_LE(label->Width(), Screen->Width() / 2 + 1);
+            // Every line of the text shows in the label, none cut at its right edge.
+            TBitmap measure;
+            measure.SetWidth(1);
+            measure.SetHeight(1);
+            TCanvas* canvas = measure.Canvas();
+            canvas->Font()->Assign(label->Font());
+            const std::vector<std::string> lines = WrapText(canvas, text, label->Width(), false);
+            EXPECT_GT(lines.size(), 1u);
+            EXPECT_EQ(label->Height(), int(lines.size()) * canvas->TextHeight("0"));
+            std::string shown;
+            for (const std::string& line : lines) {
+                EXPECT_LE(canvas->TextWidth(line), label->Width());
+                shown += (shown.empty() || text[shown.size()] != ' ' ? "" : " ") + line;
+            }
+            EXPECT_EQ(shown, text);
+            PostKeyInput(WM_KEYDOWN, VK_RETURN);
+        });
+        EXPECT_EQ(Application->MessageBox(text, "Tamrix IDE", MB_OK | MB_ICONSTOP), IDOK);
+    }
+    ResetWindowSystem();
+}
+
+TEST(Forms, ACentredFormLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
+{
+    TForm form(Application);
+    form.SetPosition(poScreenCenter);
+    form.SetBounds(0, 0, int16_t(Screen->Width() + 100), 200);
+    form.Show();
+    EXPECT_EQ(form.Left(), 0);
+    EXPECT_EQ(form.Top(), (Screen->Height() - 200) / 2);
+    form.Hide();
+    ResetWindowSystem();
 }
 
 TEST(Forms, AlignedChildrenArePlacedTopBottomLeftRightThenClient)

@@ -127,6 +127,36 @@ TEST_F(PropertyGrid, CellsUnderTheMouseFollowScrollingByBarKeysAndWheel)
     EXPECT_EQ(Grid->TopRow(), 1);
 }
 
+TEST_F(PropertyGrid, TheArrowsMoveTheCurrentCellInTheSelectedRowAndSpaceClicksIt)
+{
+    Grid->SetRowCount(21); // the vertical bar shows
+    for (int c = 0; c < 6; ++c)
+        Grid->SetColWidths(c, 60); // and the horizontal one: the last columns are out of sight
+    Form.Show();
+    Grid->SetFocus();
+    Grid->SetCol(0);
+    auto key = [&](uint16_t vk) { Grid->Perform(WM_KEYDOWN, vk, 0); };
+    key(VK_RIGHT);
+    key(VK_RIGHT);
+    key(VK_DOWN);
+    EXPECT_EQ(Grid->Col(), 2);
+    EXPECT_EQ(Grid->Row(), 2);
+    key(VK_SPACE);
+    for (int i = 0; i < 9; ++i)
+        key(VK_RIGHT);
+    EXPECT_EQ(Grid->Col(), 5) << "the last column, scrolled into view";
+    EXPECT_GT(Grid->LeftCol(), 0);
+    key(VK_END);
+    key(VK_SPACE);
+    key(VK_LEFT);
+    Grid->Perform(WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(Presses, (std::vector<Press>{{mbLeft, {ssLeft}, 2, 2, 2}, {mbLeft, {ssLeft}, 5, 20, 20},
+                                           {mbLeft, {ssLeft}, 4, 20, 20}}));
+    // A press makes the cell pressed the current one.
+    MouseClick(*Grid, 5, 18 + 5);
+    EXPECT_EQ(Grid->Col(), Grid->LeftCol());
+}
+
 TEST_F(PropertyGrid, ColumnsAreSizedByDraggingTheirEdgeInTheTitleRow)
 {
     Grid->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLong(50, 5));

@@ -122,4 +122,51 @@ TEST_F(DisplayOnX, ShowsAWindowAndTakesAPersonsInput)
     EXPECT_THROW(WaitMessage(), EInputExhausted) << "no window left for a person to use";
 }
 
+// Without a window manager nobody but the program gives a window the keyboard: the window
+// that becomes active (the owner again, when a modal window goes) and the window a person
+// presses take it, so that typing still reaches the windows once the one that had it is gone.
+TEST_F(DisplayOnX, TheActiveWindowAndTheWindowPressedTakeTheKeyboard)
+{
+    TDisplay display(&TCaptionedWindow::Paint);
+    auto make = [&](TCaptionedWindow& w, const char* title, TRect bounds) {
+        TCreateParams params;
+        params.Proc = &w;
+        params.Style = WS_VISIBLE | WS_CAPTION;
+        params.Bounds = bounds;
+        params.Frame = TRect{0, 20, 0, 0};
+        params.Text = title;
+        w.Handle = CreateWindowEx(params);
+    };
+    auto typed = [&](TCaptionedWindow& w, const char* text) {
+        w.Typed.clear();
+        return FServer.XdoTool({"type", "--delay", "20", text}) && LoopUntil(display, [&] { return w.Typed == text; });
+    };
+    auto focused = [&](const char* title) {
+        return LoopUntil(display, [&] { return FServer.FocusedWindowTitle() == title; });
+    };
+    TCaptionedWindow owner, modal, note;
+    make(owner, "Owner", Bounds(100, 80, 200, 120));
+    SetActiveWindow(owner.Handle);
+    make(modal, "Modal", Bounds(400, 80, 200, 120));
+    SetActiveWindow(modal.Handle);
+    ASSERT_TRUE(focused("Modal"));
+    EXPECT_TRUE(typed(modal, "m"));
+
+    // The modal window goes, as a dialog is freed after it closed; its owner is active again.
+    ShowWindow(modal.Handle, SW_HIDE);
+    SetActiveWindow(owner.Handle);
+    DestroyWindow(modal.Handle);
+    EXPECT_TRUE(typed(owner, "o")) << "the owner got the keyboard back";
+
+    // A window that took the desktop's keyboard as it showed, without becoming active, goes:
+    // the person presses the active window to type into it again.
+    make(note, "Note", Bounds(400, 80, 200, 120));
+    ASSERT_TRUE(focused("Note"));
+    DestroyWindow(note.Handle);
+    ASSERT_EQ(GetActiveWindow(), owner.Handle);
+    ASSERT_TRUE(FServer.XdoTool({"mousemove", "--sync", "150", "140", "click", "1"}));
+    ASSERT_TRUE(LoopUntil(display, [&] { return owner.Got.size() >= 2; }));
+    EXPECT_TRUE(typed(owner, "k")) << "the press gave the owner the keyboard";
+}
+
 } // namespace

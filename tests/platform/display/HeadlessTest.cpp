@@ -117,6 +117,29 @@ TEST(Snapshot, AShownFormIsPaintedOnlyForWhatWaitsAndLooksAsAFreshPaint)
     ResetWindowSystem();
 }
 
+TEST(WindowingLibrary, WithoutADesktopNamedItIsNotLoadedAndOnlyTheReasonIsGiven)
+{
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name)) {
+            saved.emplace_back(name, value);
+            unsetenv(name);
+        }
+    const std::string reason = "no desktop to show windows on (neither DISPLAY nor XDG_RUNTIME_DIR is set)";
+    std::string why;
+    EXPECT_FALSE(TSdlVideo::Available(&why));
+    EXPECT_EQ(why, reason);
+    try {
+        TSdlVideo video;
+        ADD_FAILURE() << "a display was opened";
+    } catch (const ESdlError& e) {
+        EXPECT_EQ(e.Message(), "no display: " + reason);
+    }
+    EXPECT_THAT(LoadedLibraries(), testing::Not(testing::Contains(testing::HasSubstr("libSDL2"))));
+    for (const auto& [name, value] : saved)
+        setenv(name.c_str(), value.c_str(), 1);
+}
+
 TEST(WindowingLibrary, MissingOrBrokenIsNamedWithTheReason)
 {
     try {

@@ -109,6 +109,24 @@ bool TXvfbServer::XdoTool(const std::vector<std::string>& args) const
     return Run(argv) == 0;
 }
 
+std::string TXvfbServer::FocusedWindowTitle() const
+{
+    ::Display* display = XOpenDisplay(FDisplay.c_str());
+    if (!display)
+        return {};
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    std::string title;
+    char* name = nullptr;
+    if (focus != None && focus != PointerRoot && XFetchName(display, focus, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    XCloseDisplay(display);
+    return title;
+}
+
 std::vector<uint32_t> TXvfbServer::Screenshot(const TRect& rect) const
 {
     std::vector<uint32_t> pixels;

@@ -24,6 +24,9 @@ public:
     // Runs xdotool with these arguments on this display; false when it fails.
     bool XdoTool(const std::vector<std::string>& args) const;
 
+    // The title of the window that has the keyboard; empty when none has it.
+    std::string FocusedWindowTitle() const;
+
     // The screen's pixels in a rectangle, as COLORREF values row by row; empty on failure.
     std::vector<uint32_t> Screenshot(const TRect& rect) const;
 

@@ -107,6 +107,29 @@ TEST_F(FormTool, FailuresExitWithTheirStatusAndLeaveTheOutputAlone)
     }
 }
 
+// A file of another kind is told to be no stored form by every verb, before any windowing
+// library could speak (a broken one stands ready to).
+TEST_F(FormTool, AFileThatIsNoStoredFormIsSaidToBeOne)
+{
+    Write(P("README.md"), "# Tamrix ToolKit\n\nA component wizard.\n");
+    Write(P("s.script"), "click OK\n");
+    const std::string message =
+        "formtool: " + P("README.md") + ": no stored form (a text form begins with \"object\", a binary one with \"TPF0\")\n";
+    const std::string md = P("README.md"), script = " --script " + P("s.script");
+    for (const std::string& arguments : {"dump " + md, "convert " + md + " " + P("out"), "render " + md,
+                                         "run " + md + script, "run " + md + " --show" + script, "view " + md}) {
+        SCOPED_TRACE(arguments);
+        const Result r = RunFormTool(arguments, "DISPLAY=:0 LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.output, message);
+    }
+    EXPECT_FALSE(fs::exists(P("out")));
+    EXPECT_FALSE(fs::exists(P("README.png")));
+    // A text form may begin after blank lines, in any letter case.
+    Write(P("a.txt"), std::string("\r\n  OBJECT") + (Form + 6));
+    EXPECT_EQ(RunFormTool("dump " + P("a.txt")).status, 0);
+}
+
 TEST_F(FormTool, TellsItsVersionAndEveryVerbWithTheExitStatuses)
 {
     const Result version = RunFormTool("--version");
@@ -345,13 +368,31 @@ TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
     EXPECT_NE(r.status, 0) << r.output;
 }
 
-TEST_F(FormTool, AFormThatClosesBeforeTheScriptEndsIsAFailure)
+// After the key that closed its form a script may check the closed form; an action on it,
+// or a key with no form left to take it, fails and says why.
+TEST_F(FormTool, AScriptGoesOnAfterItsFormClosesWithChecksButNoActions)
 {
-    Write(P("dlg.txt"), Dialog);
-    Write(P("early.script"), "click OK\nexpect Name1.Text \"abc\"\n");
-    Result r = RunFormTool("run " + P("dlg.txt") + " --script " + P("early.script"));
-    EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find("closed before the script ended"), std::string::npos) << r.output;
+    Write(P("probe.txt"), "object Probe: TForm\n  object Name1: TEdit\n    Left = 8\n    Top = 8\n  end\n"
+                          "  object OK: TButton\n    Left = 8\n    Top = 40\n    Caption = 'OK'\n    Default = True\n"
+                          "    ModalResult = 1\n  end\nend\n");
+    struct Case {
+        const char* Script;
+        int Status;
+        const char* Output;
+    } cases[] = {
+        {"type \"abc\"\nkey Enter\nexpect Probe.ModalResult 1\nexpect Probe.Visible False\nexpect Name1.Text \"abc\"\n"
+         "print Probe.OK.Caption\n",
+         0, "Probe.OK.Caption = \"OK\"\n"},
+        {"key Enter\nclick OK\n", 1, ":2: click: raised \"OK is not showing: Probe is closed\"\n"},
+        {"key Enter\nkey Enter\n", 1, ":2: key: raised \"No form is shown\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Script);
+        Write(P("probe.script"), c.Script);
+        const Result r = RunFormTool("run " + P("probe.txt") + " --script " + P("probe.script"));
+        EXPECT_EQ(r.status, c.Status) << r.output;
+        EXPECT_EQ(r.output, c.Status ? P("probe.script") + c.Output : std::string(c.Output));
+    }
 }
 
 TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory)
@@ -392,8 +433,18 @@ TEST_F(FormTool, ViewWithABrokenWindowingLibrarySaysWhatIsWrong)
 {
     Write(P("dlg.txt"), Dialog);
     // A library of SDL's file name that lacks SDL's functions is found before the system's.
-    const Result r = RunFormTool("view " + P("dlg.txt"), "LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
+    const Result r = RunFormTool("view " + P("dlg.txt"), "DISPLAY=:0 LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_EQ(r.output, "formtool: no display to show the form on (the windowing library libSDL2-2.0.so.0 is "
                         "broken: it has no SDL_SetHint)\n");
+}
+
+TEST_F(FormTool, ViewWithoutADesktopSaysSoAndNothingElse)
+{
+    Write(P("dlg.txt"), Dialog);
+    const Result r = RunFormTool("view " + P("dlg.txt"),
+                                 "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output, "formtool: no display to show the form on (no desktop to show windows on (neither DISPLAY "
+                        "nor XDG_RUNTIME_DIR is set))\n");
 }
