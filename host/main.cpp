@@ -4,9 +4,8 @@
 //   tamrix-ide --script FILE [PROJECT.dpr]
 // Exit status: 0 done, 1 the script failed or cannot be read, 2 bad usage or input (the
 // project, no display).
-#include "host/HostScript.h"
 #include "host/Ide.h"
-#include "platform/automation/ScriptRunner.h"
+#include "host/ScriptedRun.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
 
@@ -15,16 +14,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <new>
 
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int ExitScriptFailed = 1;
-constexpr int ExitBadInput = 2;
 
 // The expert library built beside the program: <program's folder>/../lib/libtamrix.so.
 fs::path BundledLibrary()
@@ -50,20 +45,19 @@ int main(int argc, char** argv)
         app.exit(e);
         return ExitBadInput;
     }
-    const bool headless = !scriptFile.empty();
-    std::string why;
-    if (!headless && !TSdlVideo::Available(&why)) {
-        std::cerr << "tamrix-ide: no display to show the IDE on (" << why << "); --script FILE runs it headless\n";
-        return ExitBadInput;
-    }
-
     TIde::TOptions options;
     if (!projectFile.empty())
         options.ProjectFile = projectFile;
-    options.Headless = headless;
-    options.Errors = &std::cerr;
     options.BundledLibrary = BundledLibrary();
+    if (!scriptFile.empty())
+        return RunScripted(options, scriptFile, std::cout, std::cerr);
 
+    std::string why;
+    if (!TSdlVideo::Available(&why)) {
+        std::cerr << "tamrix-ide: no display to show the IDE on (" << why << "); --script FILE runs it headless\n";
+        return ExitBadInput;
+    }
+    options.Errors = &std::cerr;
     std::unique_ptr<TIde> ide;
     try {
         ide = std::make_unique<TIde>(options);
@@ -71,46 +65,8 @@ int main(int argc, char** argv)
         std::cerr << "tamrix-ide: " << (projectFile.empty() ? "" : projectFile + ": ") << e.Message() << "\n";
         return ExitBadInput;
     }
-
-    std::unique_ptr<TScriptRunner> runner;
-    std::unique_ptr<TDisplay> display;
-    if (headless) {
-        try {
-            runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile, HostScriptCommands(*ide)), std::cout);
-        } catch (const EScriptError& e) {
-            std::cerr << e.Message() << "\n";
-            return ExitScriptFailed;
-        }
-        runner->SetFailAtOpenModalForm(true);
-        // A failing script is not the IDE's error to show: it ends the run.
-        Application->OnException = [](TObject*, const std::exception& error) {
-            if (auto* failure = dynamic_cast<const EScriptError*>(&error))
-                throw *failure;
-            Application->ShowException(error);
-        };
-    } else {
-        display = std::make_unique<TDisplay>();
-    }
-
-    int status = 0;
-    try {
-        ide->Start();
-        ide->Run();
-    } catch (const EScriptError& e) {
-        std::cerr << e.Message() << "\n";
-        status = ExitScriptFailed;
-    } catch (const EInputExhausted&) {
-        // The script is done, or the person closed every window.
-    } catch (const Exception& e) {
-        std::cerr << "tamrix-ide: " << e.Message() << "\n";
-        status = ExitScriptFailed;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "tamrix-ide: out of memory\n";
-        status = ExitScriptFailed;
-    }
-    Application->OnException = nullptr;
-    runner.reset();
+    TDisplay display;
+    const int status = RunIde(*ide, std::cerr);
     ide.reset();
-    std::cout.flush();
     return status;
 }
