@@ -252,13 +252,17 @@ protected:
     // parent. True when the size changed.
     bool ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height);
     virtual void Paint() {}
+    // In place of Paint when no one watches the window (headless): what Paint does besides
+    // drawing, such as placing children; the pixels are painted when they are asked for.
+    virtual void PaintUnseen() {}
     // After the text changed: windowed controls tell their window, an edit fires OnChange.
     virtual void TextChanged();
     virtual void EnabledChanged();
     virtual void FontChanged();
     virtual void ColorChanged();
-    // Paints the control at origin (its top-left corner in canvas coordinates) within clip.
-    virtual void PaintControl(TCanvas& target, TPoint origin, const TRect& clip);
+    // Paints the control at origin (its top-left corner in canvas coordinates) within clip;
+    // without a target, paints unseen (PaintUnseen where Paint would run).
+    virtual void PaintControl(TCanvas* target, TPoint origin, const TRect& clip);
     // The canvas a control paints with, attached to a target only while it paints.
     virtual TControlCanvas* PaintCanvas() const { return nullptr; }
 
@@ -396,7 +400,7 @@ protected:
     // The picture of the window's frame, around the client area (forms draw their caption).
     virtual void PaintNonClient(TCanvas& canvas) {}
     // Paints self and children; TWinControl's own part paints nothing but its background.
-    void PaintControl(TCanvas& target, TPoint origin, const TRect& clip) override;
+    void PaintControl(TCanvas* target, TPoint origin, const TRect& clip) override;
     void TextChanged() override;
     void EnabledChanged() override;
     // The widths of the window's frame around the client area (left, top, right, bottom).
@@ -406,7 +410,7 @@ protected:
 
 private:
     void ChildMouse(TMessage& message, TControl* child);
-    void PaintChildren(TCanvas& target, TPoint clientOrigin, const TRect& clip);
+    void PaintChildren(TCanvas* target, TPoint clientOrigin, const TRect& clip);
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;

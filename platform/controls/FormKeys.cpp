@@ -101,4 +101,15 @@ bool TCustomForm::DialogKey(uint16_t key, TShiftState shift)
 
 TControl* TCustomForm::DefaultButton() const { return FindButton(this, &TButton::Default); }
 
+void TCustomForm::ActiveControlChanged(TWinControl* before)
+{
+    if ((dynamic_cast<TButton*>(before) != nullptr) == (dynamic_cast<TButton*>(FActiveControl) != nullptr))
+        return;
+    ForEachDescendant(this, [](TControl* c) {
+        if (auto* button = dynamic_cast<TButton*>(c); button && button->Default())
+            button->Invalidate();
+        return false;
+    });
+}
+
 TControl* TCustomForm::CancelButton() const { return FindButton(this, &TButton::Cancel); }

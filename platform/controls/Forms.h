@@ -114,8 +114,10 @@ public:
     TControl* DefaultButton() const;
     TControl* CancelButton() const;
 
-    // The picture of the form's window, painted as the window system asks for it.
-    TBitmap* WindowImage() const { return FWindowImage.get(); }
+    // The picture of the form's window, brought up to date first: what the window waits to
+    // have painted, and what was left out of date while no one watched it, are painted now.
+    // nullptr while the window has never been painted.
+    TBitmap* WindowImage();
     TCanvas* Canvas() const { return FCanvas.get(); }
 
     void GetChildren(const std::function<void(TComponent* child)>& proc) override;
@@ -159,6 +161,12 @@ private:
     bool IsWithin(HWND window) const;
     void PlaceOnScreen();
     bool CloseQuery();
+    // Repaints the default buttons when the active control changed between a button and
+    // another control, since their outline shows which Enter presses.
+    void ActiveControlChanged(TWinControl* before);
+    // Paints area and whatever is out of date into the picture (all of it when the window's
+    // size changed).
+    void PaintWindowImage(TRect area);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
@@ -175,6 +183,8 @@ private:
     bool FPlaced = false;
     std::unique_ptr<TControlCanvas> FCanvas;
     std::unique_ptr<TBitmap> FWindowImage;
+    // The part of the picture whose pixels were not painted, since no one watched.
+    TRect FOutOfDate;
 };
 
 class TForm : public TCustomForm {

@@ -21,7 +21,8 @@ using TWindowPainter = std::function<void(HWND window, std::vector<uint32_t>& pi
 class TDisplay : public TWindowObserver, public TInputSource {
 public:
     // Registers itself with the window system and shows every top-level window already
-    // visible; pictures come from the painter (the windows' controls by default).
+    // visible, painted afresh; pictures come from the painter (the windows' controls by
+    // default).
     // ESdlError when no display can be opened.
     explicit TDisplay(TWindowPainter painter = PaintWindowPixels);
     ~TDisplay();
@@ -37,6 +38,8 @@ public:
     void WindowTextChanged(HWND window) override;
     void WindowPainted(HWND window, const TRect& rect) override;
     void WindowDestroyed(HWND window) override;
+    // Every window it has an SDL window for: their pictures are painted as they change.
+    bool ShowsWindow(HWND window) override;
 
     // Waits a little for a person's input and posts what came. Exhausted once no window
     // is shown, since then no one can give any.

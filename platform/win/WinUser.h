@@ -142,6 +142,10 @@ bool GetUpdateRect(HWND window, TRect& rect);
 void ValidateRect(HWND window);
 // Sends WM_PAINT at once when the window's top-level window has something to paint.
 void UpdateWindow(HWND window);
+// Whether an observer shows the window's top-level window to a person as it is painted (a
+// display does). What paints a window no one watches need draw no pixels until they are
+// asked for.
+bool IsWindowWatched(HWND window);
 
 // The message queue -------------------------------------------------------------------
 
@@ -206,6 +210,8 @@ public:
     virtual void WindowNeedsPainting(HWND window) {}
     virtual void WindowPainted(HWND window, const TRect& rect) {}
     virtual void WindowDestroyed(HWND window) {}
+    // Whether the observer shows the top-level window's picture to a person.
+    virtual bool ShowsWindow(HWND window) { return false; }
 
 protected:
     ~TWindowObserver() = default;

@@ -10,16 +10,6 @@ using namespace winuser_internal;
 
 namespace {
 
-TRect Union(const TRect& a, const TRect& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                 std::max(a.Bottom, b.Bottom)};
-}
-
 // Where a window's client area lies on the screen, whether it shows (itself and every
 // ancestor visible) and its top-level window: one walk up its parents, since every paint
 // request needs all three.
@@ -49,7 +39,7 @@ TPlacement PlacementOf(TWindow& window)
     if (local.IsEmpty())
         return;
     bool was = top.NeedsPaint;
-    top.Update = Union(top.Update, local);
+    top.Update = UnionRect(top.Update, local);
     top.NeedsPaint = true;
     if (!was && (top.Style & WS_VISIBLE))
         Notify(top.Handle, [&](TWindowObserver& o) { o.WindowNeedsPainting(top.Handle); });
@@ -131,6 +121,15 @@ void ValidateRect(HWND window)
     top->Update = {};
     HWND handle = top->Handle;
     Notify(handle, [&](TWindowObserver& o) { o.WindowPainted(handle, painted); });
+}
+
+bool IsWindowWatched(HWND window)
+{
+    const HWND top = GetTopLevelWindow(window);
+    for (TWindowObserver* observer : System().Observers)
+        if (observer->ShowsWindow(top))
+            return true;
+    return false;
 }
 
 void UpdateWindow(HWND window)
