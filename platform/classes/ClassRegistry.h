@@ -11,6 +11,9 @@
 // nothing; EFilerError when another class of that name is registered.
 void RegisterClass(TClass cls);
 void RegisterClasses(std::initializer_list<TClass> classes);
+// Registers the classes when a class is first looked up or registered, so that a program that
+// never asks does not build their tables.
+void RegisterClassesWhenAsked(std::initializer_list<TClass (*)()> classes);
 void UnRegisterClass(TClass cls);
 // nullptr when no class of that name is registered (names compare without regard to case).
 TClass GetClass(std::string_view className);
