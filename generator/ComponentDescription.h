@@ -26,11 +26,13 @@ struct StyleFlag {
     std::string Name;
     std::string Description;
     bool Checked = false;
+    bool operator==(const StyleFlag&) const = default;
 };
 
 struct UnitEntry {
     std::string Text;
     bool Selected = false;
+    bool operator==(const UnitEntry&) const = default;
 };
 
 struct PropertyEntry {
@@ -50,12 +52,15 @@ struct PropertyEntry {
     // The Pascal expression of the default constant's value; empty leaves the value for the
     // user to fill in. The wizard leaves it empty.
     std::string DefaultValue;
+
+    bool operator==(const PropertyEntry&) const = default;
 };
 
 struct MessageEntry {
     std::string Name;
     std::string Override{Cell::No};
     std::string Description;
+    bool operator==(const MessageEntry&) const = default;
 };
 
 inline constexpr int StyleFlagCount = 10;
@@ -79,6 +84,7 @@ struct ComponentDescription {
 
     // Ten unchecked flags with the names and descriptions of the dialog's check boxes.
     ComponentDescription();
+    bool operator==(const ComponentDescription&) const = default;
 };
 
 // The ten control-style flags in their fixed order, as the dialog's check boxes and labels carry them.

@@ -1,3 +1,4 @@
+#include "generator/UnitLines.h"
 #include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
 
@@ -19,7 +20,7 @@ void WriteControlStyle(TIStream& s, const ComponentDescription& d) {
         if (flag.Checked) ++remaining;
     if (remaining == 0) return;
 
-    WriteLine(s, IndentStep, "ControlStyle := [");
+    WriteLine(s, UnitLines::ControlStyleOpening);
     // Item names stand in column 20, right under the position after the opening bracket.
     constexpr std::string_view ItemIndent = "                   ";
     static_assert(ItemIndent.size() == IndentStep.size() + 17);
@@ -121,7 +122,7 @@ void WritePropertyMethods(TIStream& s, const ComponentDescription& d) {
 
 void WriteInitSection(TIStream& s) {
     WriteLineBreak(s);
-    WriteLine(s, "Procedure InitModule;");
+    WriteLine(s, UnitLines::InitModuleHead);
     WriteLine(s, "Begin");
     WriteLine(s, IndentStep, "{ Make your module init here }");
     WriteLine(s, "End;");
@@ -134,7 +135,7 @@ void WriteInitSection(TIStream& s) {
 
 void WriteImplementationSection(TIStream& stream, const ComponentDescription& description) {
     const ComponentDescription& d = description;
-    WriteLine(stream, "Implementation");
+    WriteLine(stream, UnitLines::Implementation);
     WriteLineBreak(stream);
     WriteRegisterProcedure(stream, d);
     if (d.OverrideConstructor) WriteConstructor(stream, d);

@@ -1,3 +1,4 @@
+#include "generator/UnitLines.h"
 #include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
 
@@ -11,23 +12,23 @@ void WriteHeading(TIStream& s, const ComponentDescription& d) {
 }
 
 void WriteBanner(TIStream& s, const ComponentDescription& d, const CurrentDateText& currentDate) {
-    WriteLine(s, "{ ----------------------------------------------------");
-    WriteLine(s, "  Code created with Tamrix ToolKit");
+    WriteLine(s, UnitLines::BannerTop);
+    WriteLine(s, UnitLines::BannerTitle);
     WriteLine(s, "  Author      : ");
     WriteLine(s, "  Unit        : ", d.UnitName);
     WriteLine(s, "  Component   : ", d.ClassName);
     WriteLine(s, "  Ancestor    : ", d.AncestorClass);
     WriteLine(s, "  Version     : 1.0");
-    WriteLine(s, "  Create on   : ", currentDate());
-    WriteLine(s, "  Last update : ", currentDate());
+    WriteLine(s, UnitLines::CreatedLabel, currentDate());
+    WriteLine(s, UnitLines::UpdatedLabel, currentDate());
     WriteLine(s, "  Comment     : ");
     WriteLine(s, "  Note        : ");
-    WriteLine(s, "  Code created with Tamrix ToolKit");
-    WriteLine(s, "  ----------------------------------------------------}");
+    WriteLine(s, UnitLines::BannerTitle);
+    WriteLine(s, UnitLines::BannerBottom);
 }
 
 void WriteUsesClause(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, "Uses");
+    WriteLine(s, UnitLines::Uses);
     const UnitEntry* last = nullptr;
     for (const UnitEntry& entry : d.Units)
         if (entry.Selected) last = &entry;
@@ -40,7 +41,7 @@ void WriteConstants(TIStream& s, const ComponentDescription& d) {
     bool any = false;
     for (const PropertyEntry& p : d.Properties) {
         if (!HasDefaultConstant(p)) continue;
-        if (!any) WriteLine(s, "Const");
+        if (!any) WriteLine(s, UnitLines::Const);
         any = true;
         WriteLine(s, FittedTo{d.NameColumnWidth, {IndentStep, "Def", p.Name, "Value"}}, " = ", p.DefaultValue,
                   "; { Set default value for ", p.Name, " (", p.TypeName, ") property}");
@@ -49,7 +50,7 @@ void WriteConstants(TIStream& s, const ComponentDescription& d) {
 }
 
 void WritePrivatePart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, IndentStep, "Private");
+    WriteLine(s, UnitLines::Private);
     WriteLine(s, IndentStep, "{ Private declarations }");
     for (const PropertyEntry& p : d.Properties)
         if (HasField(p)) WriteLine(s, TwoSteps, FittedTo{d.NameColumnWidth, {"F", p.Name}}, " : ", p.TypeName, ";");
@@ -68,10 +69,10 @@ void WritePrivatePart(TIStream& s, const ComponentDescription& d) {
 }
 
 void WriteProtectedPart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, IndentStep, "Protected");
+    WriteLine(s, UnitLines::Protected);
     WriteLine(s, IndentStep, "{ Protected declarations }");
-    if (d.OverrideLoaded) WriteLine(s, TwoSteps, "Procedure Loaded; Override;");
-    if (d.OverridePaint) WriteLine(s, TwoSteps, "Procedure Paint; Override;");
+    if (d.OverrideLoaded) WriteLine(s, UnitLines::LoadedDeclaration);
+    if (d.OverridePaint) WriteLine(s, UnitLines::PaintDeclaration);
     for (const PropertyEntry& p : d.Properties) {
         if (!IsDeclared(p)) continue;
         if (HasStoreFunction(p)) WriteLine(s, TwoSteps, "Function  Store", p.Name, " : Boolean;");
@@ -82,10 +83,10 @@ void WriteProtectedPart(TIStream& s, const ComponentDescription& d) {
 }
 
 void WritePublicPart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, IndentStep, "Public");
+    WriteLine(s, UnitLines::Public);
     WriteLine(s, IndentStep, "{ Public declarations }");
-    if (d.OverrideConstructor) WriteLine(s, TwoSteps, "Constructor Create ( AOwner : TComponent); Override;");
-    if (d.OverrideDestructor) WriteLine(s, TwoSteps, "Destructor Destroy; Override;");
+    if (d.OverrideConstructor) WriteLine(s, UnitLines::ConstructorDeclaration);
+    if (d.OverrideDestructor) WriteLine(s, UnitLines::DestructorDeclaration);
 }
 
 // The one line written in pieces: name and type, then the read, write and default or storage clauses.
@@ -120,7 +121,7 @@ void WritePropertyDeclaration(TIStream& s, const ComponentDescription& d, const 
 }
 
 void WritePublishedPart(TIStream& s, const ComponentDescription& d) {
-    WriteLine(s, IndentStep, "Published");
+    WriteLine(s, UnitLines::Published);
     WriteLine(s, IndentStep, "{ Published declarations }");
     for (const PropertyEntry& p : d.Properties)
         if (IsDeclared(p)) WritePropertyDeclaration(s, d, p);
@@ -147,7 +148,7 @@ void WriteInterfaceSection(TIStream& stream, const ComponentDescription& descrip
     WriteProtectedPart(stream, d);
     WritePublicPart(stream, d);
     WritePublishedPart(stream, d);
-    WriteLine(stream, IndentStep, "End;");
+    WriteLine(stream, UnitLines::ClassEnd);
     WriteLineBreak(stream);
     WriteLine(stream, "Procedure Register;");
     WriteLineBreak(stream);

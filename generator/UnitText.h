@@ -16,5 +16,9 @@ void WriteInterfaceSection(TIStream& stream, const ComponentDescription& descrip
 void WriteImplementationSection(TIStream& stream, const ComponentDescription& description);
 void WriteUnitText(TIStream& stream, const ComponentDescription& description, const CurrentDateText& currentDate);
 
+// The whole unit as one text, with the banner's two dates given: "Create on", then "Last update".
+std::string UnitTextOf(const ComponentDescription& description, const std::string& createdOn,
+                       const std::string& lastUpdate);
+
 // The unit name a uses-clause entry contributes: after the last backslash, before the first dot.
 std::string_view UsesUnitName(std::string_view entryText);

@@ -1,7 +1,7 @@
 #include "host/EditorWindow.h"
 
 #include "host/Ide.h"
-#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 
 namespace {
@@ -32,13 +32,12 @@ TClass TEditorWindow::StaticClassType()
     static const bool methods = (RegisterMethods(&info, {Method("TabsChange", &TEditorWindow::TabsChange),
                                                          Method("FormCloseQuery", &TEditorWindow::FormCloseQuery)}),
                                  true);
+    static const bool fields =
+        (RegisterFields(&info, {Field("Tabs", &TEditorWindow::FTabs), Field("Source", &TEditorWindow::FSource)}), true);
     (void)methods;
+    (void)fields;
     return &info;
 }
-
-TModuleTabs* TEditorWindow::Tabs() const { return StoredComponent<TModuleTabs>(this, "Tabs"); }
-
-TMemo* TEditorWindow::Source() const { return StoredComponent<TMemo>(this, "Source"); }
 
 TEditorModule& TEditorWindow::Module(int index)
 {

@@ -20,6 +20,7 @@ struct TEditorModule {
     bool AddToProject = false;  // the first save puts the module into the project's uses clause
     bool Modified = false;
     std::string Text;               // the bytes as opened or last saved
+    std::string HandedOver;         // what an expert handed over, remembered once saved in the project folder
     std::vector<std::string> Lines; // the page's lines while another page is shown
 };
 
@@ -49,8 +50,8 @@ public:
     // The page's text is now in file.
     void ModuleSaved(int index, const std::filesystem::path& file, const std::string& text);
 
-    TModuleTabs* Tabs() const;
-    TMemo* Source() const;
+    TModuleTabs* Tabs() const { return FTabs; }
+    TMemo* Source() const { return FSource; }
 
     void TabsChange(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
@@ -61,6 +62,8 @@ private:
     void ShowActive();
 
     TIde* FIde = nullptr;
+    TModuleTabs* FTabs = nullptr;
+    TMemo* FSource = nullptr;
     std::vector<TEditorModule> FModules;
     int FShown = -1;
 };

@@ -1,6 +1,6 @@
 #include "host/GalleryDlg.h"
 
-#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/controls/StdCtrls.h"
 
@@ -10,17 +10,20 @@ TClass TGalleryDlg::StaticClassType()
     static const bool methods = (RegisterMethods(&info, {Method("ExpertsChange", &TGalleryDlg::ExpertsChange),
                                                          Method("ExpertsDblClick", &TGalleryDlg::ExpertsDblClick)}),
                                  true);
+    static const bool fields = (RegisterFields(&info, {Field("Experts", &TGalleryDlg::FExperts),
+                                                       Field("Comment", &TGalleryDlg::FComment),
+                                                       Field("OK", &TGalleryDlg::FOK)}),
+                                true);
     (void)methods;
+    (void)fields;
     return &info;
 }
-
-TExpertGallery* TGalleryDlg::Experts() const { return StoredComponent<TExpertGallery>(this, "Experts"); }
 
 void TGalleryDlg::ExpertsChange(TObject*)
 {
     const int index = Experts()->ItemIndex();
-    StoredComponent<TLabel>(this, "Comment")->SetCaption(index < 0 ? "" : Experts()->Entry(index).Comment);
-    StoredComponent<TButton>(this, "OK")->SetEnabled(index >= 0);
+    FComment->SetCaption(index < 0 ? "" : Experts()->Entry(index).Comment);
+    FOK->SetEnabled(index >= 0);
 }
 
 void TGalleryDlg::ExpertsDblClick(TObject*)

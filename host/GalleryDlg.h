@@ -4,6 +4,7 @@
 
 #include "host/ExpertGallery.h"
 #include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 
 class TGalleryDlg : public TForm {
 public:
@@ -11,8 +12,14 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    TExpertGallery* Experts() const;
+    TExpertGallery* Experts() const { return FExperts; }
+    TButton* OK() const { return FOK; }
 
     void ExpertsChange(TObject* Sender);
     void ExpertsDblClick(TObject* Sender);
+
+private:
+    TExpertGallery* FExperts = nullptr;
+    TLabel* FComment = nullptr;
+    TButton* FOK = nullptr;
 };

@@ -3,14 +3,11 @@
 #include "host/Ide.h"
 #include "host/SaveModuleDlg.h"
 #include "platform/automation/ScriptRunner.h"
-#include "platform/classes/ComponentStream.h"
 #include "platform/win/CodePage.h"
 
 namespace {
 
 TPoint Centre(const TRect& r) { return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)}; }
-
-TControl* Control(TCustomForm* form, const char* name) { return StoredComponent<TControl>(form, name); }
 
 // What the active modal form must be for a step of a command.
 template <typename T>
@@ -42,7 +39,7 @@ std::vector<TScriptExtension> HostScriptCommands(TIde& ide)
             if (!experts->Entry(index).Enabled)
                 throw EAutomationError("The expert " + name + " is disabled");
             runner.Automation().Click(experts, Centre(experts->EntryRect(index)));
-            runner.Automation().Click(Control(dialog, "OK"));
+            runner.Automation().Click(dialog->OK());
         });
         runner.Automation().ChooseMenu(ide.MainWindow(), "File", "New...");
     };
@@ -66,7 +63,7 @@ std::vector<TScriptExtension> HostScriptCommands(TIde& ide)
             // A name without a folder is the project folder's.
             if (file)
                 dialog->FileName()->SetText(*file);
-            runner.Automation().Click(Control(dialog, "OK"));
+            runner.Automation().Click(dialog->OK());
         });
         runner.Automation().ChooseMenu(ide.MainWindow(), "File", a.empty() ? "Save" : "Save As...");
     };

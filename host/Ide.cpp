@@ -1,6 +1,7 @@
 #include "host/Ide.h"
 
 #include "host/DelphiIni.h"
+#include "host/ModuleMemory.h"
 #include "host/ModuleName.h"
 #include "host/SaveModuleDlg.h"
 #include "platform/classes/ComponentStream.h"
@@ -162,9 +163,7 @@ void TIde::UpdateExpertStates()
 void TIde::UpdateFileMenu()
 {
     // Saving and closing need a module.
-    const bool modules = FEditor->ModuleCount() > 0;
-    for (const char* name : {"FileSaveItem", "FileSaveAsItem", "FileCloseItem"})
-        StoredComponent<TMenuItem>(FMainWindow, name)->SetEnabled(modules);
+    FMainWindow->EnableModuleCommands(FEditor->ModuleCount() > 0);
 }
 
 void TIde::RunExpert(TIExpert* expert, const std::string& name)
@@ -255,9 +254,56 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
         module.File = FProject.Folder() / moduleName;
     module.Modified = flags & cmMarkModified;
     module.AddToProject = flags & cmAddToProject;
+    module.HandedOver = text;
     module.Text = std::move(text);
-    FEditor->AddModule(std::move(module), flags & cmShowSource);
+    std::optional<TModuleMerge> merged;
+    switch (OfferMerge(module, merged)) {
+    case mrCancel:
+        return false;
+    case mrYes:
+        module.Text = std::move(merged->Text);
+        break;
+    }
+    FEditor->AddModule(std::move(module), flags & cmShowSource || merged);
+    if (merged && !merged->ConflictLines.empty())
+        ReportConflicts(moduleName, merged->ConflictLines);
     return true;
+}
+
+TModalResult TIde::OfferMerge(TEditorModule& module, std::optional<TModuleMerge>& merged)
+{
+    const fs::path file = FProject.Folder() / module.Name;
+    const std::optional<TChangedFile> changed = ChangedSinceHandedOver(TModuleMemory(FProject.Folder()), file, module.Name);
+    if (!changed)
+        return mrNo;
+    const TModalResult answer =
+        MessageDlg(Application,
+                   module.Name + " in the project folder was changed since it was last handed over. Merge the new " +
+                       module.Name + " into it, keeping those changes?",
+                   "Confirm", mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel});
+    if (answer != mrYes)
+        return answer == mrNo ? mrNo : mrCancel;
+    merged = MergeHandedOver(*changed, module.Text, module.Name);
+    // The page is the file's, changed: saving writes it there without asking again.
+    module.File = file;
+    module.Saved = true;
+    module.Modified = true;
+    return mrYes;
+}
+
+void TIde::ReportConflicts(const std::string& moduleName, const std::vector<size_t>& lines)
+{
+    std::string where;
+    for (size_t i = 0; i < lines.size(); ++i)
+        where += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+    const bool one = lines.size() == 1;
+    const std::string text = "The merge of " + moduleName + " has " + std::to_string(lines.size()) +
+                             (one ? " conflict, at line " : " conflicts, at lines ") + where +
+                             ": between <<<<<<< and >>>>>>> stands what was handed over, then what the file has. "
+                             "Nothing is written until the module is saved.";
+    if (FOptions.Headless && FOptions.Errors)
+        *FOptions.Errors << "tamrix-ide: " << text << std::endl;
+    MessageDlg(Application, text, Title, mtWarning, TMsgDlgButtons{mbOK});
 }
 
 std::optional<fs::path> TIde::AskWhere(const TEditorModule& module)
@@ -309,6 +355,15 @@ bool TIde::SaveModule(int index, bool askWhere)
     }
     FEditor->ModuleSaved(index, target, text);
     TEditorModule& saved = FEditor->Module(index);
+    // What the expert handed over is the base of the next hand-over's merge into this file.
+    if (!saved.HandedOver.empty() && target == FProject.Folder() / saved.Name) {
+        try {
+            TModuleMemory(FProject.Folder()).Remember(saved.Name, saved.HandedOver);
+            saved.HandedOver.clear();
+        } catch (const Exception& e) {
+            Report("What was handed over as " + saved.Name + " cannot be remembered: " + e.Message());
+        }
+    }
     if (saved.AddToProject) {
         saved.AddToProject = false;
         const fs::path relative = target.lexically_relative(FProject.Folder());

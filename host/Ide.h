@@ -6,6 +6,7 @@
 #include "host/ExpertLibraries.h"
 #include "host/GalleryDlg.h"
 #include "host/MainWindow.h"
+#include "host/ModuleMemory.h"
 #include "host/Project.h"
 #include "host/ToolServices.h"
 
@@ -74,6 +75,11 @@ private:
     void AddHelpItems();
     std::optional<std::filesystem::path> AskWhere(const TEditorModule& module);
     void RunExpert(TIExpert* expert, const std::string& name);
+    // When the module's file was changed since it was last handed over, asks whether to merge:
+    // Yes gives the merged text (the module then belongs to that file), No the module as it
+    // came, Cancel nothing.
+    TModalResult OfferMerge(TEditorModule& module, std::optional<TModuleMerge>& merged);
+    void ReportConflicts(const std::string& moduleName, const std::vector<size_t>& lines);
 
     TOptions FOptions;
     TProject FProject;

@@ -2,7 +2,7 @@
 
 #include "host/Ide.h"
 #include "host/Project.h"
-#include "platform/classes/ComponentStream.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/controls/StdCtrls.h"
 
@@ -20,23 +20,33 @@ TClass TMainWindow::StaticClassType()
                                  Method("HelpAboutClick", &TMainWindow::HelpAboutClick),
                                  Method("FormCloseQuery", &TMainWindow::FormCloseQuery)}),
          true);
+    static const bool fields = (RegisterFields(&info, {Field("ProjectLabel", &TMainWindow::FProjectLabel),
+                                                       Field("UnitsLabel", &TMainWindow::FUnitsLabel),
+                                                       Field("HelpMenu", &TMainWindow::FHelpMenu),
+                                                       Field("FileSaveItem", &TMainWindow::FFileSaveItem),
+                                                       Field("FileSaveAsItem", &TMainWindow::FFileSaveAsItem),
+                                                       Field("FileCloseItem", &TMainWindow::FFileCloseItem)}),
+                                true);
     (void)methods;
+    (void)fields;
     return &info;
 }
 
 void TMainWindow::ShowProject(const TProject& project)
 {
-    auto* projectLabel = StoredComponent<TLabel>(this, "ProjectLabel");
-    auto* unitsLabel = StoredComponent<TLabel>(this, "UnitsLabel");
-    projectLabel->SetCaption(project.Exists() ? "Project: " + project.File().string()
-                                              : "No project; new modules go to " + project.Folder().string());
+    FProjectLabel->SetCaption(project.Exists() ? "Project: " + project.File().string()
+                                               : "No project; new modules go to " + project.Folder().string());
     std::string units;
     for (const std::string& unit : project.Units())
         units += (units.empty() ? "Units: " : ", ") + unit;
-    unitsLabel->SetCaption(units);
+    FUnitsLabel->SetCaption(units);
 }
 
-TMenuItem* TMainWindow::HelpMenu() const { return StoredComponent<TMenuItem>(this, "HelpMenu"); }
+void TMainWindow::EnableModuleCommands(bool enabled)
+{
+    for (TMenuItem* item : {FFileSaveItem, FFileSaveAsItem, FFileCloseItem})
+        item->SetEnabled(enabled);
+}
 
 void TMainWindow::FileMenuClick(TObject*) { FIde->UpdateFileMenu(); }
 

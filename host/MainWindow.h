@@ -4,6 +4,7 @@
 
 #include "platform/controls/Forms.h"
 #include "platform/controls/Menus.h"
+#include "platform/controls/StdCtrls.h"
 
 class TIde;
 class TProject;
@@ -17,7 +18,9 @@ public:
     // The IDE the menu's choices go to.
     void SetIde(TIde* ide) { FIde = ide; }
     void ShowProject(const TProject& project);
-    TMenuItem* HelpMenu() const;
+    TMenuItem* HelpMenu() const { return FHelpMenu; }
+    // Save, Save As... and Close, which need a module to work on.
+    void EnableModuleCommands(bool enabled);
 
     void FileMenuClick(TObject* Sender);
     void FileNewClick(TObject* Sender);
@@ -31,4 +34,10 @@ public:
 
 private:
     TIde* FIde = nullptr;
+    TLabel* FProjectLabel = nullptr;
+    TLabel* FUnitsLabel = nullptr;
+    TMenuItem* FHelpMenu = nullptr;
+    TMenuItem* FFileSaveItem = nullptr;
+    TMenuItem* FFileSaveAsItem = nullptr;
+    TMenuItem* FFileCloseItem = nullptr;
 };

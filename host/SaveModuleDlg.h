@@ -2,7 +2,6 @@
 // name; a name without a folder is taken from the project folder.
 #pragma once
 
-#include "platform/classes/ComponentStream.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
 
@@ -12,5 +11,10 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    TEdit* FileName() const { return StoredComponent<TEdit>(this, "FileName"); }
+    TEdit* FileName() const { return FFileName; }
+    TButton* OK() const { return FOK; }
+
+private:
+    TEdit* FFileName = nullptr;
+    TButton* FOK = nullptr;
 };

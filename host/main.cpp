@@ -8,6 +8,7 @@
 #include "host/ScriptedRun.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
+#include "platform/win/Settings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,28 +16,40 @@
 #include <iostream>
 #include <memory>
 
-#include <unistd.h>
+#include <dlfcn.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The expert library built beside the program: <program's folder>/../lib/libtamrix.so.
+// The expert library that comes with the IDE lies beside the shared platform library the
+// program runs on, wherever the two were put: lib/ of the build folder, the toolkit's own
+// library folder once installed (the program's run path finds the platform library there).
 fs::path BundledLibrary()
 {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return (error ? fs::path("tamrix-ide") : self).parent_path().parent_path() / "lib" / "libtamrix.so";
+    Dl_info platform{};
+    if (dladdr(reinterpret_cast<const void*>(&SettingsDirectory), &platform) == 0 || !platform.dli_fname)
+        return "libtamrix.so";
+    return fs::absolute(platform.dli_fname).lexically_normal().parent_path() / "libtamrix.so";
 }
+
+constexpr const char* ExitStatuses =
+    "Exit status:\n"
+    "  0  done (the script ran to its end, or the person left the IDE)\n"
+    "  1  the script failed or could not be read, or memory ran out\n"
+    "  2  bad usage: a project file that cannot be read, or no display without --script";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"The IDE that hosts the Tamrix ToolKit's experts: in a window, or headless from a script."};
+    CLI::App app{"The IDE that hosts the Tamrix ToolKit's experts: in a window, or headless from a script.",
+                 "tamrix-ide"};
     std::string scriptFile, projectFile;
     app.add_option("--script", scriptFile, "Run headless, driven by this script of user actions");
     app.add_option("PROJECT", projectFile, "The project (.dpr) whose folder new modules are saved into");
+    app.set_version_flag("--version", std::string("tamrix-ide ") + TAMRIX_VERSION);
+    app.footer(ExitStatuses);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {

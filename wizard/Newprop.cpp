@@ -1,6 +1,7 @@
 #include "wizard/Newprop.h"
 
 #include "elastic/KorElastic.h"
+#include "platform/classes/FieldTable.h"
 #include "wizard/StoredForm.h"
 
 TNewProperty::TNewProperty(TComponent* AOwner) : TForm(AOwner) { ReadStoredForm(this); }
@@ -12,20 +13,23 @@ TClass TNewProperty::StaticClassType()
     static const TClassInfo info("TNewProperty", "Newprop", TForm::StaticClassType(),
                                  [](TComponent* owner) -> TObject* { return new TNewProperty(owner, TNoStoredForm{}); },
                                  {});
+    static const bool fields =
+        (RegisterFields(&info, {TAMRIX_FIELD(TNewProperty, Label1),
+                                TAMRIX_FIELD(TNewProperty, Label2),
+                                TAMRIX_FIELD(TNewProperty, Edit1),
+                                TAMRIX_FIELD(TNewProperty, Edit2),
+                                TAMRIX_FIELD(TNewProperty, KorElastic11),
+                                TAMRIX_FIELD(TNewProperty, KorElastic14),
+                                TAMRIX_FIELD(TNewProperty, Next),
+                                TAMRIX_FIELD(TNewProperty, Help),
+                                TAMRIX_FIELD(TNewProperty, btnCancel)}),
+         true);
+    (void)fields;
     return &info;
 }
 
 void TNewProperty::Loaded()
 {
-    BindControl(this, Label1, "Label1");
-    BindControl(this, Label2, "Label2");
-    BindControl(this, Edit1, "Edit1");
-    BindControl(this, Edit2, "Edit2");
-    BindControl(this, KorElastic11, "KorElastic11");
-    BindControl(this, KorElastic14, "KorElastic14");
-    BindControl(this, Next, "Next");
-    BindControl(this, Help, "Help");
-    BindControl(this, btnCancel, "btnCancel");
     LoadGlyph(Help, "GlyphHelp");
     TForm::Loaded();
 }

@@ -27,7 +27,7 @@ public:
     TBitBtn* btnCancel = nullptr;
 
 protected:
-    // Binds the controls and gives the Help button its picture.
+    // Gives the Help button its picture.
     void Loaded() override;
 
 private:

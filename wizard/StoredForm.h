@@ -1,6 +1,6 @@
 // What the wizard's two dialogs share as form classes with a stored form: reading it from
-// the module's resources, binding controls by name, the buttons' pictures, and running
-// OnDestroy while the form object is still whole.
+// the module's resources, the buttons' pictures, and running OnDestroy while the form
+// object is still whole.
 #pragma once
 
 #include "platform/classes/Component.h"
@@ -21,14 +21,6 @@ void ReadStoredForm(TCustomForm* form);
 // Runs the form's OnDestroy once, from the destructor of the form's own class, so that the
 // handler still finds the fields of that class; the base destructor then finds none.
 void RunOnDestroy(TCustomForm* form);
-
-// The component of that name owned by the form, which must be of class T; EReadError otherwise,
-// so that a stored form lacking a control fails to load instead of leaving a null field.
-template <typename T>
-void BindControl(TComponent* form, T*& field, std::string_view name)
-{
-    field = StoredComponent<T>(form, name);
-}
 
 // Gives a bit button or speed button the glyph bundled under that resource name.
 template <typename Button>

@@ -4,6 +4,7 @@
 
 #include "elastic/KorElastic.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/module/Module.h"
 #include "wizard/MessageCatalogue.h"
@@ -56,13 +57,42 @@ TClass TTamrixDlg::StaticClassType()
                                  Method("SpeedButton2Click", &TTamrixDlg::SpeedButton2Click),
                                  Method("MsgListMouseDown", &TTamrixDlg::MsgListMouseDown)}),
          true);
+    static const bool fields =
+        (RegisterFields(&info, {TAMRIX_FIELD(TTamrixDlg, SetupPage),
+                                TAMRIX_FIELD(TTamrixDlg, KorElastic13),
+                                TAMRIX_FIELD(TTamrixDlg, KorElastic11),
+                                TAMRIX_FIELD(TTamrixDlg, KorElastic14),
+                                TAMRIX_FIELD(TTamrixDlg, btnCancel),
+                                TAMRIX_FIELD(TTamrixDlg, Help),
+                                TAMRIX_FIELD(TTamrixDlg, Prev),
+                                TAMRIX_FIELD(TTamrixDlg, Next),
+                                TAMRIX_FIELD(TTamrixDlg, btnCreate),
+                                TAMRIX_FIELD(TTamrixDlg, Image1),
+                                TAMRIX_FIELD(TTamrixDlg, VCLName),
+                                TAMRIX_FIELD(TTamrixDlg, CompFileName),
+                                TAMRIX_FIELD(TTamrixDlg, ComPalete),
+                                TAMRIX_FIELD(TTamrixDlg, EnableCom),
+                                TAMRIX_FIELD(TTamrixDlg, EnableInit),
+                                TAMRIX_FIELD(TTamrixDlg, ClassOutLine),
+                                TAMRIX_FIELD(TTamrixDlg, ckConstr),
+                                TAMRIX_FIELD(TTamrixDlg, ckPaint),
+                                TAMRIX_FIELD(TTamrixDlg, ckDestr),
+                                TAMRIX_FIELD(TTamrixDlg, ckLoaded),
+                                TAMRIX_FIELD(TTamrixDlg, ListMsg),
+                                TAMRIX_FIELD(TTamrixDlg, SpeedButton1),
+                                TAMRIX_FIELD(TTamrixDlg, SpeedButton2),
+                                TAMRIX_FIELD(TTamrixDlg, MsgList),
+                                TAMRIX_FIELD(TTamrixDlg, MemoMsg),
+                                TAMRIX_FIELD(TTamrixDlg, UnitList),
+                                TAMRIX_FIELD(TTamrixDlg, ObjMemo)}),
+         true);
     (void)methods;
+    (void)fields;
     return &info;
 }
 
 void TTamrixDlg::Loaded()
 {
-    BindControls();
     // The catalogue travels with the dialog as the lines of its hidden memo.
     MemoMsg->Lines()->BeginUpdate();
     MemoMsg->Lines()->Clear();
@@ -71,37 +101,6 @@ void TTamrixDlg::Loaded()
     MemoMsg->Lines()->EndUpdate();
     LoadPictures();
     TForm::Loaded();
-}
-
-void TTamrixDlg::BindControls()
-{
-    BindControl(this, SetupPage, "SetupPage");
-    BindControl(this, KorElastic13, "KorElastic13");
-    BindControl(this, KorElastic11, "KorElastic11");
-    BindControl(this, KorElastic14, "KorElastic14");
-    BindControl(this, btnCancel, "btnCancel");
-    BindControl(this, Help, "Help");
-    BindControl(this, Prev, "Prev");
-    BindControl(this, Next, "Next");
-    BindControl(this, btnCreate, "btnCreate");
-    BindControl(this, Image1, "Image1");
-    BindControl(this, VCLName, "VCLName");
-    BindControl(this, CompFileName, "CompFileName");
-    BindControl(this, ComPalete, "ComPalete");
-    BindControl(this, EnableCom, "EnableCom");
-    BindControl(this, EnableInit, "EnableInit");
-    BindControl(this, ClassOutLine, "ClassOutLine");
-    BindControl(this, ckConstr, "ckConstr");
-    BindControl(this, ckPaint, "ckPaint");
-    BindControl(this, ckDestr, "ckDestr");
-    BindControl(this, ckLoaded, "ckLoaded");
-    BindControl(this, ListMsg, "ListMsg");
-    BindControl(this, SpeedButton1, "SpeedButton1");
-    BindControl(this, SpeedButton2, "SpeedButton2");
-    BindControl(this, MsgList, "MsgList");
-    BindControl(this, MemoMsg, "MemoMsg");
-    BindControl(this, UnitList, "UnitList");
-    BindControl(this, ObjMemo, "ObjMemo");
 }
 
 void TTamrixDlg::LoadPictures()

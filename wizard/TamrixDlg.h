@@ -26,7 +26,7 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    // The controls, bound by their names once the stored form is read.
+    // The controls of the stored form, set by the reader from the class's field table.
     TNotebook* SetupPage = nullptr;
     TKorElastic* KorElastic13 = nullptr;
     TKorElastic* KorElastic11 = nullptr;
@@ -101,7 +101,6 @@ private:
     // An empty form of the class, into which a stream reader reads the stored form.
     TTamrixDlg(TComponent* AOwner, TNoStoredForm);
 
-    void BindControls();
     void LoadPictures();
     // What the page-changed handler prepares on entering the ancestor page and the Uses page.
     void PrepareAncestorPage();

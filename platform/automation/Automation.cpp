@@ -8,6 +8,16 @@ EAutomationError::~EAutomationError() = default;
 
 namespace {
 
+// Scripted input keeps a clock of its own, so that a script means the same at any speed: each
+// action of the mouse starts later than the double-click time after the one before, and only
+// a double click's two presses fall within it. One clock for every automation of the process.
+TInputTime NextGesture()
+{
+    static TInputTime clock{};
+    clock += std::chrono::milliseconds(GetDoubleClickTime() + 1);
+    return clock;
+}
+
 // The message box's form is named so by the class library's message dialogs.
 constexpr std::string_view MessageFormName = "MessageDlg";
 
@@ -89,62 +99,68 @@ TPoint TAutomation::ScreenPoint(TControl* control, std::optional<TPoint> at) con
 
 void TAutomation::Click(TControl* control, std::optional<TPoint> at, TMouseButton button)
 {
+    const TInputTime time = NextGesture();
     TPoint screen = ScreenPoint(control, at);
     uint16_t keys = HeldKeys();
-    PostMouseInput(WM_MOUSEMOVE, screen, keys);
-    PostMouseInput(ButtonDownMessage(button), screen, keys | ButtonKey(button));
-    PostMouseInput(uint16_t(ButtonDownMessage(button) + 1), screen, keys);
+    PostMouseInput(WM_MOUSEMOVE, screen, keys, time);
+    PostMouseInput(ButtonDownMessage(button), screen, keys | ButtonKey(button), time);
+    PostMouseInput(uint16_t(ButtonDownMessage(button) + 1), screen, keys, time);
     Deliver();
 }
 
 void TAutomation::DblClick(TControl* control, std::optional<TPoint> at)
 {
+    const TInputTime time = NextGesture();
     TPoint screen = ScreenPoint(control, at);
     uint16_t keys = HeldKeys();
     // The second press of a double click is the double-click message, as Windows sends it.
-    PostMouseInput(WM_MOUSEMOVE, screen, keys);
-    PostMouseInput(WM_LBUTTONDOWN, screen, keys | MK_LBUTTON);
-    PostMouseInput(WM_LBUTTONUP, screen, keys);
-    PostMouseInput(WM_LBUTTONDBLCLK, screen, keys | MK_LBUTTON);
-    PostMouseInput(WM_LBUTTONUP, screen, keys);
+    PostMouseInput(WM_MOUSEMOVE, screen, keys, time);
+    PostMouseInput(WM_LBUTTONDOWN, screen, keys | MK_LBUTTON, time);
+    PostMouseInput(WM_LBUTTONUP, screen, keys, time);
+    PostMouseInput(WM_LBUTTONDBLCLK, screen, keys | MK_LBUTTON, time);
+    PostMouseInput(WM_LBUTTONUP, screen, keys, time);
     Deliver();
 }
 
 void TAutomation::MouseDown(TControl* control, TPoint at, TMouseButton button)
 {
-    PostMouseInput(ButtonDownMessage(button), ScreenPoint(control, at), uint16_t(MouseKeys() | HeldKeys() | ButtonKey(button)));
+    const TInputTime time = NextGesture();
+    PostMouseInput(ButtonDownMessage(button), ScreenPoint(control, at), uint16_t(MouseKeys() | HeldKeys() | ButtonKey(button)), time);
     Deliver();
 }
 
 void TAutomation::MouseUp(TControl* control, TPoint at, TMouseButton button)
 {
+    const TInputTime time = NextGesture();
     PostMouseInput(uint16_t(ButtonDownMessage(button) + 1), ScreenPoint(control, at),
-                   uint16_t((MouseKeys() | HeldKeys()) & ~ButtonKey(button)));
+                   uint16_t((MouseKeys() | HeldKeys()) & ~ButtonKey(button)), time);
     Deliver();
 }
 
 void TAutomation::MouseMove(TControl* control, TPoint at, TMouseButton, bool)
 {
-    PostMouseInput(WM_MOUSEMOVE, ScreenPoint(control, at), uint16_t(MouseKeys() | HeldKeys()));
+    const TInputTime time = NextGesture();
+    PostMouseInput(WM_MOUSEMOVE, ScreenPoint(control, at), uint16_t(MouseKeys() | HeldKeys()), time);
     Deliver();
 }
 
 void TAutomation::Drag(TControl* control, TPoint from, TPoint to)
 {
+    const TInputTime time = NextGesture();
     // Screen points are taken once: the control may move under the mouse while it drags.
     TPoint start = ScreenPoint(control, from);
     TPoint end{start.X + to.X - from.X, start.Y + to.Y - from.Y};
     uint16_t keys = HeldKeys();
-    PostMouseInput(WM_MOUSEMOVE, start, keys);
-    PostMouseInput(WM_LBUTTONDOWN, start, keys | MK_LBUTTON);
+    PostMouseInput(WM_MOUSEMOVE, start, keys, time);
+    PostMouseInput(WM_LBUTTONDOWN, start, keys | MK_LBUTTON, time);
     Deliver();
     constexpr int steps = 4;
     for (int i = 1; i <= steps; ++i) {
         TPoint p{start.X + (end.X - start.X) * i / steps, start.Y + (end.Y - start.Y) * i / steps};
-        PostMouseInput(WM_MOUSEMOVE, p, keys | MK_LBUTTON);
+        PostMouseInput(WM_MOUSEMOVE, p, keys | MK_LBUTTON, time);
         Deliver();
     }
-    PostMouseInput(WM_LBUTTONUP, end, keys);
+    PostMouseInput(WM_LBUTTONUP, end, keys, time);
     Deliver();
 }
 
@@ -224,6 +240,7 @@ void TAutomation::ClickCell(TControl* control, int col, int row, TMouseButton bu
 
 void TAutomation::ChooseMenu(TCustomForm* form, const std::string& titleCaption, const std::string& itemCaption)
 {
+    const TInputTime time = NextGesture();
     TMainMenu* menu = form->Menu();
     if (!menu)
         throw EAutomationError(form->Name() + " has no menu");
@@ -238,9 +255,9 @@ void TAutomation::ChooseMenu(TCustomForm* form, const std::string& titleCaption,
     TRect window = GetWindowRect(form->Handle());
     TPoint screen{int16_t(window.Left + (at.Left + at.Right) / 2), int16_t(window.Top + (at.Top + at.Bottom) / 2)};
     uint16_t keys = HeldKeys();
-    PostMouseInput(WM_MOUSEMOVE, screen, keys);
-    PostMouseInput(WM_LBUTTONDOWN, screen, keys | MK_LBUTTON);
-    PostMouseInput(WM_LBUTTONUP, screen, keys);
+    PostMouseInput(WM_MOUSEMOVE, screen, keys, time);
+    PostMouseInput(WM_LBUTTONDOWN, screen, keys | MK_LBUTTON, time);
+    PostMouseInput(WM_LBUTTONUP, screen, keys, time);
     Deliver();
     TMenuDropDown* list = form->MenuDropDown();
     if (!list || list->Title() != title)

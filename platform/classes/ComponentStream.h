@@ -32,16 +32,3 @@ TComponent* ReadComponentRes(HINSTANCE module, std::string_view resourceName, TC
 // Reads into instance the stored form named after its class, as a form's constructor
 // does; false when the module holds no form for that class.
 bool InitComponentRes(HINSTANCE module, TComponent* instance);
-
-// The component of that name owned by owner (a form read from its stored form), which must be
-// of class T; EReadError otherwise, so that a stored form lacking a control fails where the
-// control is asked for instead of leaving a null pointer to be followed.
-template <typename T>
-T* StoredComponent(const TComponent* owner, std::string_view name)
-{
-    T* found = dynamic_cast<T*>(owner->FindComponent(name));
-    if (!found)
-        throw EReadError("The stored form " + owner->Name() + " has no " + std::string(name) + " of class " +
-                         T::StaticClassType()->ClassName());
-    return found;
-}

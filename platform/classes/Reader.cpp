@@ -2,6 +2,7 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/FormStream.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/classes/TypInfo.h"
@@ -297,6 +298,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root)
         ReadComponentInto(root);
         FPath.Leave();
         ResolveFixups();
+        CheckFields();
         for (TComponent* component : FLoaded) {
             component->ExcludeState(csReading);
             component->Loaded();
@@ -337,6 +339,8 @@ void TReader::DestroyCreated()
         if (FRoot) {
             FRoot->ExcludeState(csReading);
             FRoot->ExcludeState(csLoading);
+            // No field of the form may point at a component that has just gone.
+            ForEachField(FRoot, [this](const TFieldEntry& field) { field.Set(FRoot, nullptr); });
         }
     }
     FCreated.clear();
@@ -375,8 +379,36 @@ void TReader::ReadChild()
         child->SetName(name);
         child->SetParentComponent(FParent);
     });
+    BindField(child, start);
     ReadComponentInto(child);
     FPath.Leave();
+}
+
+void TReader::BindField(TComponent* component, size_t offset)
+{
+    if (FPreview || component->Owner() != FRoot)
+        return;
+    const TFieldEntry* field = FindField(FRoot, component->Name());
+    if (!field)
+        return;
+    if (!component->InheritsFrom(field->FieldClass))
+        ReadError(MissingField(*field), offset);
+    field->Set(FRoot, component);
+}
+
+std::string TReader::MissingField(const TFieldEntry& field) const
+{
+    return "The stored form " + FRoot->Name() + " has no " + field.Name + " of class " + field.FieldClass->ClassName();
+}
+
+void TReader::CheckFields()
+{
+    if (FPreview)
+        return;
+    ForEachField(FRoot, [this](const TFieldEntry& field) {
+        if (!field.Get(FRoot))
+            throw EReadError(MissingField(field));
+    });
 }
 
 void TReader::ReadProperty(TPersistent* instance)

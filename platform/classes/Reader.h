@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+struct TFieldEntry;
 struct TPropInfo;
 class TObject;
 
@@ -89,6 +90,12 @@ private:
     TComponent* CreateComponent(const std::string& className, TComponent* owner, size_t offset);
     void ReadComponentInto(TComponent* component);
     void ReadChild();
+    // Sets the root's field of the component's name to it, as the form's class publishes it;
+    // a component of another class than the field's is a read error at offset.
+    void BindField(TComponent* component, size_t offset);
+    // Every field the root's class publishes has its component, or EReadError names it.
+    void CheckFields();
+    std::string MissingField(const TFieldEntry& field) const;
     void ReadProperty(TPersistent* instance);
     void ReadPropValue(TPersistent* instance, const TPropInfo& prop);
     void ResolveFixups();

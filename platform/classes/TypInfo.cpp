@@ -1,6 +1,7 @@
 #include "platform/classes/TypInfo.h"
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -51,6 +52,7 @@ TClassInfo::~TClassInfo()
 {
     UnRegisterClass(this);
     UnregisterMethods(this);
+    UnregisterFields(this);
 }
 
 bool TClassInfo::InheritsFrom(TClass ancestor) const

@@ -18,6 +18,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/WinTypes.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -181,7 +182,11 @@ intptr_t DefWindowProc(HWND window, TMessage& message);
 // A mouse message (WM_MOUSEMOVE, WM_LBUTTONDOWN ... WM_MBUTTONDBLCLK) at a screen point.
 // When it is taken from the queue it goes to the capture window, or to the window under the
 // point: its WM_NCHITTEST decides between the client message and the non-client one.
+// A press happened at time, by which a double click is told from two clicks: a person's
+// input is stamped with the real clock (now), scripted input with a clock of its own.
+using TInputTime = std::chrono::steady_clock::time_point;
 void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys);
+void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys, TInputTime time);
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN ...) for the focus window, or
 // the active window when nothing has the focus. Key-down and key-up update GetKeyState.
 void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData = 1);

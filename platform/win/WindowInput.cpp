@@ -175,8 +175,12 @@ HWND WindowFromPoint(TPoint screen)
 
 void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys)
 {
-    System().Queue.push_back(
-        TEntry{TEntryKind::ekMouse, TMsg{0, TMessage{msg, keys, 0, 0}}, screen, std::chrono::steady_clock::now()});
+    PostMouseInput(msg, screen, keys, std::chrono::steady_clock::now());
+}
+
+void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys, TInputTime time)
+{
+    System().Queue.push_back(TEntry{TEntryKind::ekMouse, TMsg{0, TMessage{msg, keys, 0, 0}}, screen, time});
 }
 
 void SetDoubleClickTime(uint16_t milliseconds) { System().DoubleClickTime = milliseconds; }

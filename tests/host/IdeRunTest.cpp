@@ -156,8 +156,10 @@ TEST_F(Ide, SavingOverAnExistingFileAsksFirst)
     EXPECT_RAN(result);
     EXPECT_EQ(TIdeRun::Read(file), GoodUnitText("GoodUnit", {}));
 
-    // Unanswered, the question is still open when the script ends: a failure.
+    // Unanswered, the question is still open when the script ends: a failure. (With what was
+    // handed over forgotten: else the IDE would offer to merge into the changed file first.)
     TIdeRun::Write(file, "old");
+    fs::remove_all(Run.ProjectFolder() / ".tamrix");
     auto unanswered = Script("menu Help \"Good Unit...\"\nclick GoodDialog.OK\nsave\n");
     EXPECT_EQ(unanswered.Status, 1);
     EXPECT_NE(unanswered.Err.find("run.script:3: the script ended while MessageDlg was still open"), std::string::npos)
@@ -241,8 +243,10 @@ TEST_F(Ide, ModuleNamesThatAreNoPlainFileNamesAreRefused)
               (std::vector<std::string>{"answered false", "answered false", "answered false", "answered false",
                                         "answered false", "answered true", "released Plain", "released Nothing",
                                         "released Control", "released Absolute", "released Folder", "released Parent"}));
-    // Only the plain name made a file, and only in the project folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(Run.ProjectFolder()), fs::directory_iterator()), 1);
+    // Only the plain name made a file, and only in the project folder (beside the folder where
+    // the IDE remembers what was handed over).
+    EXPECT_EQ(std::distance(fs::directory_iterator(Run.ProjectFolder()), fs::directory_iterator()), 2);
+    EXPECT_EQ(TIdeRun::Read(Run.ProjectFolder() / ".tamrix" / "x.Pas"), "unit x;\r\nEnd.");
     EXPECT_EQ(Saved("x.Pas"), "unit x;\r\nEnd.");
     EXPECT_FALSE(fs::exists(Run.Dir() / "x.Pas"));
 }
@@ -350,6 +354,21 @@ TEST_F(Ide, BadArgumentsAreUsageErrors)
     auto bad = Script("", {(Run.ProjectFolder() / "Bad.dpr").string()});
     EXPECT_EQ(bad.Status, 2);
     EXPECT_NE(bad.Err.find("no \"program\" or \"library\" heading"), std::string::npos) << bad.Err;
+    auto unknown = Script("", {"--no-such-option"});
+    EXPECT_EQ(unknown.Status, 2);
+    EXPECT_NE(unknown.Err.find("--no-such-option"), std::string::npos) << unknown.Err;
+}
+
+TEST_F(Ide, AnswersHelpAndVersionAsTheToolsDo)
+{
+    auto help = Script("", {"--help"});
+    EXPECT_EQ(help.Status, 0);
+    for (const char* part : {"Usage: tamrix-ide", "--script", "PROJECT", "--version", "Exit status:", "  0  ", "  1  ",
+                             "  2  "})
+        EXPECT_NE(help.Out.find(part), std::string::npos) << part << "\n" << help.Out;
+    auto version = Script("", {"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_TRUE(version.Out.starts_with("tamrix-ide ")) << version.Out;
 }
 
 } // namespace

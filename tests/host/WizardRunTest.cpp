@@ -1,7 +1,9 @@
 // The IDE with the plug-in library: the wizard started from the Help menu and from the
 // gallery, the worked example handed over and saved as the golden unit, the project's units
-// on the Uses page, and sessions one after the other in one run.
+// on the Uses page, sessions one after the other in one run, and a second session's unit merged
+// into the file edited since the first.
 #include "IdeRun.h"
+#include "merge/LineMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,9 @@ TEST_F(Wizard, CancelOpensNothingAndEachSessionStartsFresh)
                           StartedBy("gallery \"Tamrix\"\n") + question + "answer Yes\n");
     ASSERT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(Saved("Blinker.Pas"), Golden);
-    EXPECT_EQ(std::distance(fs::directory_iterator(Run.ProjectFolder()), fs::directory_iterator()), 1);
+    // The unit, and the folder where the IDE remembers what was handed over.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Run.ProjectFolder()), fs::directory_iterator()), 2);
+    EXPECT_EQ(TIdeRun::Read(Run.ProjectFolder() / ".tamrix" / "Blinker.Pas"), Golden);
 }
 
 TEST_F(Wizard, TheWizardsUnitReplacesNoOpenModuleOfItsName)
@@ -120,6 +124,99 @@ TEST_F(Wizard, TheWizardsUnitReplacesNoOpenModuleOfItsName)
                           "expect-module \"Blinker.Pas\"\n");
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(Saved("Blinker.Pas"), Golden);
+}
+
+// The worked example with another choice or two, up to Create; what follows Create is the test's.
+std::string SecondSession(const std::string& page = "Samples")
+{
+    std::string script = WorkedExample;
+    // The destructor stays overridden.
+    script.erase(script.find("click ckDestr\n"), 14);
+    script.replace(script.find("\"Samples\""), 9, "\"" + page + "\"");
+    return script.substr(0, script.find("click btnCreate\n") + 16);
+}
+
+const std::string Edited = TIdeRun::Read(TAMRIX_SOURCE_DIR "/tests/tools/tamrix-gen/units/Blinker-edited.Pas");
+
+class Merge : public Wizard {
+protected:
+    // The first session saved, the file then edited outside the IDE.
+    void SetUp() override
+    {
+        Wizard::SetUp();
+        auto first = Run.Run(WorkedExample);
+        ASSERT_EQ(first.Status, 0) << first.Err;
+        ASSERT_EQ(TIdeRun::Read(Run.ProjectFolder() / ".tamrix" / "Blinker.Pas"), Golden);
+    }
+    // The unit the second session hands over, as a first session would save it.
+    std::string SecondUnit(const std::string& page = "Samples") const
+    {
+        TIdeRun fresh;
+        TIdeRun::Write(fresh.Settings() / "win.ini", "[intl]\r\nsShortDate=M/d/yy\r\n");
+        fresh.WriteSettings({{"Tamrix", TAMRIX_LIBRARY}});
+        auto result = fresh.Run(SecondSession(page) + "save\n");
+        EXPECT_EQ(result.Status, 0) << result.Err;
+        return TIdeRun::Read(fresh.ProjectFolder() / "Blinker.Pas");
+    }
+};
+
+TEST_F(Merge, YesMergesTheNewUnitIntoTheEditedFileAndSaveWritesIt)
+{
+    TIdeRun::Write(Run.ProjectFolder() / "Blinker.Pas", Edited);
+    const std::string question = "expect-message \"Blinker.Pas in the project folder was changed since it was last "
+                                 "handed over. Merge the new Blinker.Pas into it, keeping those changes?\"\n";
+    auto result = Run.Run(SecondSession() + question + "answer Yes\nexpect Editor.Caption \"Editor - Blinker.Pas\"\nsave\n");
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const std::string second = SecondUnit();
+    const MergeResult expected = MergeLines(Golden, second, Edited);
+    ASSERT_TRUE(expected.Conflicts.empty());
+    EXPECT_EQ(Saved("Blinker.Pas"), expected.Text);
+    EXPECT_NE(Saved("Blinker.Pas").find("Destructor TBlinker.Destroy;"), std::string::npos);
+    EXPECT_NE(Saved("Blinker.Pas").find("    FillRect(ClientRect);\r\n"), std::string::npos);
+    // The next merge starts from what this session handed over.
+    EXPECT_EQ(TIdeRun::Read(Run.ProjectFolder() / ".tamrix" / "Blinker.Pas"), second);
+}
+
+TEST_F(Merge, NoOpensTheNewUnitAsBefore)
+{
+    TIdeRun::Write(Run.ProjectFolder() / "Blinker.Pas", Edited);
+    const std::string replace =
+        "expect-message \"\\\"" + (Run.ProjectFolder() / "Blinker.Pas").string() + "\\\" already exists. Replace it?\"\n";
+    auto result = Run.Run(SecondSession() + "answer No\nsave\n" + replace + "answer Yes\n");
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(Saved("Blinker.Pas"), SecondUnit());
+}
+
+TEST_F(Merge, CancelOpensNothing)
+{
+    TIdeRun::Write(Run.ProjectFolder() / "Blinker.Pas", Edited);
+    auto result = Run.Run(SecondSession() + "answer Cancel\nsave\nexpect-error \"No module is open in the editor\"\n");
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(Saved("Blinker.Pas"), Edited);
+}
+
+TEST_F(Merge, AConflictShowsMarkersAndWritesNothingUntilSaved)
+{
+    std::string edited = Edited;
+    const std::string line = "  RegisterComponents('Samples',[TBlinker]);";
+    edited.replace(edited.find(line), line.size(), "  RegisterComponents('Samples',[TBlinker, TBlinkerPro]);");
+    TIdeRun::Write(Run.ProjectFolder() / "Blinker.Pas", edited);
+    const MergeResult expected = MergeLines(Golden, SecondUnit("Additional"), edited, {"handed over", "Blinker.Pas"});
+    ASSERT_EQ(expected.Conflicts.size(), 1u);
+    const std::string conflict = "expect-message \"The merge of Blinker.Pas has 1 conflict, at line " +
+                                 std::to_string(expected.Conflicts[0].MergedLine) +
+                                 ": between <<<<<<< and >>>>>>> stands what was handed over, then what the file has. "
+                                 "Nothing is written until the module is saved.\"\nanswer OK\n";
+    const std::string merged = SecondSession("Additional") + "answer Yes\n" + conflict;
+    auto unsaved = Run.Run(merged);
+    ASSERT_EQ(unsaved.Status, 0) << unsaved.Err;
+    EXPECT_EQ(Saved("Blinker.Pas"), edited);
+    auto saved = Run.Run(merged + "save\n");
+    ASSERT_EQ(saved.Status, 0) << saved.Err;
+    EXPECT_EQ(Saved("Blinker.Pas"), expected.Text);
+    EXPECT_NE(expected.Text.find("<<<<<<< handed over\r\n  RegisterComponents('Additional',[TBlinker]);\r\n=======\r\n"
+                                 "  RegisterComponents('Samples',[TBlinker, TBlinkerPro]);\r\n>>>>>>> Blinker.Pas\r\n"),
+              std::string::npos);
 }
 
 } // namespace

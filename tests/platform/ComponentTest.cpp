@@ -115,30 +115,6 @@ TEST(Component, NamesAreFoundWithoutRegardToCaseAfterRenamesAndMoves)
     EXPECT_EQ(other.FindComponent("okbutton"), twin);
 }
 
-TEST(Component, AStoredFormsComponentIsFoundByNameAndClassOrReportedMissing)
-{
-    TComponent form(nullptr);
-    form.SetName("Dlg");
-    auto* part = new TComponent(&form);
-    part->SetName("Part");
-    EXPECT_EQ(StoredComponent<TComponent>(&form, "PART"), part);
-    struct Case {
-        std::function<void()> Ask;
-        const char* Message;
-    } cases[] = {
-        {[&] { StoredComponent<TComponent>(&form, "Missing"); }, "The stored form Dlg has no Missing of class TComponent"},
-        {[&] { StoredComponent<TControl>(&form, "Part"); }, "The stored form Dlg has no Part of class TControl"},
-    };
-    for (const Case& c : cases) {
-        try {
-            c.Ask();
-            ADD_FAILURE() << c.Message;
-        } catch (const EReadError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Message);
-        }
-    }
-}
-
 TEST(Component, NamesAreIdentifiersUniqueAmongTheOwners)
 {
     TComponent owner(nullptr);

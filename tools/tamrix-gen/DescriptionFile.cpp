@@ -232,13 +232,18 @@ void DescriptionReader::ReadProperty(const std::string& where, size_t index, con
     if (IsReservedWord("F" + p.Name))
         Fail(name, o.PathOf("Name"), "the field name " + Quoted("F" + name.Text) + " of this property is a reserved word "
                                      "of Object Pascal");
-    const JsonValue& typeName = o.Require("TypeName");
-    p.TypeName = NonEmptyText(typeName, o.PathOf("TypeName"));
-    // String is a reserved word that names a type.
-    if (UpperCaseName(p.TypeName) != "STRING") CheckName(typeName, p.TypeName, o.PathOf("TypeName"), "a type name", true);
     if (const JsonValue* v = o.Find("Published")) p.Published = Vocabulary(*v, o.PathOf("Published"), YesNo);
     if (const JsonValue* v = o.Find("Read")) p.Read = Vocabulary(*v, o.PathOf("Read"), Access);
     if (const JsonValue* v = o.Find("Write")) p.Write = Vocabulary(*v, o.PathOf("Write"), Access);
+    // A property without a field redeclares an inherited one, whose type the unit never names
+    // but in the comment of a default constant.
+    const bool redeclared = CellIs(p.Read, Cell::No) && CellIs(p.Write, Cell::No);
+    if (const JsonValue* typeName = redeclared ? o.Find("TypeName") : &o.Require("TypeName")) {
+        p.TypeName = NonEmptyText(*typeName, o.PathOf("TypeName"));
+        // String is a reserved word that names a type.
+        if (UpperCaseName(p.TypeName) != "STRING")
+            CheckName(*typeName, p.TypeName, o.PathOf("TypeName"), "a type name", true);
+    }
     if (const JsonValue* v = o.Find("Default")) p.Default = Vocabulary(*v, o.PathOf("Default"), Defaults);
     if (const JsonValue* v = o.Find("DefaultValue")) {
         p.DefaultValue = NonEmptyText(*v, o.PathOf("DefaultValue"));
@@ -390,4 +395,95 @@ ComponentDescription DescriptionReader::Read() {
 
 ComponentDescription ReadDescription(std::string_view text, const std::vector<CatalogueMessage>& catalogue) {
     return DescriptionReader(text, catalogue).Read();
+}
+
+namespace {
+
+// A JSON string of a Windows-1252 text.
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : Windows1252ToUtf8(text)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04X", static_cast<unsigned char>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonBoolean(bool value) { return value ? "true" : "false"; }
+
+std::string PropertyObject(const PropertyEntry& p) {
+    std::string out = "{\"Name\": " + JsonString(p.Name);
+    if (!p.TypeName.empty()) out += ", \"TypeName\": " + JsonString(p.TypeName);
+    if (!CellIs(p.Published, Cell::Yes)) out += ", \"Published\": " + JsonString(p.Published);
+    out += ", \"Read\": " + JsonString(p.Read) + ", \"Write\": " + JsonString(p.Write);
+    if (!CellIs(p.Default, Cell::No)) out += ", \"Default\": " + JsonString(p.Default);
+    if (!p.DefaultValue.empty()) out += ", \"DefaultValue\": " + JsonString(p.DefaultValue);
+    return out + "}";
+}
+
+std::string MessageValue(const MessageEntry& m, bool comments, const std::vector<CatalogueMessage>& catalogue) {
+    const CatalogueMessage* known = nullptr;
+    for (const CatalogueMessage& c : catalogue)
+        if (TrimRight(c.Name) == TrimRight(m.Name)) known = &c;
+    const bool ownDescription = comments ? !known || known->Description != m.Description : !known;
+    if (!ownDescription && IsOverridden(m)) return JsonString(m.Name);
+    std::string out = "{\"Name\": " + JsonString(m.Name);
+    if (!IsOverridden(m)) out += ", \"Override\": " + JsonString(m.Override);
+    if (ownDescription) out += ", \"Description\": " + JsonString(m.Description);
+    return out + "}";
+}
+
+template <typename Items, typename Format>
+std::string JsonList(const Items& items, Format format) {
+    if (items.empty()) return "[]";
+    std::string out = "[";
+    const char* separator = "\n    ";
+    for (const auto& item : items) {
+        out += separator + format(item);
+        separator = ",\n    ";
+    }
+    return out + "\n  ]";
+}
+
+}  // namespace
+
+std::string DescriptionFileText(const ComponentDescription& d, const std::vector<CatalogueMessage>& catalogue) {
+    std::vector<std::string> flags;
+    for (const StyleFlag& flag : d.StyleFlags)
+        if (flag.Checked) flags.push_back(JsonString(flag.Name));
+    std::string flagList = "[";
+    for (size_t i = 0; i < flags.size(); ++i) flagList += (i ? ", " : "") + flags[i];
+    flagList += "]";
+    auto unit = [](const UnitEntry& u) {
+        return u.Selected ? JsonString(u.Text) : "{\"Text\": " + JsonString(u.Text) + ", \"Selected\": false}";
+    };
+    return "{\n"
+           "  \"ClassName\": " + JsonString(d.ClassName) + ",\n"
+           "  \"UnitName\": " + JsonString(d.UnitName) + ",\n"
+           "  \"PalettePage\": " + JsonString(d.PalettePage) + ",\n"
+           "  \"AncestorClass\": " + JsonString(d.AncestorClass) + ",\n"
+           "  \"EnableComments\": " + JsonBoolean(d.EnableComments) + ",\n"
+           "  \"CreateInitSection\": " + JsonBoolean(d.CreateInitSection) + ",\n"
+           "  \"OverrideConstructor\": " + JsonBoolean(d.OverrideConstructor) + ",\n"
+           "  \"OverridePaint\": " + JsonBoolean(d.OverridePaint) + ",\n"
+           "  \"OverrideDestructor\": " + JsonBoolean(d.OverrideDestructor) + ",\n"
+           "  \"OverrideLoaded\": " + JsonBoolean(d.OverrideLoaded) + ",\n"
+           "  \"StyleFlags\": " + flagList + ",\n"
+           "  \"Units\": " + JsonList(d.Units, unit) + ",\n"
+           "  \"Properties\": " + JsonList(d.Properties, PropertyObject) + ",\n"
+           "  \"Messages\": " + JsonList(d.Messages, [&](const MessageEntry& m) {
+               return MessageValue(m, d.EnableComments, catalogue);
+           }) + ",\n"
+           "  \"NameColumnWidth\": " + std::to_string(d.NameColumnWidth) + "\n"
+           "}\n";
 }

@@ -33,5 +33,11 @@ private:
 // Reads in time linear in the size of the text.
 ComponentDescription ReadDescription(std::string_view json, const std::vector<CatalogueMessage>& catalogue);
 
+// The description file of a description, as a person would write it: the plain name of a
+// catalogue message whose description is the catalogue's (or not shown), the units by name,
+// every key but Published, which a written description never needs.
+std::string DescriptionFileText(const ComponentDescription& description,
+                                const std::vector<CatalogueMessage>& catalogue);
+
 // The keys a description may hold at its top level, in the order the documentation lists them.
 extern const std::vector<std::string_view> DescriptionKeys;

@@ -1,6 +1,6 @@
 // Paints the wizard's pictures through our own canvas and writes them as 16-colour BMP files
 // into a folder: the two-state glyphs of its buttons (the picture, then its disabled image)
-// and the form's icon. Usage: make-wizard-glyphs FOLDER
+// and the form's icon (the toolkit's, tools/icon). Usage: make-wizard-glyphs FOLDER
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graphics/Graphics.h"
+#include "tools/icon/ToolkitIcon.h"
 
 namespace {
 
@@ -98,39 +99,6 @@ void PaintGlyph(TCanvas& c, const TArt& art)
             }
 }
 
-// The form's icon, 32 x 32: a dialog with a wand over it, on the teal of the welcome picture.
-void PaintIcon(TCanvas& c)
-{
-    c.Pen()->SetColor(clTeal);
-    c.Brush()->SetColor(clTeal);
-    c.Rectangle(0, 0, 32, 32);
-    c.Pen()->SetColor(clBlack);
-    c.Brush()->SetColor(clSilver);
-    c.Rectangle(2, 5, 24, 29);
-    c.Brush()->SetColor(clNavy);
-    c.FillRect(Rect(3, 6, 23, 10));
-    c.Brush()->SetColor(clWhite);
-    c.FillRect(Rect(5, 13, 20, 16));
-    c.Brush()->SetColor(clGreen);
-    c.FillRect(Rect(5, 20, 12, 25));
-    c.Brush()->SetColor(clMaroon);
-    c.FillRect(Rect(14, 20, 20, 25));
-    c.Pen()->SetWidth(2);
-    c.MoveTo(30, 30);
-    c.LineTo(22, 12);
-    c.Pen()->SetWidth(1);
-    c.Pen()->SetColor(clYellow);
-    c.MoveTo(22, 4);
-    c.LineTo(22, 13);
-    c.MoveTo(18, 8);
-    c.LineTo(27, 8);
-    c.MoveTo(19, 5);
-    c.LineTo(26, 12);
-    c.MoveTo(25, 5);
-    c.LineTo(18, 12);
-    c.SetPixels(22, 8, clWhite);
-}
-
 // A 16-colour bitmap of that size, painted by paint and written into folder.
 template <typename Paint>
 void Write(const std::filesystem::path& folder, const char* name, int width, int height, Paint paint)
@@ -165,7 +133,7 @@ int main(int argc, char** argv)
                       {"GlyphDown.bmp", Transposed(RightArrow)}};
         for (const auto& glyph : glyphs)
             Write(folder, glyph.File, 2 * Side, Side, [&](TCanvas& c) { PaintGlyph(c, glyph.Art); });
-        Write(folder, "TamrixIcon.bmp", 32, 32, PaintIcon);
+        Write(folder, "TamrixIcon.bmp", 32, 32, [](TCanvas& c) { PaintToolkitIcon(c, 32); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-wizard-glyphs: %s\n", e.what());
         return 1;

@@ -3,6 +3,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/ComponentStream.h"
+#include "platform/classes/FieldTable.h"
 #include "platform/classes/FormStream.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/classes/Reader.h"
@@ -479,6 +480,82 @@ TEST_F(ComponentStream, PreviewReadsAnotherClassLeavingUnknownHandlersUnbound)
     EXPECT_EQ(form.Name(), "Form1");
     EXPECT_EQ(form.Caption(), "Preview");
     EXPECT_FALSE(form.OnCreate);
+}
+
+// A form class that states its controls in a field table: the reader sets them as it reads.
+class TFieldForm : public TTestItem {
+public:
+    explicit TFieldForm(TComponent* owner) : TTestItem(owner) {}
+    static TClass StaticClassType()
+    {
+        static const TClassInfo info("TFieldForm", "Tests", TTestItem::StaticClassType(), FactoryOf<TFieldForm>(), {});
+        static const bool fields =
+            (RegisterFields(&info, {TAMRIX_FIELD(TFieldForm, Part), TAMRIX_FIELD(TFieldForm, Ordered)}), true);
+        (void)fields;
+        return &info;
+    }
+    TClass ClassType() const override { return StaticClassType(); }
+
+    TTestItem* Part = nullptr;
+    TTestOrdered* Ordered = nullptr;
+    bool BoundWhenLoaded = false;
+
+protected:
+    void Loaded() override
+    {
+        BoundWhenLoaded = Part && Ordered;
+        TTestItem::Loaded();
+    }
+};
+
+TEST_F(ComponentStream, FieldsAreSetAsTheFormIsReadBeforeLoaded)
+{
+    TFieldForm form(nullptr);
+    const std::string binary = ObjectTextToBinary("object Form1: TFieldForm\n  object Box: TTestItem\n"
+                                                  "    object ordered: TTestOrdered\n    end\n  end\n"
+                                                  "  object Part: TTestItem\n  end\nend\n");
+    TReader reader(binary);
+    reader.ReadRootComponent(&form);
+    EXPECT_EQ(form.Part, form.FindComponent("Part"));
+    EXPECT_EQ(form.Ordered, form.FindComponent("Ordered"));
+    EXPECT_TRUE(form.BoundWhenLoaded);
+}
+
+TEST_F(ComponentStream, AMissingOrMistypedFieldIsAReadErrorLeavingNoFieldSet)
+{
+    struct TCase {
+        const char* Children;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"  object Part: TTestItem\n  end\n", "The stored form Form1 has no Ordered of class TTestOrdered"},
+        {"  object Part: TTestItem\n  end\n  object Ordered: TTestItem\n  end\n",
+         "The stored form Form1 has no Ordered of class TTestOrdered at byte 39 while reading Form1.Ordered"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Children);
+        TFieldForm form(nullptr);
+        const std::string binary = ObjectTextToBinary(std::string("object Form1: TFieldForm\n") + c.Children + "end\n");
+        TReader reader(binary);
+        try {
+            reader.ReadRootComponent(&form);
+            ADD_FAILURE() << "no exception";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+        EXPECT_EQ(form.Part, nullptr);
+        EXPECT_EQ(form.Ordered, nullptr);
+        EXPECT_EQ(form.ComponentCount(), 0);
+        EXPECT_EQ(LiveItems, 1);
+    }
+}
+
+TEST_F(ComponentStream, APreviewNeedsNoneOfTheFields)
+{
+    TFieldForm form(nullptr);
+    ReadComponentPreview("object Form1: TFieldForm\n  object Ordered: TTestItem\n  end\nend\n", &form);
+    EXPECT_EQ(form.Ordered, nullptr);
+    EXPECT_EQ(form.ComponentCount(), 1);
 }
 
 } // namespace

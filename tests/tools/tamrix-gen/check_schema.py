@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the description file's JSON Schema with a standard validator: the schema is valid
 JSON Schema, every example and test description meets it, every description that tamrix-gen
-refuses in tests/tools/tamrix-gen/refused/ fails it too, and its message names are those of
+refuses in tests/tools/tamrix-gen/refused/ fails it too, what tamrix-gen --describe wrote
+(tests/tools/tamrix-gen/described/) meets it, and its message names are those of
 the catalogue. Usage: check_schema.py SOURCE_DIR"""
 import json
 import pathlib
@@ -46,7 +47,7 @@ def main():
     validator = Draft202012Validator(schema)
     tests = root / "tests/tools/tamrix-gen"
     good = sorted([*root.glob("examples/*.json"), *root.glob("fuzz/corpus/FuzzDescription/*.json"),
-                   *tests.glob("descriptions/*.json")])
+                   *tests.glob("descriptions/*.json"), *tests.glob("described/*.json")])
     refused = sorted(tests.glob("refused/*.json"))
     passed, failed = 0, 0
 
