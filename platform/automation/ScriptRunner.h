@@ -6,6 +6,7 @@
 #include "platform/automation/Automation.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptError.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/WinUser.h"
 
 #include <deque>
@@ -14,7 +15,7 @@
 #include <ostream>
 #include <string>
 
-class TScriptRunner : public TInputSource {
+class TAMRIX_PLATFORM_EXPORT TScriptRunner : public TInputSource {
 public:
     // print and dump write to out (UTF-8). Registers itself as the newest input source.
     TScriptRunner(TScript script, std::ostream& out);

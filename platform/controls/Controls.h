@@ -11,6 +11,7 @@
 #include "platform/classes/TypInfo.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/WinUser.h"
 
 #include <functional>
@@ -99,7 +100,7 @@ using TModalResult = int16_t;
 inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
                               mrYes = 6, mrNo = 7, mrAll = 8;
 
-class TControl : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TControl : public TComponent {
     friend class TWinControl;
     friend class TCustomForm;
 public:
@@ -294,7 +295,7 @@ private:
     TControlState FControlState;
 };
 
-class TWinControl : public TControl, public TWindowProcedure {
+class TAMRIX_PLATFORM_EXPORT TWinControl : public TControl, public TWindowProcedure {
     friend class TControl;
 public:
     explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
@@ -441,7 +442,7 @@ private:
     TControl* FControl;
 };
 
-class TGraphicControl : public TControl {
+class TAMRIX_PLATFORM_EXPORT TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
@@ -456,7 +457,7 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
-class TCustomControl : public TWinControl {
+class TAMRIX_PLATFORM_EXPORT TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
@@ -471,7 +472,7 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
-class THintWindow : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT THintWindow : public TCustomControl {
 public:
     explicit THintWindow(TComponent* AOwner);
     static TClass StaticClassType();
@@ -481,7 +482,7 @@ public:
 // Builds a class's published list in declaration order from properties that TControl or
 // TWinControl declare and descendants publish (Align, Caption, Color, OnClick ...) and
 // the class's own.
-class TPublishedList {
+class TAMRIX_PLATFORM_EXPORT TPublishedList {
 public:
     // EPropertyError for a name that neither class declares.
     TPublishedList& Inherited(std::initializer_list<std::string_view> names);
@@ -502,13 +503,13 @@ void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, 
 // Draws text with its "&"-marked accelerator underlined; "&&" is a plain "&".
 void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text);
 // The text without its accelerator marks, as DrawAccelText shows it.
-std::string StripAccelChars(const std::string& text);
+TAMRIX_PLATFORM_EXPORT std::string StripAccelChars(const std::string& text);
 // Whether character is the text's accelerator (the character after its first single "&"),
 // letters A to Z in either case.
-bool IsAccel(char character, const std::string& text);
+TAMRIX_PLATFORM_EXPORT bool IsAccel(char character, const std::string& text);
 // The sunken frame of edits, list boxes and grids (nothing for bsNone); answers the area inside.
 TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style);
 // The dotted rectangle around the control part that has the focus.
-void PaintFocusRect(TCanvas* canvas, const TRect& rect);
+TAMRIX_PLATFORM_EXPORT void PaintFocusRect(TCanvas* canvas, const TRect& rect);
 // Whether the control and every parent are enabled: a disabled group greys its children.
 bool IsEnabledChain(const TControl* control);

@@ -5,6 +5,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/Menus.h"
 #include "platform/graphics/Picture.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/Resources.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ inline constexpr TTypeInfo TIconTypeInfo{tkClass, "TIcon", otSLong, 0, 0, {}, nu
 
 class TApplication;
 
-class TCustomForm : public TWinControl {
+class TAMRIX_PLATFORM_EXPORT TCustomForm : public TWinControl {
 public:
     // A form without a stored form; TApplication::CreateForm reads one into it.
     explicit TCustomForm(TComponent* AOwner);
@@ -187,7 +188,7 @@ private:
     TRect FOutOfDate;
 };
 
-class TForm : public TCustomForm {
+class TAMRIX_PLATFORM_EXPORT TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
     static TClass StaticClassType();
@@ -196,7 +197,7 @@ public:
 
 // What a module's Application is: its title, the window its forms are owned by, its forms
 // and its message loop.
-class TApplication : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TApplication : public TComponent {
 public:
     TApplication(TComponent* AOwner, HINSTANCE module);
     ~TApplication() override;
@@ -248,7 +249,7 @@ private:
 };
 
 // The screen: its size and the forms on it.
-class TScreen : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TScreen : public TComponent {
 public:
     explicit TScreen(TComponent* AOwner) : TComponent(AOwner) {}
     static TClass StaticClassType();
@@ -269,4 +270,4 @@ private:
 };
 
 // The one screen, shared by every module.
-extern TScreen* const Screen;
+extern TAMRIX_PLATFORM_EXPORT TScreen* const Screen;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/controls/StdCtrls.h"
+#include "platform/rtl/Export.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent"};
 // that do not scroll and cannot be selected). A grid keeps at least one row and one column
 // that are not fixed: shrinking RowCount (ColCount) to the fixed count makes one fixed row
 // (column) fewer.
-class TCustomGrid : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomGrid : public TCustomControl {
 public:
     explicit TCustomGrid(TComponent* AOwner);
     static TClass StaticClassType();
@@ -137,7 +138,7 @@ private:
 
 // A grid with a string in every cell. Cells shrink and grow with the grid: a row given up
 // by a smaller RowCount comes back empty.
-class TStringGrid : public TCustomGrid {
+class TAMRIX_PLATFORM_EXPORT TStringGrid : public TCustomGrid {
 public:
     explicit TStringGrid(TComponent* AOwner);
     static TClass StaticClassType();

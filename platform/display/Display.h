@@ -7,6 +7,7 @@
 #include "platform/display/SdlInput.h"
 #include "platform/display/SdlWindow.h"
 #include "platform/display/Snapshot.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/WinUser.h"
 
 #include <functional>
@@ -18,7 +19,7 @@
 // Paints a top-level window, frame included, into pixels of its window size.
 using TWindowPainter = std::function<void(HWND window, std::vector<uint32_t>& pixels, int width, int height)>;
 
-class TDisplay : public TWindowObserver, public TInputSource {
+class TAMRIX_PLATFORM_EXPORT TDisplay : public TWindowObserver, public TInputSource {
 public:
     // Registers itself with the window system and shows every top-level window already
     // visible, painted afresh; pictures come from the painter (the windows' controls by

@@ -3,6 +3,8 @@
 // are answered as a sentence saying why, for the caller to report in its own way.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -46,8 +48,8 @@ std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& pa
 // Creates path with data unless a file of that name exists, which is never replaced, not
 // even one another program makes at the same moment: created tells which. Readers see no
 // file or the whole of it. Answers nothing on success (created or not), else why it failed.
-std::optional<std::string> CreateFileAtomically(const std::filesystem::path& path, std::string_view data,
-                                                bool& created);
+TAMRIX_PLATFORM_EXPORT std::optional<std::string> CreateFileAtomically(const std::filesystem::path& path,
+                                                                       std::string_view data, bool& created);
 
 // A size for people: "1 MB", "640 KB", "12 bytes".
 std::string ShownSize(size_t bytes);

@@ -5,11 +5,13 @@
 // derives from Exception and carries its text in Message().
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstdint>
 #include <exception>
 #include <string>
 
-class Exception : public std::exception {
+class TAMRIX_PLATFORM_EXPORT Exception : public std::exception {
 public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
     ~Exception() override;
@@ -23,7 +25,7 @@ private:
 };
 
 #define TAMRIX_EXCEPTION_CLASS(Name, Base)                  \
-    class Name : public Base {                              \
+    class TAMRIX_PLATFORM_EXPORT Name : public Base {       \
     public:                                                 \
         using Base::Base;                                   \
         ~Name() override;                                   \
@@ -70,7 +72,8 @@ TAMRIX_EXCEPTION_CLASS(ESingleStep, EProcessorException);
 
 // The class library's processor-fault handler: raises the exception for the processor's
 // fault (interrupt) number, its message naming the faulting address segment:offset.
-[[noreturn]] void HandleProcessorFault(uint16_t faultNumber, uint16_t faultSegment, uint16_t faultOffset);
+[[noreturn]] TAMRIX_PLATFORM_EXPORT void HandleProcessorFault(uint16_t faultNumber, uint16_t faultSegment,
+                                                              uint16_t faultOffset);
 
 #include <cstdint>
 #include <string_view>
@@ -81,7 +84,7 @@ char UpCase(char c);
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 int CompareText(std::string_view a, std::string_view b);
-bool SameText(std::string_view a, std::string_view b);
+TAMRIX_PLATFORM_EXPORT bool SameText(std::string_view a, std::string_view b);
 // Windows-1252 aware variants: accented letters fold too. Sorted string lists order by these.
 std::string AnsiUpperCase(std::string_view s);
 int AnsiCompareText(std::string_view a, std::string_view b);
@@ -91,7 +94,7 @@ std::string IntToStr(int64_t value);
 // Decimal with an optional sign, or hexadecimal after '$'; EConvertError when s is not one.
 int32_t StrToInt(std::string_view s);
 int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
-bool IsValidIdent(std::string_view s);
+TAMRIX_PLATFORM_EXPORT bool IsValidIdent(std::string_view s);
 // s with every control character (below 32, and 127) written as \xNN, so that text taken
 // from a file cannot steer the terminal it is shown on.
-std::string EscapeControlChars(std::string_view s);
+TAMRIX_PLATFORM_EXPORT std::string EscapeControlChars(std::string_view s);
