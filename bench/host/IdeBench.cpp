@@ -5,11 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "host/ScriptedRun.h"
+#include "tests/platform/controls/WindowWatcher.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -101,8 +103,13 @@ void MainJob(benchmark::State& state)
 BENCHMARK(MainJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef TAMRIX_LIBRARY
-void MainJobInProcess(benchmark::State& state)
+// Headless, as a script runs it: windows no one watches paint their pixels only when they are
+// asked for. Watched, every paint draws its pixels, as on a display.
+void MainJobInProcess(benchmark::State& state, bool watched)
 {
+    std::optional<TWindowWatcher> watcher;
+    if (watched)
+        watcher.emplace();
     const TJobFolder folder;
     setenv("TAMRIX_SETTINGS_DIR", folder.Settings().c_str(), 1);
     setenv("SOURCE_DATE_EPOCH", "826804800", 1);
@@ -126,7 +133,8 @@ void MainJobInProcess(benchmark::State& state)
     }
     unsetenv("TAMRIX_SETTINGS_DIR");
 }
-BENCHMARK(MainJobInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainJobInProcess, headless, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainJobInProcess, watched, true)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
