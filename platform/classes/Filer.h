@@ -77,7 +77,7 @@ using TWriterProc = std::function<void(TWriter* writer)>;
 
 // What TReader and TWriter share: the root of the form being handled and the hook through
 // which a persistent object streams data of its own beside its published properties.
-class TFiler {
+class TAMRIX_PLATFORM_EXPORT TFiler {
 public:
     TFiler() = default;
     TFiler(const TFiler&) = delete;
