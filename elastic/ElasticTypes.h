@@ -42,9 +42,9 @@ inline constexpr std::string_view LabelTypeNames[] = {
     "lbRightTop", "lbRightCenter", "lbRightBottom", "lbBottomLeft", "lbBottomCenter", "lbBottomRight"};
 inline constexpr std::string_view AutoWrapNames[] = {"awNone", "awTopBottom", "awLeftRight"};
 
-inline constexpr TTypeInfo TBitMapAlignTypeInfo{tkEnumeration, "TBitMapAlign", otUByte, 0, 3, BitMapAlignNames};
-inline constexpr TTypeInfo TAlignChildTypeInfo{tkEnumeration, "TAlignChild", otUByte, 0, 3, AlignChildNames};
-inline constexpr TTypeInfo TLabelFont3DTypeInfo{tkEnumeration, "TLabelFont3D", otUByte, 0, 7, LabelFont3DNames};
-inline constexpr TTypeInfo TCaptionTypeTypeInfo{tkEnumeration, "TCaptionType", otUByte, 0, 9, CaptionTypeNames};
-inline constexpr TTypeInfo TLabelTypeTypeInfo{tkEnumeration, "TLabelType", otUByte, 0, 12, LabelTypeNames};
-inline constexpr TTypeInfo TAutoWrapTypeInfo{tkEnumeration, "TAutoWrap", otUByte, 0, 2, AutoWrapNames};
+inline constexpr TTypeInfo TBitMapAlignTypeInfo{tkEnumeration, "TBitMapAlign", "Elastic", otUByte, 0, 3, BitMapAlignNames};
+inline constexpr TTypeInfo TAlignChildTypeInfo{tkEnumeration, "TAlignChild", "Elastic", otUByte, 0, 3, AlignChildNames};
+inline constexpr TTypeInfo TLabelFont3DTypeInfo{tkEnumeration, "TLabelFont3D", "Elastic", otUByte, 0, 7, LabelFont3DNames};
+inline constexpr TTypeInfo TCaptionTypeTypeInfo{tkEnumeration, "TCaptionType", "Elastic", otUByte, 0, 9, CaptionTypeNames};
+inline constexpr TTypeInfo TLabelTypeTypeInfo{tkEnumeration, "TLabelType", "Elastic", otUByte, 0, 12, LabelTypeNames};
+inline constexpr TTypeInfo TAutoWrapTypeInfo{tkEnumeration, "TAutoWrap", "Elastic", otUByte, 0, 2, AutoWrapNames};

@@ -5,6 +5,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
+#include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -232,23 +233,11 @@ void TKorElastic::WriteOrder(TWriter* writer)
     writer->WriteListEnd();
 }
 
+void RegisterElasticClasses() { RegisterModuleClasses({TKorElastic::StaticClassType(), TCustBtn::StaticClassType()}); }
+
 namespace {
 
-// Stored forms, formtool and every module that links the panel find it by class name.
-struct TRegisterElastic {
-    TRegisterElastic()
-    {
-        try {
-            RegisterClasses({TKorElastic::StaticClassType(), TCustBtn::StaticClassType()});
-        } catch (const Exception&) {
-            // Another module registered a class of that name first; that one serves.
-        }
-    }
-    ~TRegisterElastic()
-    {
-        UnRegisterClass(TKorElastic::StaticClassType());
-        UnRegisterClass(TCustBtn::StaticClassType());
-    }
-} RegisterElasticAtLoad;
+// A module without a main block of its own (a program) has the classes from its start.
+const bool RegisteredAtLoad = (RegisterElasticClasses(), true);
 
 } // namespace

@@ -245,3 +245,8 @@ private:
     TColor FShadowLowColor = 0;
     TPanelBevel FBevelInner = bvNone;
 };
+
+// Stored forms, formtool and every module that holds the panel find TKorElastic and TCustBtn
+// by class name: registered with the module's classes (RegisterModuleClasses), once. The
+// main block of a library that holds the panel calls it; a program has it from its start.
+void RegisterElasticClasses();

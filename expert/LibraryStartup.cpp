@@ -4,6 +4,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
 #include "registry/AncestorRegistry.h"
+#include "wizard/TamrixDlg.h"
 
 #include <cstdio>
 #include <exception>
@@ -25,13 +26,17 @@ void LibraryExit()
     ExitProc = SaveExit;
 }
 
-// The library's main block: the units it holds (the platform, the elastic panel, the wizard)
-// have initialised themselves by now.
+// The library's main block. The units it holds are started here, in the order they depend
+// on each other, rather than by static constructors whose order the link decides: their
+// classes are registered before anything else runs and, their exit procedures being
+// installed first, taken out only after LibraryExit.
 void LibraryMain()
 {
-    SaveExit = ExitProc;
-    ExitProc = LibraryExit;
     try {
+        RegisterWizardClasses();
+        RegisterModuleClasses({TFrmContainer::StaticClassType()});
+        SaveExit = ExitProc;
+        ExitProc = LibraryExit;
         ResetAncestorRegistry();
         // The server form, their owner in principle, does not exist yet: they have none.
         BuildAncestorRegistry();
@@ -44,4 +49,6 @@ void LibraryMain()
         StartupFailed = true;
         std::fprintf(stderr, "Tamrix ToolKit: the library could not start: %s\n", e.what());
     }
+    if (LibraryStarted)
+        LibraryStarted();
 }

@@ -1,6 +1,5 @@
 #include "host/EditorWindow.h"
 
-#include "host/Ide.h"
 #include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 
@@ -156,4 +155,4 @@ void TEditorWindow::ModuleSaved(int index, const std::filesystem::path& file, co
 // A press moved the tabs to another page; the memo follows.
 void TEditorWindow::TabsChange(TObject*) { SetActiveIndex(Tabs()->TabIndex()); }
 
-void TEditorWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = FIde->CloseAllModules(); }
+void TEditorWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !OnCanClose || OnCanClose(); }

@@ -8,10 +8,9 @@
 #include "platform/controls/StdCtrls.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
-
-class TIde;
 
 struct TEditorModule {
     std::string Name;
@@ -30,7 +29,9 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    void SetIde(TIde* ide) { FIde = ide; }
+    // Whether the window may close (every modified module asked about), set by its owner;
+    // true when unset.
+    std::function<bool()> OnCanClose;
 
     int ModuleCount() const { return int(FModules.size()); }
     // EListError beyond the pages.
@@ -61,7 +62,6 @@ private:
     void StoreActive();
     void ShowActive();
 
-    TIde* FIde = nullptr;
     TModuleTabs* FTabs = nullptr;
     TMemo* FSource = nullptr;
     std::vector<TEditorModule> FModules;

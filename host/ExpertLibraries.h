@@ -19,10 +19,12 @@ public:
     TExpertLibraries(const TExpertLibraries&) = delete;
     TExpertLibraries& operator=(const TExpertLibraries&) = delete;
 
-    // Loads the library and calls its entry point with the services, the registration
-    // procedure and the termination slot. A library that is missing, is no shared library,
-    // lacks the entry point, or answers false or fails in it, is reported and let go again
-    // (with any expert it registered); false then.
+    // Loads the library from exactly that file (a regular file, checked without waiting on
+    // it, then loaded through the descriptor that checked it) and calls its entry point with
+    // the services, the registration procedure and the termination slot. A library that is
+    // missing, is no regular file or no shared library, lacks the entry point, or answers
+    // false or fails in it, is reported and let go again (with any expert it registered);
+    // false then.
     bool Load(const std::filesystem::path& library);
 
     // Every registered expert, in the order of registration.
@@ -41,6 +43,7 @@ private:
         std::filesystem::path Path;
         void* Handle = nullptr;
         TExpertTerminateProc Terminate = nullptr;
+        int Descriptor = -1; // the file loaded, open for as long as the loader knows it by it
     };
     static bool RegisterExpert(TIExpert* expert);
     void Release(size_t firstExpert);
@@ -50,4 +53,6 @@ private:
     TReport FReport;
     std::vector<TLibrary> FLibraries;
     std::vector<TEntry> FExperts;
+    // Descriptors of libraries that the loader kept when they were unloaded.
+    std::vector<int> FKeptOpen;
 };

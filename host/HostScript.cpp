@@ -51,12 +51,12 @@ std::vector<TScriptExtension> HostScriptCommands(TIde& ide)
         if (active < 0)
             throw EAutomationError("No module is open in the editor");
         // A module that has its file, saved under it, needs no question where.
-        if (a.empty() && !editor->Module(active).File.empty()) {
+        if (a.empty() && !ide.SaveAsksWhere(active, false)) {
             runner.Automation().ChooseMenu(ide.MainWindow(), "File", "Save");
             return;
         }
         const std::optional<std::string> file = a.empty() ? std::nullopt : std::optional<std::string>(a[0]);
-        runner.Then([&ide, &runner, file] {
+        runner.Then([&runner, file] {
             auto* dialog = dynamic_cast<TSaveModuleDlg*>(Screen->ActiveForm());
             if (!dialog)
                 throw EAutomationError("The Save As dialog did not open");

@@ -6,9 +6,12 @@
 #include "host/SaveModuleDlg.h"
 #include "platform/classes/ComponentStream.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace fs = std::filesystem;
@@ -45,12 +48,19 @@ TIde::TIde(TOptions options)
     Application->SetTitle(Title);
     try {
         FMainWindow = Application->CreateForm<TMainWindow>();
-        FMainWindow->SetIde(this);
+        FMainWindow->OnNewItem = [this] { NewItem(); };
+        FMainWindow->OnSave = [this] { SaveActiveModule(false); };
+        FMainWindow->OnSaveAs = [this] { SaveActiveModule(true); };
+        FMainWindow->OnCloseModule = [this] { CloseActiveModule(); };
+        FMainWindow->OnAbout = [this] { About(); };
+        FMainWindow->OnFileMenuOpen = [this] { UpdateFileMenu(); };
+        FMainWindow->OnHelpMenuOpen = [this] { UpdateExpertStates(); };
+        FMainWindow->OnCanClose = [this] { return CloseAllModules(); };
         FMainWindow->ShowProject(FProject);
         // The window that owns every other window of the IDE and of its experts.
         Application->SetHandle(FMainWindow->Handle());
         FEditor = Application->CreateForm<TEditorWindow>();
-        FEditor->SetIde(this);
+        FEditor->OnCanClose = [this] { return CloseAllModules(); };
     } catch (...) {
         delete FEditor;
         delete FMainWindow;
@@ -62,22 +72,71 @@ TIde::TIde(TOptions options)
 
 TIde::~TIde()
 {
-    // The experts and their libraries go first: windows of theirs are owned by the IDE's.
+    // The experts and their libraries go first: windows of theirs are owned by the IDE's. A
+    // destructor opens no window: what fails goes to standard error.
+    if (!FClosingReports)
+        FClosingReports.emplace();
     FLibraries.reset();
     delete FEditor;
     delete FMainWindow;
     Application->SetHandle(0);
 }
 
+namespace {
+
+// A message box shows a short string; standard error has the whole text.
+std::string ShownLine(const std::string& text)
+{
+    return text.size() <= 255 ? text : text.substr(0, 252) + "...";
+}
+
+} // namespace
+
 void TIde::Report(const std::string& text)
 {
-    if (FOptions.Headless && FOptions.Errors)
-        *FOptions.Errors << "tamrix-ide: " << text << std::endl;
+    const bool waiting = FPendingReports || FClosingReports;
+    if ((FOptions.Headless || waiting) && FOptions.Errors)
+        *FOptions.Errors << "tamrix-ide: " << EscapeForTerminal(text) << std::endl;
     if (FPendingReports) {
         FPendingReports->push_back(text);
         return;
     }
-    MessageDlg(Application, text, Title, mtError, TMsgDlgButtons{mbOK});
+    if (FClosingReports) {
+        FClosingReports->push_back(text);
+        return;
+    }
+    MessageDlg(Application, ShownLine(text), Title, mtError, TMsgDlgButtons{mbOK});
+}
+
+void TIde::ShowReports(const std::vector<std::string>& reports)
+{
+    if (reports.size() <= 1) {
+        for (const std::string& text : reports)
+            MessageDlg(Application, ShownLine(text), Title, mtError, TMsgDlgButtons{mbOK});
+        return;
+    }
+    // Several: one box that says how many, with a list of them below its text.
+    std::unique_ptr<TForm> box(CreateMessageDialog(
+        Application, "The IDE met " + std::to_string(reports.size()) + " problems, each written to standard error:",
+        Title, mtError, TMsgDlgButtons{mbOK}));
+    auto* problems = new TListBox(box.get());
+    problems->SetName("Problems");
+    auto* text = static_cast<TControl*>(box->FindComponent("Message"));
+    auto* ok = static_cast<TControl*>(box->FindComponent("OK"));
+    constexpr int Width = 560, Rows = 10;
+    const int top = text->Top() + text->Height() + 12;
+    const int height = Rows * problems->ItemHeight() + 4;
+    problems->SetBounds(int16_t(text->Left()), int16_t(top), int16_t(Width), int16_t(height));
+    problems->SetParent(box.get());
+    problems->Items()->BeginUpdate();
+    for (const std::string& report : reports)
+        problems->Items()->Add(ShownLine(report));
+    problems->Items()->EndUpdate();
+    box->SetClientWidth(int16_t(std::max<int>(box->ClientWidth(), text->Left() + Width + 16)));
+    ok->SetBounds(int16_t((box->ClientWidth() - ok->Width()) / 2), int16_t(top + height + 12), ok->Width(),
+                  ok->Height());
+    box->SetClientHeight(int16_t(ok->Top() + ok->Height() + 12));
+    box->ShowModal();
 }
 
 void TIde::Start()
@@ -87,18 +146,27 @@ void TIde::Start()
     } catch (const Exception& e) {
         Report("The settings file cannot be written: " + e.Message());
     }
-    for (const TExpertSetting& setting : ExpertSettings()) {
+    const TExpertSettings settings = ExpertSettings();
+    for (const std::string& problem : settings.Problems)
+        Report(problem);
+    bool loaded = false;
+    for (const TExpertSetting& setting : settings.Entries) {
         if (setting.Library.empty())
             Report("The expert entry " + setting.Key + " of the settings names no library.");
         else
-            FLibraries->Load(setting.Library);
+            loaded = FLibraries->Load(setting.Library) || loaded;
     }
+    // Said once, whatever each entry's own report said: without it the menus just lack experts.
+    if (!loaded)
+        Report("No expert library was loaded: the [Experts] section of " + DelphiIniPath().string() +
+               " names none that loads, so the IDE offers no experts. Remove the section, and the IDE writes its "
+               "default one again.");
     AddHelpItems();
     FMainWindow->Show();
     std::vector<std::string> reports = std::move(*FPendingReports);
     FPendingReports.reset();
-    for (const std::string& text : reports)
-        MessageDlg(Application, text, Title, mtError, TMsgDlgButtons{mbOK});
+    // One box for everything the start met, not a box for each.
+    ShowReports(reports);
 }
 
 void TIde::Run()
@@ -107,35 +175,83 @@ void TIde::Run()
         Application->HandleMessage();
 }
 
+void TIde::Close()
+{
+    if (!FLibraries || FClosingReports)
+        return;
+    FClosingReports.emplace();
+    FLibraries->Unload();
+    const std::vector<std::string> reports = *FClosingReports;
+    if (FOptions.Headless)
+        return;
+    try {
+        ShowReports(reports);
+    } catch (const EInputExhausted&) {
+        // Nobody is left to read it; standard error has it.
+    }
+}
+
 HWND TIde::MainWindowHandle() { return FMainWindow->Handle(); }
 
 namespace {
 
 std::string Named(const std::string& name) { return "The expert \"" + name + "\""; }
 
+// What of an expert is called, for the line its crash leaves.
+std::string Operation(const char* operation, const std::string& name)
+{
+    return std::string(operation) + " of the expert \"" + name + "\"";
+}
+
+// Texts of the expert interface are short strings: a longer answer is cut there.
+std::string ShortString(std::string text)
+{
+    if (text.size() > 255)
+        text.resize(255);
+    return text;
+}
+
 } // namespace
+
+bool TIde::Call(const TExpertLibraries::TEntry& entry, const std::string& operation, const std::string& who,
+                const std::function<void()>& call)
+{
+    return CallExpert({entry.Library.string(), operation}, who, [this](const std::string& text) { Report(text); },
+                      call);
+}
+
+void TIde::ForEachExpert(uint8_t style, const char* operation, const std::function<void(TIExpert*)>& describe,
+                         const std::function<void(const TExpertLibraries::TEntry&, const std::string&)>& offer)
+{
+    for (const TExpertLibraries::TEntry& entry : FLibraries->Experts()) {
+        TIExpert* expert = entry.Expert;
+        std::string name;
+        uint8_t expertStyle = 0;
+        // An expert that fails to describe itself is left out.
+        if (!Call(entry, "ExpertName of an expert", "An expert of " + entry.Library.string(), [&] {
+                name = ShortString(expert->ExpertName());
+                expertStyle = expert->ExpertStyle();
+            }))
+            continue;
+        if (expertStyle != style)
+            continue;
+        if (!Call(entry, Operation(operation, name), Named(name), [&] { describe(expert); }))
+            continue;
+        offer(entry, name);
+    }
+}
 
 void TIde::AddHelpItems()
 {
-    TReport report = [this](const std::string& text) { Report(text); };
     TMenuItem* help = FMainWindow->HelpMenu();
-    for (const TExpertLibraries::TEntry& entry : FLibraries->Experts()) {
-        TIExpert* expert = entry.Expert;
-        std::string name = "an expert of " + entry.Library.string(), text;
-        uint8_t style = 0, state = 0;
-        // An expert that fails to describe itself is left out.
-        if (!CallExpert("An expert of " + entry.Library.string(), report, [&] {
-                name = expert->ExpertName();
-                style = expert->ExpertStyle();
-            }))
-            continue;
-        if (style != esStandard)
-            continue;
-        if (!CallExpert(Named(name), report, [&] {
-                text = expert->ExpertMenuText();
-                state = expert->ExpertState();
-            }))
-            continue;
+    std::string text;
+    uint8_t state = 0;
+    const auto describe = [&](TIExpert* expert) {
+        text = ShortString(expert->ExpertMenuText());
+        state = expert->ExpertState();
+    };
+    ForEachExpert(esStandard, "ExpertMenuText", describe, [&](const TExpertLibraries::TEntry& entry,
+                                                              const std::string& name) {
         if (FHelpItems.empty()) {
             auto* line = new TMenuItem(FMainWindow);
             line->SetCaption("-");
@@ -144,19 +260,19 @@ void TIde::AddHelpItems()
         auto* item = new TMenuItem(FMainWindow);
         item->SetCaption(text);
         item->SetEnabled(state & esEnabled);
-        item->OnClick = [this, expert, name](TObject*) { RunExpert(expert, name); };
+        item->OnClick = [this, entry, name](TObject*) { RunExpert(entry, name); };
         help->Add(item);
-        FHelpItems.push_back({item, expert});
-    }
+        FHelpItems.push_back({item, entry, name});
+    });
 }
 
 void TIde::UpdateExpertStates()
 {
-    TReport report = [this](const std::string& text) { Report(text); };
-    for (auto& [item, expert] : FHelpItems) {
+    for (const THelpItem& help : FHelpItems) {
         uint8_t state = 0;
-        CallExpert(Named(StripAccelChars(item->Caption())), report, [&] { state = expert->ExpertState(); });
-        item->SetEnabled(state & esEnabled);
+        Call(help.Expert, Operation("ExpertState", help.Name), Named(help.Name),
+             [&] { state = help.Expert.Expert->ExpertState(); });
+        help.Item->SetEnabled(state & esEnabled);
     }
 }
 
@@ -166,34 +282,30 @@ void TIde::UpdateFileMenu()
     FMainWindow->EnableModuleCommands(FEditor->ModuleCount() > 0);
 }
 
-void TIde::RunExpert(TIExpert* expert, const std::string& name)
+void TIde::RunExpert(const TExpertLibraries::TEntry& entry, const std::string& name)
 {
-    CallExpert(Named(name), [this](const std::string& text) { Report(text); }, [&] { expert->Execute(); });
+    const std::string outer = FRunningLibrary;
+    FRunningLibrary = entry.Library.string();
+    Call(entry, Operation("Execute", name), Named(name), [&] { entry.Expert->Execute(); });
+    FRunningLibrary = outer;
 }
 
 void TIde::NewItem()
 {
-    TReport report = [this](const std::string& text) { Report(text); };
     auto gallery = MakeForm<TGalleryDlg>();
-    std::vector<std::pair<TIExpert*, std::string>> offered;
-    for (const TExpertLibraries::TEntry& entry : FLibraries->Experts()) {
-        TIExpert* expert = entry.Expert;
-        TGalleryEntry item;
-        uint8_t style = 0, state = 0;
-        HBITMAP glyph = 0;
-        if (!CallExpert("An expert of " + entry.Library.string(), report, [&] {
-                item.Name = expert->ExpertName();
-                style = expert->ExpertStyle();
-            }))
-            continue;
-        if (style != esForm)
-            continue;
-        if (!CallExpert(Named(item.Name), report, [&] {
-                item.Comment = expert->ExpertComment();
-                state = expert->ExpertState();
-                glyph = expert->ExpertGlyph();
-            }))
-            continue;
+    std::vector<std::pair<TExpertLibraries::TEntry, std::string>> offered;
+    TGalleryEntry item;
+    uint8_t state = 0;
+    HBITMAP glyph = 0;
+    const auto describe = [&](TIExpert* expert) {
+        item = TGalleryEntry();
+        item.Comment = ShortString(expert->ExpertComment());
+        state = expert->ExpertState();
+        glyph = expert->ExpertGlyph();
+    };
+    ForEachExpert(esForm, "ExpertComment", describe, [&](const TExpertLibraries::TEntry& entry,
+                                                         const std::string& name) {
+        item.Name = name;
         if (glyph) {
             // The handle is the IDE's to free; the bitmap takes its picture and frees it.
             item.Glyph = std::make_unique<TBitmap>();
@@ -205,9 +317,9 @@ void TIde::NewItem()
             }
         }
         item.Enabled = state & esEnabled;
-        offered.push_back({expert, item.Name});
+        offered.push_back({entry, item.Name});
         gallery->Experts()->Add(std::move(item));
-    }
+    });
     TModalResult result;
     {
         TShowing<TGalleryDlg> showing(FGallery, gallery.get());
@@ -223,7 +335,7 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
 {
     // The name becomes a file in the project folder: it must lead nowhere else.
     if (std::string problem = ModuleNameProblem(moduleName); !problem.empty()) {
-        Report("The module name \"" + ShownModuleName(moduleName) + "\" is refused: " + problem + ".");
+        Report("The module name \"" + ShownModuleName(ShownLine(moduleName)) + "\" is refused: " + problem + ".");
         return false;
     }
     if (FEditor->IndexOf(moduleName) >= 0) {
@@ -235,19 +347,32 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
         return false;
     }
     // The whole text now: the stream goes when this call returns. The IDE has no form
-    // designer, so a form stream is not read.
+    // designer, so a form stream is not read. No unit comes near the limit; a stream that
+    // goes beyond it (or never ends) is refused before it fills the memory.
     std::string text;
-    bool read = CallExpert("The source stream of " + moduleName, [this](const std::string& t) { Report(t); }, [&] {
-        char buffer[65536];
-        for (;;) {
-            const int32_t n = source->Read(buffer, int32_t(sizeof buffer));
-            if (n <= 0)
-                break;
-            text.append(buffer, std::min<size_t>(size_t(n), sizeof buffer));
-        }
-    });
+    bool tooLarge = false;
+    const TExpertCall where{FRunningLibrary.empty() ? "that handed it over" : FRunningLibrary,
+                            "reading the source stream of " + moduleName};
+    bool read = CallExpert(where, "The source stream of " + moduleName, [this](const std::string& t) { Report(t); },
+                           [&] {
+                               char buffer[65536];
+                               while (!tooLarge) {
+                                   const int32_t n = source->Read(buffer, int32_t(sizeof buffer));
+                                   if (n <= 0)
+                                       break;
+                                   const size_t count = std::min<size_t>(size_t(n), sizeof buffer);
+                                   tooLarge = count > ModuleSourceLimit - text.size();
+                                   if (!tooLarge)
+                                       text.append(buffer, count);
+                               }
+                           });
     if (!read)
         return false;
+    if (tooLarge) {
+        Report("The module " + moduleName + " is refused: its source is larger than " + ShownSize(ModuleSourceLimit) +
+               ".");
+        return false;
+    }
     TEditorModule module;
     module.Name = moduleName;
     if (!(flags & cmUnNamed))
@@ -302,7 +427,7 @@ void TIde::ReportConflicts(const std::string& moduleName, const std::vector<size
                              ": between <<<<<<< and >>>>>>> stands what was handed over, then what the file has. "
                              "Nothing is written until the module is saved.";
     if (FOptions.Headless && FOptions.Errors)
-        *FOptions.Errors << "tamrix-ide: " << text << std::endl;
+        *FOptions.Errors << "tamrix-ide: " << EscapeForTerminal(text) << std::endl;
     MessageDlg(Application, text, Title, mtWarning, TMsgDlgButtons{mbOK});
 }
 
@@ -330,10 +455,27 @@ std::optional<fs::path> TIde::AskWhere(const TEditorModule& module)
     return file;
 }
 
+std::string TIde::ReplaceQuestion(const fs::path& target) const
+{
+    // A link (or a folder on the way) that leads out of the project folder replaces a file
+    // there: the question names that file.
+    std::error_code realError, folderError;
+    const fs::path real = fs::weakly_canonical(target, realError);
+    const fs::path folder = fs::weakly_canonical(FProject.Folder(), folderError);
+    const fs::path relative = real.lexically_relative(folder);
+    const bool outside = relative.empty() || *relative.begin() == "..";
+    if (!realError && !folderError && outside && real != fs::absolute(target).lexically_normal())
+        return "\"" + target.string() + "\" leads to \"" + real.string() +
+               "\", outside the project folder. Replace that file?";
+    return "\"" + target.string() + "\" already exists. Replace it?";
+}
+
+bool TIde::SaveAsksWhere(int index, bool askWhere) { return askWhere || FEditor->Module(index).File.empty(); }
+
 bool TIde::SaveModule(int index, bool askWhere)
 {
     fs::path target = FEditor->Module(index).File;
-    if (askWhere || target.empty()) {
+    if (SaveAsksWhere(index, askWhere)) {
         std::optional<fs::path> where = AskWhere(FEditor->Module(index));
         if (!where)
             return false;
@@ -343,13 +485,14 @@ bool TIde::SaveModule(int index, bool askWhere)
     std::error_code error;
     const bool own = module.Saved && target == module.File;
     if (!own && fs::exists(target, error) &&
-        MessageDlg(Application, "\"" + target.string() + "\" already exists. Replace it?", "Confirm", mtConfirmation,
-                   TMsgDlgButtons{mbYes, mbNo}) != mrYes)
+        MessageDlg(Application, ReplaceQuestion(target), "Confirm", mtConfirmation, TMsgDlgButtons{mbYes, mbNo}) !=
+            mrYes)
         return false;
     const std::string text = FEditor->ModuleText(index);
     try {
         WriteFileAtomically(target, text);
     } catch (const Exception& e) {
+        FFailedSaves.push_back(e.Message());
         Report(e.Message());
         return false;
     }
@@ -372,7 +515,8 @@ bool TIde::SaveModule(int index, bool askWhere)
             FProject.AddUnit(fs::path(saved.Name).stem().string(), (inside ? relative : target).string());
             FMainWindow->ShowProject(FProject);
         } catch (const Exception& e) {
-            Report("The module " + saved.Name + " cannot be added to the project: " + e.Message());
+            FFailedSaves.push_back("The module " + saved.Name + " cannot be added to the project: " + e.Message());
+            Report(FFailedSaves.back());
         }
     }
     return true;

@@ -1,10 +1,12 @@
 #include "host/MainWindow.h"
 
-#include "host/Ide.h"
 #include "host/Project.h"
 #include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/controls/StdCtrls.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 TClass TMainWindow::StaticClassType()
 {
@@ -32,10 +34,26 @@ TClass TMainWindow::StaticClassType()
     return &info;
 }
 
+namespace {
+
+// A path in the home folder as ~/..., as a person's shell shows it.
+std::string Shown(const std::filesystem::path& path)
+{
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return path.string();
+    const std::filesystem::path relative = path.lexically_relative(home);
+    if (relative.empty() || *relative.begin() == "..")
+        return path.string();
+    return relative == "." ? "~" : "~/" + relative.string();
+}
+
+} // namespace
+
 void TMainWindow::ShowProject(const TProject& project)
 {
-    FProjectLabel->SetCaption(project.Exists() ? "Project: " + project.File().string()
-                                               : "No project; new modules go to " + project.Folder().string());
+    FProjectLabel->SetCaption(project.Exists() ? "Project: " + Shown(project.File())
+                                               : "No project; new modules go to " + Shown(project.Folder()));
     std::string units;
     for (const std::string& unit : project.Units())
         units += (units.empty() ? "Units: " : ", ") + unit;
@@ -48,20 +66,30 @@ void TMainWindow::EnableModuleCommands(bool enabled)
         item->SetEnabled(enabled);
 }
 
-void TMainWindow::FileMenuClick(TObject*) { FIde->UpdateFileMenu(); }
+namespace {
 
-void TMainWindow::FileNewClick(TObject*) { FIde->NewItem(); }
+void Fire(const std::function<void()>& event)
+{
+    if (event)
+        event();
+}
 
-void TMainWindow::FileSaveClick(TObject*) { FIde->SaveActiveModule(false); }
+} // namespace
 
-void TMainWindow::FileSaveAsClick(TObject*) { FIde->SaveActiveModule(true); }
+void TMainWindow::FileMenuClick(TObject*) { Fire(OnFileMenuOpen); }
 
-void TMainWindow::FileCloseClick(TObject*) { FIde->CloseActiveModule(); }
+void TMainWindow::FileNewClick(TObject*) { Fire(OnNewItem); }
+
+void TMainWindow::FileSaveClick(TObject*) { Fire(OnSave); }
+
+void TMainWindow::FileSaveAsClick(TObject*) { Fire(OnSaveAs); }
+
+void TMainWindow::FileCloseClick(TObject*) { Fire(OnCloseModule); }
 
 void TMainWindow::FileExitClick(TObject*) { Close(); }
 
-void TMainWindow::HelpMenuClick(TObject*) { FIde->UpdateExpertStates(); }
+void TMainWindow::HelpMenuClick(TObject*) { Fire(OnHelpMenuOpen); }
 
-void TMainWindow::HelpAboutClick(TObject*) { FIde->About(); }
+void TMainWindow::HelpAboutClick(TObject*) { Fire(OnAbout); }
 
-void TMainWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = FIde->CloseAllModules(); }
+void TMainWindow::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !OnCanClose || OnCanClose(); }

@@ -6,7 +6,8 @@
 #include "platform/controls/Menus.h"
 #include "platform/controls/StdCtrls.h"
 
-class TIde;
+#include <functional>
+
 class TProject;
 
 class TMainWindow : public TForm {
@@ -15,8 +16,13 @@ public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    // The IDE the menu's choices go to.
-    void SetIde(TIde* ide) { FIde = ide; }
+    // What the menu's choices do, set by the window's owner: the window only says what was chosen.
+    std::function<void()> OnNewItem, OnSave, OnSaveAs, OnCloseModule, OnAbout;
+    // As the File and Help menus open, to bring their entries up to date.
+    std::function<void()> OnFileMenuOpen, OnHelpMenuOpen;
+    // Whether the window may close (every modified module asked about); true when unset.
+    std::function<bool()> OnCanClose;
+
     void ShowProject(const TProject& project);
     TMenuItem* HelpMenu() const { return FHelpMenu; }
     // Save, Save As... and Close, which need a module to work on.
@@ -33,7 +39,6 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
 private:
-    TIde* FIde = nullptr;
     TLabel* FProjectLabel = nullptr;
     TLabel* FUnitsLabel = nullptr;
     TMenuItem* FHelpMenu = nullptr;

@@ -55,6 +55,11 @@ public:
         return token;
     }
 
+    static bool IsSymbol(const TToken& token, char symbol)
+    {
+        return token.Kind == TToken::tkSymbol && token.Text[0] == symbol;
+    }
+
     [[noreturn]] void Fail(const std::string& what) const
     {
         int line = 1;
@@ -116,13 +121,14 @@ TProjectHead ReadHead(const std::string& text)
     if (scanner.Next().Kind != TToken::tkIdent)
         scanner.Fail("no project name");
     token = scanner.Next();
-    if (token.Text == "(") {
+    if (TPascalScanner::IsSymbol(token, '(')) {
         // program Name(Input, Output);
-        while (token.Kind != TToken::tkEnd && token.Text != ")")
+        while (token.Kind != TToken::tkEnd && !TPascalScanner::IsSymbol(token, ')'))
             token = scanner.Next();
         token = scanner.Next();
     }
-    if (token.Text != ";")
+    // A symbol, not a string that holds one: "program P ';'" is no heading.
+    if (!TPascalScanner::IsSymbol(token, ';'))
         scanner.Fail("no \";\" after the project's name");
     head.InsertAt = token.Start + 1;
     token = scanner.Next();
@@ -140,11 +146,11 @@ TProjectHead ReadHead(const std::string& text)
                 scanner.Fail("no file name after \"in\"");
             token = scanner.Next();
         }
-        if (token.Text == ";") {
+        if (TPascalScanner::IsSymbol(token, ';')) {
             head.InsertAt = token.Start;
             return head;
         }
-        if (token.Text != ",")
+        if (!TPascalScanner::IsSymbol(token, ','))
             scanner.Fail("no \",\" or \";\" after a unit");
     }
 }
@@ -164,7 +170,7 @@ TProject::TProject() : FFolder(fs::current_path()) {}
 TProject TProject::Open(const fs::path& file)
 {
     TProject project;
-    project.FUnits = ReadHead(ReadWholeFile(file)).Units;
+    project.FUnits = ReadHead(ReadRegularFile(file, ProjectFileLimit)).Units;
     project.FFile = fs::absolute(file);
     project.FFolder = project.FFile.parent_path();
     return project;
@@ -192,17 +198,37 @@ void TProject::AddUnit(const std::string& name, const std::string& fileName)
         return;
     }
     // The file as it is now: another program may have changed it since it was opened.
-    std::string text = ReadWholeFile(FFile);
-    const TProjectHead head = ReadHead(text);
-    FUnits = head.Units;
+    const std::string text = ReadRegularFile(FFile, ProjectFileLimit);
+    FUnits = ReadHead(text).Units;
     if (Names(FUnits, name))
         return;
+    WriteFileAtomically(FFile, WithUnit(text, name, fileName));
+    FUnits.push_back(name);
+}
+
+std::string TProject::WithUnit(const std::string& text, const std::string& name, const std::string& fileName)
+{
+    const TProjectHead head = ReadHead(text);
+    if (Names(head.Units, name))
+        return text;
     const std::string lineBreak = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     const std::string entry = name + " in " + QuotedPascal(fileName);
+    std::string changed = text;
     if (head.HasUses)
-        text.insert(head.InsertAt, "," + lineBreak + "  " + entry);
+        changed.insert(head.InsertAt, "," + lineBreak + "  " + entry);
     else
-        text.insert(head.InsertAt, lineBreak + lineBreak + "uses" + lineBreak + "  " + entry + ";");
-    WriteFileAtomically(FFile, text);
-    FUnits.push_back(name);
+        changed.insert(head.InsertAt, lineBreak + lineBreak + "uses" + lineBreak + "  " + entry + ";");
+    // Only a text that reads as the same project with this one unit more is written: an entry
+    // that would break it (a name that is no identifier, a file name that ends its string)
+    // must not cost the person their project.
+    std::vector<std::string> expected = head.Units;
+    expected.push_back(name);
+    bool readsBack = false;
+    try {
+        readsBack = ReadHead(changed).Units == expected;
+    } catch (const EParserError&) {
+    }
+    if (!readsBack)
+        throw EParserError("The project would not read back with the unit " + name + " in " + QuotedPascal(fileName));
+    return changed;
 }

@@ -2,8 +2,9 @@
 // driven by a script of the same person's actions.
 //   tamrix-ide [PROJECT.dpr]
 //   tamrix-ide --script FILE [PROJECT.dpr]
-// Exit status: 0 done, 1 the script failed or cannot be read, 2 bad usage or input (the
-// project, no display).
+// Exit status: 0 done, 1 the script failed or cannot be read (or a save failed unexpected), 2
+// bad usage or input (the project, no display), 3 an expert library crashed.
+#include "host/ExpertCall.h"
 #include "host/Ide.h"
 #include "host/ScriptedRun.h"
 #include "platform/display/Display.h"
@@ -36,8 +37,10 @@ fs::path BundledLibrary()
 constexpr const char* ExitStatuses =
     "Exit status:\n"
     "  0  done (the script ran to its end, or the person left the IDE)\n"
-    "  1  the script failed or could not be read, or memory ran out\n"
-    "  2  bad usage: a project file that cannot be read, or no display without --script";
+    "  1  the script failed or could not be read, a save failed that the script did not expect,\n"
+    "     or memory ran out\n"
+    "  2  bad usage: a project file that cannot be read, or no display without --script\n"
+    "  3  an expert library crashed (the line before names it and the call)";
 
 } // namespace
 
@@ -62,6 +65,7 @@ int main(int argc, char** argv)
     if (!projectFile.empty())
         options.ProjectFile = projectFile;
     options.BundledLibrary = BundledLibrary();
+    InstallExpertFaultHandler("tamrix-ide");
     if (!scriptFile.empty())
         return RunScripted(options, scriptFile, std::cout, std::cerr);
 
@@ -71,15 +75,12 @@ int main(int argc, char** argv)
         return ExitBadInput;
     }
     options.Errors = &std::cerr;
-    std::unique_ptr<TIde> ide;
-    try {
-        ide = std::make_unique<TIde>(options);
-    } catch (const Exception& e) {
-        std::cerr << "tamrix-ide: " << (projectFile.empty() ? "" : projectFile + ": ") << e.Message() << "\n";
+    std::unique_ptr<TIde> ide = OpenIde(options, std::cerr);
+    if (!ide)
         return ExitBadInput;
-    }
     TDisplay display;
     const int status = RunIde(*ide, std::cerr);
+    ide->Close();
     ide.reset();
     return status;
 }

@@ -3,7 +3,7 @@
 #include "wizard/TamrixDlg.h"
 
 #include "generator/ComponentDescription.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 void TTamrixDlg::FillMessageGrid()
 {

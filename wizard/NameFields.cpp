@@ -3,6 +3,7 @@
 #include "wizard/TamrixDlg.h"
 
 #include "generator/ComponentDescription.h"
+#include "generator/PascalNames.h"
 #include "platform/classes/IniFiles.h"
 #include "platform/win/Profile.h"
 #include "platform/win/VirtualKeys.h"
@@ -53,7 +54,11 @@ std::vector<std::string> PalettePages(std::string section)
 
 bool TTamrixDlg::NamesAcceptable() const
 {
-    return StartsWithLetter(StripChar(' ', VCLName->Text())) && StartsWithLetter(StripChar(' ', CompFileName->Text()));
+    // Beyond a letter first, both names must compile: identifiers, no reserved word.
+    auto acceptable = [](const std::string& name) {
+        return StartsWithLetter(StripChar(' ', name)) && !IdentifierFault(name);
+    };
+    return acceptable(VCLName->Text()) && acceptable(CompFileName->Text());
 }
 
 void TTamrixDlg::VCLNameChange(TObject* Sender) { Next->SetEnabled(NamesAcceptable()); }

@@ -1,7 +1,10 @@
 #include "wizard/Newprop.h"
 
 #include "elastic/KorElastic.h"
+#include "generator/PascalNames.h"
 #include "platform/classes/FieldTable.h"
+#include "platform/classes/MethodTable.h"
+#include "platform/module/Module.h"
 #include "wizard/StoredForm.h"
 
 TNewProperty::TNewProperty(TComponent* AOwner) : TForm(AOwner) { ReadStoredForm(this); }
@@ -25,6 +28,9 @@ TClass TNewProperty::StaticClassType()
                                 TAMRIX_FIELD(TNewProperty, btnCancel)}),
          true);
     (void)fields;
+    static const bool methods =
+        (RegisterMethods(&info, {Method("FormCloseQuery", &TNewProperty::FormCloseQuery)}), true);
+    (void)methods;
     return &info;
 }
 
@@ -32,4 +38,25 @@ void TNewProperty::Loaded()
 {
     LoadGlyph(Help, "GlyphHelp");
     TForm::Loaded();
+}
+
+void TNewProperty::FormCloseQuery(TObject* Sender, bool& CanClose)
+{
+    if (ModalResult() != mrOk || Edit1->Text().empty() || Edit2->Text().empty())
+        return;
+    const struct {
+        TEdit* Field;
+        TNameFault Fault;
+        const char* What;
+    } fields[] = {{Edit1, PropertyNameFault(Edit1->Text()), "property name"},
+                  {Edit2, TypeNameFault(Edit2->Text()), "type"}};
+    for (const auto& field : fields)
+        if (field.Fault) {
+            Application->MessageBox(DescribeNameFault(field.Fault, field.What, field.Field->Text()), Caption(),
+                                    MB_OK | MB_ICONEXCLAMATION);
+            field.Field->SetFocus();
+            field.Field->SelectAll();
+            CanClose = false;
+            return;
+        }
 }

@@ -1,5 +1,6 @@
-// Unit Newprop: TNewProperty, the "Add Property" dialog. It has no code of its own; its
-// layout is the stored form "NewProperty" (Newprop.txt), bundled with the wizard.
+// Unit Newprop: TNewProperty, the "Add Property" dialog. Its layout is the stored form
+// "NewProperty" (Newprop.txt), bundled with the wizard; its one rule is that OK takes no name
+// or type that cannot compile.
 #pragma once
 
 #include "platform/controls/Buttons.h"
@@ -25,6 +26,11 @@ public:
     TBitBtn* Next = nullptr;  // OK
     TBitBtn* Help = nullptr;
     TBitBtn* btnCancel = nullptr;
+
+    // OnCloseQuery: closing with OK refuses, with a message, a name or type that the unit
+    // could not declare, and puts the focus where it was typed. Empty fields close: the wizard
+    // adds nothing then.
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
 
 protected:
     // Gives the Help button its picture.

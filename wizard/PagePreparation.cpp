@@ -8,6 +8,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "wizard/OwnModuleExport.h"
 
+#include <unordered_set>
+
 namespace {
 
 // The units offered besides the host's, in this order; none is selected at first.
@@ -34,11 +36,26 @@ void TTamrixDlg::AddUnitOnce(TListBox* List, const std::string& Name)
 void TTamrixDlg::PrepareAncestorPage()
 {
     if (HostServices && UnitList->Items()->Count() == 0) {
-        const int16_t count = HostServices->HostUnitCount();
-        for (int16_t i = 0; i < count; ++i)
-            AddUnitOnce(UnitList, HostServices->HostUnitName(i));
-        for (const char* unit : StandardUnits)
-            AddUnitOnce(UnitList, unit);
+        // Each name once, in its first spelling: a project's many units are looked up among
+        // those listed, not compared with each of them.
+        std::unordered_set<std::string> listed;
+        TStrings* items = UnitList->Items();
+        auto addOnce = [&](const std::string& name) {
+            if (listed.insert(UpperCaseName(name)).second)
+                items->Add(name);
+        };
+        items->BeginUpdate();
+        try {
+            const int16_t count = HostServices->HostUnitCount();
+            for (int16_t i = 0; i < count; ++i)
+                addOnce(HostServices->HostUnitName(i));
+            for (const char* unit : StandardUnits)
+                addOnce(unit);
+        } catch (...) {
+            items->EndUpdate();
+            throw;
+        }
+        items->EndUpdate();
     }
     if (FirstVisit) {
         FillMessageGrid();

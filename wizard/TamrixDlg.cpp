@@ -7,7 +7,7 @@
 #include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/module/Module.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 #include "wizard/Newprop.h"
 #include "wizard/StoredForm.h"
 
@@ -55,7 +55,8 @@ TClass TTamrixDlg::StaticClassType()
                                  Method("BitBtn6Click", &TTamrixDlg::BitBtn6Click),
                                  Method("SpeedButton1Click", &TTamrixDlg::SpeedButton1Click),
                                  Method("SpeedButton2Click", &TTamrixDlg::SpeedButton2Click),
-                                 Method("MsgListMouseDown", &TTamrixDlg::MsgListMouseDown)}),
+                                 Method("MsgListMouseDown", &TTamrixDlg::MsgListMouseDown),
+                                 Method("btnCreateClick", &TTamrixDlg::btnCreateClick)}),
          true);
     static const bool fields =
         (RegisterFields(&info, {TAMRIX_FIELD(TTamrixDlg, SetupPage),
@@ -188,26 +189,15 @@ void TTamrixDlg::SetupPagePageChanged(TObject* Sender)
     }
 }
 
+void RegisterWizardClasses()
+{
+    RegisterElasticClasses();
+    RegisterModuleClasses({TTamrixDlg::StaticClassType(), TNewProperty::StaticClassType()});
+}
+
 namespace {
 
-// Stored forms and formtool find both dialogs by their class names.
-struct TRegisterWizardDialogs {
-    static constexpr TClass (*Classes[])() = {&TTamrixDlg::StaticClassType, &TNewProperty::StaticClassType};
-    TRegisterWizardDialogs()
-    {
-        for (auto cls : Classes) {
-            try {
-                RegisterClass(cls());
-            } catch (const Exception&) {
-                // Another module registered a class of that name first; that one serves.
-            }
-        }
-    }
-    ~TRegisterWizardDialogs()
-    {
-        for (auto cls : Classes)
-            UnRegisterClass(cls());
-    }
-} RegisterWizardDialogsAtLoad;
+// A module without a main block of its own (a program) has the classes from its start.
+const bool RegisteredAtLoad = (RegisterWizardClasses(), true);
 
 } // namespace

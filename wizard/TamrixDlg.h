@@ -81,6 +81,10 @@ public:
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
     void MsgListMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
+    // OnClick of btnCreate, after the button has set the result OK: when units that the unit
+    // needs are not selected, asks whether to select them. Yes selects them, No leaves the
+    // units as chosen, Cancel keeps the dialog open.
+    void btnCreateClick(TObject* Sender);
 
     // Appends name to list's items unless an item equals it with the letters a to z
     // upper-cased; selects nothing.
@@ -112,6 +116,13 @@ private:
     void ReadIncludePath();
     void WriteIncludePath();
     void SwapRows(int32_t a, int32_t b);
+    // Selects the unit in UnitList: the first item naming it in the uses clause, else a new one.
+    void SelectRequiredUnit(const std::string& name);
 
     bool FIncludePathRead = false;
 };
+
+// Stored forms and formtool find both dialogs (and the panel they are laid out with) by class
+// name: registered with the module's classes, once. The main block of a library that holds
+// the wizard calls it; a program has it from its start.
+void RegisterWizardClasses();

@@ -3,7 +3,7 @@
 
 #include "generator/ComponentDescription.h"
 #include "tests/generator/WorkedExample.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 // 1,000 declared properties cycling through every access and default kind, every message overridden.
 inline ComponentDescription Large() {

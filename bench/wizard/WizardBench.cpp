@@ -1,7 +1,8 @@
 // The wizard dialog: creating it from its stored form, a full repaint of each page, and the
 // first entry of the ancestor page (catalogue into the message grid, FILLLIST with the 21
-// built-in ancestors). Settings are read from and written to a directory of the run's own.
+// built-in ancestors, a project's units into the unit list). Settings are read from and written to a directory of the run's own.
 #include "platform/display/Snapshot.h"
+#include "platform/ide/ToolIntf.h"
 #include "platform/module/Module.h"
 #include "registry/BuiltInAncestors.h"
 #include "wizard/TamrixDlg.h"
@@ -58,8 +59,28 @@ void RepaintPage(benchmark::State& state)
 }
 BENCHMARK(RepaintPage)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
+// A host whose project names many units, each twice in another letter case: every name is
+// looked up among those listed before it.
+class TManyUnits : public TIToolServices {
+public:
+    explicit TManyUnits(int16_t count) : FCount(count) {}
+    HWND MainWindowHandle() override { return 0; }
+    int16_t HostUnitCount() override { return FCount; }
+    std::string HostUnitName(int16_t index) override
+    {
+        return (index % 2 ? "UNIT" : "Unit") + std::to_string(index / 2);
+    }
+    bool OpenNewModule(const std::string&, TIStream*, TIStream*, uint8_t) override { return false; }
+
+private:
+    int16_t FCount;
+};
+
+// Without a host (0), and with a host whose project has that many units.
 void EnterAncestorPageFirstTime(benchmark::State& state)
 {
+    TManyUnits host(int16_t(state.range(0)));
+    HostServices = state.range(0) ? &host : nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         auto dialog = std::make_unique<TTamrixDlg>(Application);
@@ -68,13 +89,15 @@ void EnterAncestorPageFirstTime(benchmark::State& state)
         dialog->CompFileName->SetText("Blinker");
         state.ResumeTiming();
         dialog->SetupPage->SetPageIndex(2);
-        benchmark::DoNotOptimize(dialog->ClassOutLine->Items()->Count());
+        benchmark::DoNotOptimize(dialog->ClassOutLine->Items()->Count() + dialog->UnitList->Items()->Count());
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();
     }
+    HostServices = nullptr;
 }
-BENCHMARK(EnterAncestorPageFirstTime)->Unit(benchmark::kMicrosecond);
+// 32,767 is the most units the expert interface can count.
+BENCHMARK(EnterAncestorPageFirstTime)->Arg(0)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

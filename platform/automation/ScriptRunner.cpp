@@ -5,6 +5,8 @@
 #include "platform/display/Snapshot.h"
 #include "platform/win/CodePage.h"
 
+#include <algorithm>
+
 struct TScriptRunner::TTarget {
     TControl* Control = nullptr;
     std::vector<std::string> Path;
@@ -65,11 +67,12 @@ void TScriptRunner::Perform(size_t index, const std::function<void()>& action)
     try {
         action();
         FRunning = outer;
-    } catch (const EScriptError&) {
-        FRunning = outer;
-        throw;
     } catch (const Exception& e) {
         FRunning = outer;
+        // The script failed (here, or in a loop the command opened): that failure passes on.
+        // Anything else, of whatever class, is what the command raised.
+        if (FFailure)
+            throw;
         std::erase_if(FSteps, [&](const TStep& step) { return step.Statement == index; });
         // Kept for an expect-error on the next line, a failure otherwise.
         FRaised = e.Message();
@@ -83,10 +86,25 @@ void TScriptRunner::Then(std::function<void()> step)
     FSteps.push_back({FRunning, std::move(step)});
 }
 
+bool TScriptRunner::MessageChecked(const std::string& text) const
+{
+    return std::find(FCheckedMessages.begin(), FCheckedMessages.end(), text) != FCheckedMessages.end();
+}
+
 TInputState TScriptRunner::PumpInput()
 {
-    if (!Finished() || FFailure) {
-        Step();
+    if (FFailure)
+        return TInputState::isExhausted;
+    if (!Finished()) {
+        try {
+            Step();
+        } catch (...) {
+            // The failure (of this command, or of one a loop inside it ran) is kept; the
+            // waiting loop learns only that no input comes.
+            if (!FFailure)
+                throw;
+            return TInputState::isExhausted;
+        }
         // A waiting loop looks at its form again only for a message: a null one wakes it,
         // so that a command that ended a modal form is seen before the next one runs.
         try {
@@ -109,7 +127,7 @@ TInputState TScriptRunner::PumpInput()
         std::string name = open->Name().empty() ? open->Caption() : open->Name();
         FFailure.emplace(FScript.FileName(), statements.empty() ? 0 : statements.back().Line,
                          "the script ended while " + Windows1252ToUtf8(name) + " was still open");
-        throw *FFailure;
+        return TInputState::isExhausted;
     }
     FClosed = open->Handle();
     PostMessage(FClosed, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -262,6 +280,7 @@ void TScriptRunner::Execute(const TScriptStatement& s)
         }
         if (found != s.Value->Text)
             Fail(s, "expected \"" + Windows1252ToUtf8(s.Value->Text) + "\", found \"" + Windows1252ToUtf8(found) + "\"");
+        FCheckedMessages.push_back(found);
         break;
     }
     case scExpectError:

@@ -14,8 +14,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-class TAMRIX_PLATFORM_EXPORT TScriptRunner : public TInputSource {
+class TAMRIX_PLATFORM_EXPORT TScriptRunner final : public TInputSource {
 public:
     // print and dump write to out (UTF-8). Registers itself as the newest input source.
     TScriptRunner(TScript script, std::ostream& out);
@@ -29,10 +30,17 @@ public:
     // Runs the next command (or the next step a command left); false when none is left.
     bool Step();
     bool Finished() const { return FNext >= FScript.Statements().size() && FSteps.empty(); }
+    // The first failure, once there is one; the program reads it when its loop has ended.
+    const EScriptError* Failure() const { return FFailure ? &*FFailure : nullptr; }
+    // Whether an expect-message found exactly this text in a message box.
+    bool MessageChecked(const std::string& text) const;
 
     // The next command for a waiting loop. Once the script is done, each modal form still
     // open is closed once as with the system menu's Close; after that nothing more comes.
     // With FailAtOpenModalForm, a modal form still open then is the script's failure instead.
+    // A failure ends the script as input does: the source is exhausted from then on, and no
+    // exception of its own passes through the loops (and the handlers) of whoever waits, so
+    // nothing that catches exceptions there can take the failure away or raise one.
     TInputState PumpInput() override;
     void SetFailAtOpenModalForm(bool value) { FFailAtOpenModalForm = value; }
 
@@ -67,5 +75,6 @@ private:
     bool FFailAtOpenModalForm = false;
     std::optional<std::string> FRaised;   // what the previous command raised
     std::optional<EScriptError> FFailure;
+    std::vector<std::string> FCheckedMessages;
     HWND FClosed = 0;                      // the modal form closed after the script ended
 };

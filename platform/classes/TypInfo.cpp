@@ -46,6 +46,7 @@ TClassInfo::TClassInfo(std::string className, std::string unitName, TClass paren
     }
     FTypeInfo.Kind = tkClass;
     FTypeInfo.Name = FClassName;
+    FTypeInfo.UnitName = FUnitName;
 }
 
 TClassInfo::~TClassInfo()

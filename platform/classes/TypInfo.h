@@ -25,6 +25,9 @@ enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong };
 struct TTypeInfo {
     TTypeKind Kind = tkUnknown;
     std::string_view Name;
+    // The unit that declares the type, which a unit naming the type must use; "System" for
+    // the language's own types, which every unit has.
+    std::string_view UnitName;
     TOrdType OrdType = otSLong;
     int32_t MinValue = 0;                                  // ordinals and enumerations
     int32_t MaxValue = 0;
@@ -40,17 +43,17 @@ struct TTypeInfo {
 
 inline constexpr std::string_view BooleanNames[] = {"False", "True"};
 
-inline constexpr TTypeInfo IntegerTypeInfo{tkInteger, "Integer", otSWord, -32768, 32767};
-inline constexpr TTypeInfo SmallintTypeInfo{tkInteger, "Smallint", otSWord, -32768, 32767};
-inline constexpr TTypeInfo WordTypeInfo{tkInteger, "Word", otUWord, 0, 65535};
-inline constexpr TTypeInfo ByteTypeInfo{tkInteger, "Byte", otUByte, 0, 255};
-inline constexpr TTypeInfo LongintTypeInfo{tkInteger, "Longint", otSLong, INT32_MIN, INT32_MAX};
-inline constexpr TTypeInfo CharTypeInfo{tkChar, "Char", otUByte, 0, 255};
-inline constexpr TTypeInfo BooleanTypeInfo{tkEnumeration, "Boolean", otUByte, 0, 1, BooleanNames};
-inline constexpr TTypeInfo StringTypeInfo{tkString, "String", otSLong, 0, 0, {}, nullptr, nullptr, 255};
-inline constexpr TTypeInfo TCaptionTypeInfo{tkString, "TCaption", otSLong, 0, 0, {}, nullptr, nullptr, 255};
-inline constexpr TTypeInfo TComponentNameTypeInfo{tkString, "TComponentName", otSLong, 0, 0, {}, nullptr, nullptr, 63};
-inline constexpr TTypeInfo TNotifyEventTypeInfo{tkMethod, "TNotifyEvent"};
+inline constexpr TTypeInfo IntegerTypeInfo{tkInteger, "Integer", "System", otSWord, -32768, 32767};
+inline constexpr TTypeInfo SmallintTypeInfo{tkInteger, "Smallint", "System", otSWord, -32768, 32767};
+inline constexpr TTypeInfo WordTypeInfo{tkInteger, "Word", "System", otUWord, 0, 65535};
+inline constexpr TTypeInfo ByteTypeInfo{tkInteger, "Byte", "System", otUByte, 0, 255};
+inline constexpr TTypeInfo LongintTypeInfo{tkInteger, "Longint", "System", otSLong, INT32_MIN, INT32_MAX};
+inline constexpr TTypeInfo CharTypeInfo{tkChar, "Char", "System", otUByte, 0, 255};
+inline constexpr TTypeInfo BooleanTypeInfo{tkEnumeration, "Boolean", "System", otUByte, 0, 1, BooleanNames};
+inline constexpr TTypeInfo StringTypeInfo{tkString, "String", "System", otSLong, 0, 0, {}, nullptr, nullptr, 255};
+inline constexpr TTypeInfo TCaptionTypeInfo{tkString, "TCaption", "Controls", otSLong, 0, 0, {}, nullptr, nullptr, 255};
+inline constexpr TTypeInfo TComponentNameTypeInfo{tkString, "TComponentName", "Classes", otSLong, 0, 0, {}, nullptr, nullptr, 63};
+inline constexpr TTypeInfo TNotifyEventTypeInfo{tkMethod, "TNotifyEvent", "Classes"};
 
 // The name of an enumeration's value, "" when out of range.
 TAMRIX_PLATFORM_EXPORT std::string GetEnumName(const TTypeInfo& type, int32_t value);

@@ -17,9 +17,9 @@ using TNumGlyphs = int16_t;
 inline constexpr std::string_view ButtonLayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
 inline constexpr std::string_view BitBtnKindNames[] = {"bkCustom", "bkOK",    "bkCancel", "bkHelp",   "bkYes", "bkNo",
                                                        "bkClose",  "bkAbort", "bkRetry",  "bkIgnore", "bkAll"};
-inline constexpr TTypeInfo TButtonLayoutTypeInfo{tkEnumeration, "TButtonLayout", otUByte, 0, 3, ButtonLayoutNames};
-inline constexpr TTypeInfo TBitBtnKindTypeInfo{tkEnumeration, "TBitBtnKind", otUByte, 0, 10, BitBtnKindNames};
-inline constexpr TTypeInfo TNumGlyphsTypeInfo{tkInteger, "TNumGlyphs", otSByte, 1, 4};
+inline constexpr TTypeInfo TButtonLayoutTypeInfo{tkEnumeration, "TButtonLayout", "Buttons", otUByte, 0, 3, ButtonLayoutNames};
+inline constexpr TTypeInfo TBitBtnKindTypeInfo{tkEnumeration, "TBitBtnKind", "Buttons", otUByte, 0, 10, BitBtnKindNames};
+inline constexpr TTypeInfo TNumGlyphsTypeInfo{tkInteger, "TNumGlyphs", "Buttons", otSByte, 1, 4};
 
 // The caption, glyph and modal result that a bit button of each kind starts with.
 TAMRIX_PLATFORM_EXPORT const std::string& BitBtnCaption(TBitBtnKind kind);

@@ -64,28 +64,28 @@ bool CursorToIdent(int32_t cursor, std::string& ident);
 // The cursor of an identifier, matched case-insensitively; false when there is none.
 bool IdentToCursor(std::string_view ident, int32_t& cursor);
 
-inline constexpr TTypeInfo TCursorTypeInfo{tkInteger, "TCursor", otSWord, -32768, 32767, {}, nullptr, nullptr, 0,
+inline constexpr TTypeInfo TCursorTypeInfo{tkInteger, "TCursor", "Controls", otSWord, -32768, 32767, {}, nullptr, nullptr, 0,
                                            &CursorToIdent, &IdentToCursor};
-inline constexpr TTypeInfo THelpContextTypeInfo{tkInteger, "THelpContext", otSLong, -INT32_MAX, INT32_MAX};
-inline constexpr TTypeInfo TTabOrderTypeInfo{tkInteger, "TTabOrder", otSWord, -1, 32767};
-inline constexpr TTypeInfo TAlignTypeInfo{tkEnumeration, "TAlign", otUByte, 0, 5, AlignNames};
-inline constexpr TTypeInfo TAlignmentTypeInfo{tkEnumeration, "TAlignment", otUByte, 0, 2, AlignmentNames};
-inline constexpr TTypeInfo TDragModeTypeInfo{tkEnumeration, "TDragMode", otUByte, 0, 1, DragModeNames};
-inline constexpr TTypeInfo TBorderStyleTypeInfo{tkEnumeration, "TBorderStyle", otUByte, 0, 1, BorderStyleNames};
-inline constexpr TTypeInfo TMouseEventTypeInfo{tkMethod, "TMouseEvent"};
-inline constexpr TTypeInfo TMouseMoveEventTypeInfo{tkMethod, "TMouseMoveEvent"};
-inline constexpr TTypeInfo TKeyEventTypeInfo{tkMethod, "TKeyEvent"};
-inline constexpr TTypeInfo TKeyPressEventTypeInfo{tkMethod, "TKeyPressEvent"};
-inline constexpr TTypeInfo TDragDropEventTypeInfo{tkMethod, "TDragDropEvent"};
-inline constexpr TTypeInfo TDragOverEventTypeInfo{tkMethod, "TDragOverEvent"};
-inline constexpr TTypeInfo TEndDragEventTypeInfo{tkMethod, "TEndDragEvent"};
+inline constexpr TTypeInfo THelpContextTypeInfo{tkInteger, "THelpContext", "Classes", otSLong, -INT32_MAX, INT32_MAX};
+inline constexpr TTypeInfo TTabOrderTypeInfo{tkInteger, "TTabOrder", "Controls", otSWord, -1, 32767};
+inline constexpr TTypeInfo TAlignTypeInfo{tkEnumeration, "TAlign", "Controls", otUByte, 0, 5, AlignNames};
+inline constexpr TTypeInfo TAlignmentTypeInfo{tkEnumeration, "TAlignment", "Classes", otUByte, 0, 2, AlignmentNames};
+inline constexpr TTypeInfo TDragModeTypeInfo{tkEnumeration, "TDragMode", "Controls", otUByte, 0, 1, DragModeNames};
+inline constexpr TTypeInfo TBorderStyleTypeInfo{tkEnumeration, "TBorderStyle", "Forms", otUByte, 0, 1, BorderStyleNames};
+inline constexpr TTypeInfo TMouseEventTypeInfo{tkMethod, "TMouseEvent", "Controls"};
+inline constexpr TTypeInfo TMouseMoveEventTypeInfo{tkMethod, "TMouseMoveEvent", "Controls"};
+inline constexpr TTypeInfo TKeyEventTypeInfo{tkMethod, "TKeyEvent", "Controls"};
+inline constexpr TTypeInfo TKeyPressEventTypeInfo{tkMethod, "TKeyPressEvent", "Controls"};
+inline constexpr TTypeInfo TDragDropEventTypeInfo{tkMethod, "TDragDropEvent", "Controls"};
+inline constexpr TTypeInfo TDragOverEventTypeInfo{tkMethod, "TDragOverEvent", "Controls"};
+inline constexpr TTypeInfo TEndDragEventTypeInfo{tkMethod, "TEndDragEvent", "Controls"};
 
 class TControlCanvas;
 class TCustomForm;
 
 class TWinControl;
 TClass TWinControlClass();
-inline constexpr TTypeInfo TWinControlTypeInfo{tkClass, "TWinControl", otSLong, 0, 0, {}, nullptr, &TWinControlClass};
+inline constexpr TTypeInfo TWinControlTypeInfo{tkClass, "TWinControl", "Controls", otSLong, 0, 0, {}, nullptr, &TWinControlClass};
 
 // Messages of the class library's own, sent between controls.
 enum : uint16_t {

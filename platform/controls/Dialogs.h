@@ -12,8 +12,9 @@ using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 // A message form: its label is named "Message", its icon "Image" and each button after
 // its caption without "&" ("OK", "Cancel", "Yes" ...), so that scripts can find them.
 // Owned by owner (the application); the caller shows it modally and frees it.
-TForm* CreateMessageDialog(TComponent* owner, const std::string& text, const std::string& caption,
-                           TMsgDlgType type, TMsgDlgButtons buttons);
+TAMRIX_PLATFORM_EXPORT TForm* CreateMessageDialog(TComponent* owner, const std::string& text,
+                                                  const std::string& caption, TMsgDlgType type,
+                                                  TMsgDlgButtons buttons);
 // Shows a message form modally and answers the modal result of the pressed button.
 TAMRIX_PLATFORM_EXPORT TModalResult MessageDlg(TComponent* owner, const std::string& text, const std::string& caption,
                                                TMsgDlgType type, TMsgDlgButtons buttons);

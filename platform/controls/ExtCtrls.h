@@ -14,9 +14,9 @@ using TBevelWidth = int16_t;
 using TBorderWidth = int16_t;
 
 inline constexpr std::string_view PanelBevelNames[] = {"bvNone", "bvLowered", "bvRaised"};
-inline constexpr TTypeInfo TPanelBevelTypeInfo{tkEnumeration, "TPanelBevel", otUByte, 0, 2, PanelBevelNames};
-inline constexpr TTypeInfo TBevelWidthTypeInfo{tkInteger, "TBevelWidth", otSWord, 1, 32767};
-inline constexpr TTypeInfo TBorderWidthTypeInfo{tkInteger, "TBorderWidth", otSWord, 0, 32767};
+inline constexpr TTypeInfo TPanelBevelTypeInfo{tkEnumeration, "TPanelBevel", "ExtCtrls", otUByte, 0, 2, PanelBevelNames};
+inline constexpr TTypeInfo TBevelWidthTypeInfo{tkInteger, "TBevelWidth", "ExtCtrls", otSWord, 1, 32767};
+inline constexpr TTypeInfo TBorderWidthTypeInfo{tkInteger, "TBorderWidth", "ExtCtrls", otSWord, 0, 32767};
 
 // A panel: an outer bevel, a border of its colour, an inner bevel, then its caption on the
 // face. Aligned children are placed inside the bevels and the border.
@@ -75,8 +75,8 @@ enum TBevelShape : uint8_t { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine
 inline constexpr std::string_view BevelStyleNames[] = {"bsLowered", "bsRaised"};
 inline constexpr std::string_view BevelShapeNames[] = {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine",
                                                        "bsLeftLine", "bsRightLine"};
-inline constexpr TTypeInfo TBevelStyleTypeInfo{tkEnumeration, "TBevelStyle", otUByte, 0, 1, BevelStyleNames};
-inline constexpr TTypeInfo TBevelShapeTypeInfo{tkEnumeration, "TBevelShape", otUByte, 0, 5, BevelShapeNames};
+inline constexpr TTypeInfo TBevelStyleTypeInfo{tkEnumeration, "TBevelStyle", "ExtCtrls", otUByte, 0, 1, BevelStyleNames};
+inline constexpr TTypeInfo TBevelShapeTypeInfo{tkEnumeration, "TBevelShape", "ExtCtrls", otUByte, 0, 5, BevelShapeNames};
 
 // Lines of a sunken or raised look, drawn over whatever lies below: a box, a frame or one edge.
 class TAMRIX_PLATFORM_EXPORT TBevel : public TGraphicControl {

@@ -20,11 +20,11 @@ inline constexpr std::string_view GridOptionNames[] = {
     "goFixedVertLine", "goFixedHorzLine", "goVertLine",  "goHorzLine",       "goRangeSelect",
     "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving",      "goColMoving",
     "goEditing",       "goTabs",          "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"};
-inline constexpr TTypeInfo TGridOptionTypeInfo{tkEnumeration, "TGridOption", otUByte, 0, 14, GridOptionNames};
-inline constexpr TTypeInfo TGridOptionsTypeInfo{tkSet, "TGridOptions", otUWord, 0, 0, {}, &TGridOptionTypeInfo};
+inline constexpr TTypeInfo TGridOptionTypeInfo{tkEnumeration, "TGridOption", "Grids", otUByte, 0, 14, GridOptionNames};
+inline constexpr TTypeInfo TGridOptionsTypeInfo{tkSet, "TGridOptions", "Grids", otUWord, 0, 0, {}, &TGridOptionTypeInfo};
 
 using TDrawCellEvent = std::function<void(TObject* Sender, int32_t Col, int32_t Row, TRect Rect, TGridDrawState State)>;
-inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent"};
+inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent", "Grids"};
 
 // Rows and columns of cells, the first FixedRows rows and FixedCols columns fixed (titles
 // that do not scroll and cannot be selected). A grid keeps at least one row and one column

@@ -7,13 +7,13 @@ constexpr std::string_view OutlineStyleNames[] = {"osPictureText", "osPlusMinusP
 constexpr std::string_view OutlineOptionNames[] = {"ooDrawTreeRoot", "ooDrawFocusRect", "ooStretchBitmaps"};
 constexpr std::string_view OutlineTypeNames[] = {"otStandard", "otOwnerDraw"};
 
-constexpr TTypeInfo TOutlineStyleTypeInfo{tkEnumeration, "TOutlineStyle", otUByte, 0, 5, OutlineStyleNames};
-constexpr TTypeInfo TOutlineOptionTypeInfo{tkEnumeration, "TOutlineOption", otUByte, 0, 2, OutlineOptionNames};
-constexpr TTypeInfo TOutlineOptionsTypeInfo{tkSet, "TOutlineOptions", otUByte, 0, 0, {}, &TOutlineOptionTypeInfo};
-constexpr TTypeInfo TOutlineTypeTypeInfo{tkEnumeration, "TOutlineType", otUByte, 0, 1, OutlineTypeNames};
-constexpr TTypeInfo EOutlineChangeTypeInfo{tkMethod, "EOutlineChange"};
-constexpr TTypeInfo TDrawItemEventTypeInfo{tkMethod, "TDrawItemEvent"};
-constexpr TTypeInfo TBitmapTypeInfo{tkClass, "TBitmap"};
+constexpr TTypeInfo TOutlineStyleTypeInfo{tkEnumeration, "TOutlineStyle", "Outline", otUByte, 0, 5, OutlineStyleNames};
+constexpr TTypeInfo TOutlineOptionTypeInfo{tkEnumeration, "TOutlineOption", "Outline", otUByte, 0, 2, OutlineOptionNames};
+constexpr TTypeInfo TOutlineOptionsTypeInfo{tkSet, "TOutlineOptions", "Outline", otUByte, 0, 0, {}, &TOutlineOptionTypeInfo};
+constexpr TTypeInfo TOutlineTypeTypeInfo{tkEnumeration, "TOutlineType", "Outline", otUByte, 0, 1, OutlineTypeNames};
+constexpr TTypeInfo EOutlineChangeTypeInfo{tkMethod, "EOutlineChange", "Outline"};
+constexpr TTypeInfo TDrawItemEventTypeInfo{tkMethod, "TDrawItemEvent", "StdCtrls"};
+constexpr TTypeInfo TBitmapTypeInfo{tkClass, "TBitmap", "Graphics"};
 
 } // namespace
 

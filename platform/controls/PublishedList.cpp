@@ -41,7 +41,7 @@ bool IdentToCursor(std::string_view ident, int32_t& cursor)
 namespace {
 
 // The menu unit's type, named here for the published lists.
-constexpr TTypeInfo TPopupMenuTypeInfo{tkClass, "TPopupMenu"};
+constexpr TTypeInfo TPopupMenuTypeInfo{tkClass, "TPopupMenu", "Menus"};
 
 const std::map<std::string, TPropInfo, std::less<>>& InheritedCatalogue()
 {

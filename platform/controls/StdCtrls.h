@@ -5,7 +5,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/rtl/Export.h"
 
-inline constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
+inline constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", "Classes", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
 
 class TAMRIX_PLATFORM_EXPORT TCustomGroupBox : public TCustomControl {
 public:
@@ -133,7 +133,7 @@ public:
 
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 inline constexpr std::string_view ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
-inline constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration, "TScrollStyle", otUByte, 0, 3, ScrollStyleNames};
+inline constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration, "TScrollStyle", "StdCtrls", otUByte, 0, 3, ScrollStyleNames};
 
 // Several lines of text with a caret at a line and column, scroll bars and optional word
 // wrap. Lines is the text; MaxLength limits what typing can add to the whole text.
@@ -207,7 +207,7 @@ public:
 enum TComboBoxStyle : uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 inline constexpr std::string_view ComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",
                                                           "csOwnerDrawFixed", "csOwnerDrawVariable"};
-inline constexpr TTypeInfo TComboBoxStyleTypeInfo{tkEnumeration, "TComboBoxStyle", otUByte, 0, 4, ComboBoxStyleNames};
+inline constexpr TTypeInfo TComboBoxStyleTypeInfo{tkEnumeration, "TComboBoxStyle", "StdCtrls", otUByte, 0, 4, ComboBoxStyleNames};
 
 class TCustomListBox;
 
@@ -322,7 +322,7 @@ private:
 
 enum TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 inline constexpr std::string_view CheckBoxStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
-inline constexpr TTypeInfo TCheckBoxStateTypeInfo{tkEnumeration, "TCheckBoxState", otUByte, 0, 2, CheckBoxStateNames};
+inline constexpr TTypeInfo TCheckBoxStateTypeInfo{tkEnumeration, "TCheckBoxState", "StdCtrls", otUByte, 0, 2, CheckBoxStateNames};
 
 class TAMRIX_PLATFORM_EXPORT TCustomCheckBox : public TButtonControl {
 public:

@@ -19,7 +19,7 @@
 // Paints a top-level window, frame included, into pixels of its window size.
 using TWindowPainter = std::function<void(HWND window, std::vector<uint32_t>& pixels, int width, int height)>;
 
-class TAMRIX_PLATFORM_EXPORT TDisplay : public TWindowObserver, public TInputSource {
+class TAMRIX_PLATFORM_EXPORT TDisplay final : public TWindowObserver, public TInputSource {
 public:
     // Registers itself with the window system and shows every top-level window already
     // visible, painted afresh; pictures come from the painter (the windows' controls by

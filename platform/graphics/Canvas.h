@@ -39,7 +39,7 @@ constexpr TCopyMode cmSrcInvert = 0x00660046;
 constexpr TCopyMode cmSrcPaint = 0x00EE0086;
 constexpr TCopyMode cmWhiteness = 0x00FF0062;
 
-inline constexpr TTypeInfo TCopyModeTypeInfo{tkInteger, "TCopyMode", otSLong, INT32_MIN, INT32_MAX};
+inline constexpr TTypeInfo TCopyModeTypeInfo{tkInteger, "TCopyMode", "Graphics", otSLong, INT32_MIN, INT32_MAX};
 
 class TAMRIX_PLATFORM_EXPORT TCanvas : public TPersistent {
 public:
@@ -137,4 +137,4 @@ private:
     std::vector<std::unique_ptr<State>> FSavedStates;
 };
 
-inline constexpr TTypeInfo TCanvasTypeInfo{tkClass, "TCanvas", otSLong, 0, 0, {}, nullptr, &TCanvas::StaticClassType};
+inline constexpr TTypeInfo TCanvasTypeInfo{tkClass, "TCanvas", "Graphics", otSLong, 0, 0, {}, nullptr, &TCanvas::StaticClassType};

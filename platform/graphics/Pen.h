@@ -11,7 +11,7 @@ enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psCl
 
 inline constexpr std::string_view PenStyleNames[] = {"psSolid", "psDash",  "psDot",        "psDashDot",
                                                      "psDashDotDot", "psClear", "psInsideFrame"};
-inline constexpr TTypeInfo TPenStyleTypeInfo{tkEnumeration, "TPenStyle", otUByte, 0, 6, PenStyleNames};
+inline constexpr TTypeInfo TPenStyleTypeInfo{tkEnumeration, "TPenStyle", "Graphics", otUByte, 0, 6, PenStyleNames};
 
 class TAMRIX_PLATFORM_EXPORT TPen : public TGraphicsObject {
 public:
@@ -36,4 +36,4 @@ private:
     int FWidth = 1;
 };
 
-inline constexpr TTypeInfo TPenTypeInfo{tkClass, "TPen", otSLong, 0, 0, {}, nullptr, &TPen::StaticClassType};
+inline constexpr TTypeInfo TPenTypeInfo{tkClass, "TPen", "Graphics", otSLong, 0, 0, {}, nullptr, &TPen::StaticClassType};

@@ -6,6 +6,8 @@
 
 #include "platform/win/Resources.h"
 
+#include <initializer_list>
+
 #define TAMRIX_MODULE_LOCAL __attribute__((visibility("hidden")))
 
 // This module's instance: the handle that TResourceStream and resource loading take.
@@ -23,6 +25,15 @@ extern TAMRIX_MODULE_LOCAL TExitProc ExitProc;
 // module has initialised itself and the module's Application exists. It catches its own
 // failures: an exception escaping it would end the process that loads the module.
 extern TAMRIX_MODULE_LOCAL void LibraryMain() __attribute__((weak));
+
+class TClassInfo;
+using TClass = const TClassInfo*;
+// Registers classes of this module with the class registry, and takes them out again
+// through the module's exit chain when it unloads: the exit procedure is installed at the
+// first call, so the module's main block (or a unit's start-up) decides when, not the order
+// in which static constructors happen to run. Registering a class again does nothing; a
+// class whose name another module registered first is left out, and that one serves.
+TAMRIX_MODULE_LOCAL void RegisterModuleClasses(std::initializer_list<TClass> classes);
 
 class TApplication;
 // This module's application object: its title, the window its forms are owned by and its

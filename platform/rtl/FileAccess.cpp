@@ -1,7 +1,10 @@
 #include "platform/rtl/FileAccess.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,10 +36,25 @@ bool WriteAll(int fd, std::string_view data)
     return true;
 }
 
+// Beyond the process's file size limit a write fails (EFBIG) and is reported like any
+// failed write, instead of the signal ending the process with its temporary file behind. A
+// handler of the program's own is left alone.
+void IgnoreFileSizeSignal()
+{
+    static const bool ignored = [] {
+        struct sigaction current {};
+        if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
 // Devices, FIFOs and the process's own descriptors are streams to write into, not files to
 // replace.
 std::optional<std::string> WriteInto(const fs::path& path, std::string_view data)
 {
+    IgnoreFileSizeSignal();
     const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return "Cannot write file " + Quoted(path) + ": " + std::strerror(errno);
@@ -47,21 +65,112 @@ std::optional<std::string> WriteInto(const fs::path& path, std::string_view data
     return std::nullopt;
 }
 
+// A named temporary file is "<file>.tamrix-<pid>-XXXXXX" beside its file: whose it is shows
+// in its name, so that one left by a process that died while writing can be told from one
+// being written now.
+std::string TemporaryPrefix(const fs::path& path) { return path.filename().string() + ".tamrix-"; }
+
+std::string TemporaryName(const fs::path& path)
+{
+    return (path.parent_path() / (TemporaryPrefix(path) + std::to_string(getpid()) + "-XXXXXX")).string();
+}
+
+// A temporary name for path not taken when it is made (a name is taken only by linking).
+std::string FreshTemporaryName(const fs::path& path)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::string name = TemporaryName(path);
+    for (size_t i = name.size() - 6; i < name.size(); ++i)
+        name[i] = Letters[random() % (sizeof Letters - 1)];
+    return name;
+}
+
+// Removes what processes that are gone left beside path of their temporary files for it.
+void RemoveStaleTemporaries(const fs::path& path)
+{
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const size_t dash = name.find('-', prefix.size());
+        if (dash == std::string::npos || dash == prefix.size() || name.size() != dash + 7 ||
+            name.find_first_not_of("0123456789", prefix.size()) != dash)
+            continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        std::error_code kind;
+        if (pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH && it->is_regular_file(kind))
+            unlink(it->path().c_str());
+    }
+}
+
+// Whether files without a name can be made and then named (through /proc/self/fd).
+bool UnnamedFilesCanBeNamed()
+{
+    static const bool can = access("/proc/self/fd", F_OK) == 0;
+    return can;
+}
+
+// The complete new contents, not yet under the file's name: a file without any name where the
+// file system makes them (so that a process killed while writing leaves nothing behind), else
+// a named temporary file.
+struct TTemporary {
+    int Descriptor = -1;
+    std::string Name; // empty while the file has no name
+};
+
+// Gives the temporary the name `name`, which must not exist yet.
+bool LinkTemporary(const TTemporary& temporary, const std::string& name)
+{
+    if (temporary.Name.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(temporary.Descriptor);
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+    return link(temporary.Name.c_str(), name.c_str()) == 0;
+}
+
+// Lets the temporary go: closed, and its name (if any) removed.
+void DropTemporary(TTemporary& temporary)
+{
+    if (temporary.Descriptor >= 0)
+        close(temporary.Descriptor);
+    if (!temporary.Name.empty())
+        unlink(temporary.Name.c_str());
+    temporary = TTemporary{};
+}
+
 // Writes data, synced, to a new temporary file beside path with the given mode (and, when
 // owner is given, its owner and group as far as the process may give them), for the caller
-// to put under path's name; answers why it failed, with no temporary left behind.
+// to put under path's name; answers why it failed, with no temporary left behind. Stale
+// temporary files of path are removed first.
 std::optional<std::string> WriteTemporaryBeside(const fs::path& path, std::string_view data, mode_t mode,
-                                                const struct stat* owner, std::string& temporary)
+                                                const struct stat* owner, TTemporary& temporary)
 {
-    temporary = path.string() + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return "Cannot create file " + Quoted(path) + ": " + std::strerror(errno);
+    IgnoreFileSizeSignal();
+    RemoveStaleTemporaries(path);
+    temporary = TTemporary{};
+    if (UnnamedFilesCanBeNamed()) {
+        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        temporary.Descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    }
+    if (temporary.Descriptor < 0) {
+        // A file system without unnamed files, or none to be had.
+        temporary.Name = TemporaryName(path);
+        temporary.Descriptor = mkstemp(temporary.Name.data());
+        if (temporary.Descriptor < 0) {
+            const int why = errno;
+            temporary = TTemporary{};
+            return "Cannot create file " + Quoted(path) + ": " + std::strerror(why);
+        }
+    }
     auto fail = [&](const char* what, int why) -> std::optional<std::string> {
-        close(fd);
-        unlink(temporary.c_str());
+        DropTemporary(temporary);
         return std::string("Cannot ") + what + " file " + Quoted(path) + ": " + std::strerror(why);
     };
+    const int fd = temporary.Descriptor;
     if (owner) {
         // The owner first: changing it clears the set-user and set-group bits that the
         // mode then restores. Only the superuser may give a file away; a group the user
@@ -73,15 +182,10 @@ std::optional<std::string> WriteTemporaryBeside(const fs::path& path, std::strin
         return fail("create", errno);
     if (!WriteAll(fd, data) || fsync(fd) != 0)
         return fail("write", errno);
-    if (close(fd) != 0) {
-        const int why = errno;
-        unlink(temporary.c_str());
-        return "Cannot write file " + Quoted(path) + ": " + std::strerror(why);
-    }
     return std::nullopt;
 }
 
-// The mode an ordinary new file gets: 0666 less the umask (mkstemp makes its file private).
+// The mode an ordinary new file gets: 0666 less the umask (a temporary file starts private).
 mode_t NewFileMode()
 {
     const mode_t mask = umask(0);
@@ -170,14 +274,35 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& requested, std:
     if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return "Cannot replace file " + Quoted(path) + ": it is read-only";
 
-    std::string temporary;
+    TTemporary temporary;
     if (auto failure = WriteTemporaryBeside(path, data, replacing ? old.st_mode & 07777 : NewFileMode(),
                                             replacing ? &old : nullptr, temporary))
         return failure;
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
-        const int why = errno;
-        unlink(temporary.c_str());
+    // A file without a name gets one beside the file for the moment of the rename: no other
+    // way replaces a file atomically.
+    int why = EEXIST;
+    for (int attempt = 0; temporary.Name.empty() && why == EEXIST && attempt < 100; ++attempt) {
+        const std::string name = FreshTemporaryName(path);
+        if (LinkTemporary(temporary, name))
+            temporary.Name = name;
+        else
+            why = errno;
+    }
+    if (temporary.Name.empty()) {
+        DropTemporary(temporary);
         return "Cannot replace file " + Quoted(path) + ": " + std::strerror(why);
+    }
+    if (close(temporary.Descriptor) != 0) {
+        const int closeWhy = errno;
+        temporary.Descriptor = -1;
+        DropTemporary(temporary);
+        return "Cannot write file " + Quoted(path) + ": " + std::strerror(closeWhy);
+    }
+    temporary.Descriptor = -1;
+    if (rename(temporary.Name.c_str(), path.c_str()) != 0) {
+        const int renameWhy = errno;
+        DropTemporary(temporary);
+        return "Cannot replace file " + Quoted(path) + ": " + std::strerror(renameWhy);
     }
     return std::nullopt;
 }
@@ -185,13 +310,13 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& requested, std:
 std::optional<std::string> CreateFileAtomically(const fs::path& path, std::string_view data, bool& created)
 {
     created = false;
-    std::string temporary;
+    TTemporary temporary;
     if (auto failure = WriteTemporaryBeside(path, data, NewFileMode(), nullptr, temporary))
         return failure;
     // Linking fails, and nothing is replaced, when the name is taken meanwhile.
-    const bool linked = link(temporary.c_str(), path.c_str()) == 0;
+    const bool linked = LinkTemporary(temporary, path.string());
     const int why = errno;
-    unlink(temporary.c_str());
+    DropTemporary(temporary);
     if (!linked && why != EEXIST)
         return "Cannot create file " + Quoted(path) + ": " + std::strerror(why);
     created = linked;

@@ -37,13 +37,18 @@ TFileReadResult ReadFileWhole(const std::filesystem::path& path, size_t limit, T
 
 // Replaces (or creates) path with data so that readers see either the old or the new
 // contents, never a part: the data goes to a temporary file beside it, which is then
-// renamed over it. A link is followed, so the file it names is replaced and the link stays;
-// a device or FIFO (/dev/stdout) is written into. The replacement keeps the mode of the file
-// it replaces, and its owner and group as far as the process may give them; a new file gets
-// 0666 less the umask. A file the user may not write, or one without any write permission,
-// is refused and left as it is. Answers nothing on success, else why it failed, with no
-// temporary file left behind.
-std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view data);
+// renamed over it. The temporary file has no name until it is complete (O_TMPFILE) where the
+// file system allows, so a process killed while writing leaves nothing behind; elsewhere it
+// is "<file>.tamrix-<pid>-XXXXXX", and such a file of a process that is gone is removed at the
+// next write of the same file. A link is followed, so the file it names is replaced and the
+// link stays; a device or FIFO (/dev/stdout) is written into. The replacement keeps the mode
+// of the file it replaces, and its owner and group as far as the process may give them; a new
+// file gets 0666 less the umask. A file the user may not write, or one without any write
+// permission, is refused and left as it is. Beyond the process's file size limit the write
+// fails (SIGXFSZ is ignored unless the program handles it). Answers nothing on success, else
+// why it failed, with no temporary file left behind.
+TAMRIX_PLATFORM_EXPORT std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path,
+                                                                        std::string_view data);
 
 // Creates path with data unless a file of that name exists, which is never replaced, not
 // even one another program makes at the same moment: created tells which. Readers see no
@@ -52,4 +57,4 @@ TAMRIX_PLATFORM_EXPORT std::optional<std::string> CreateFileAtomically(const std
                                                                        std::string_view data, bool& created);
 
 // A size for people: "1 MB", "640 KB", "12 bytes".
-std::string ShownSize(size_t bytes);
+TAMRIX_PLATFORM_EXPORT std::string ShownSize(size_t bytes);

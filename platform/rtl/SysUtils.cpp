@@ -157,22 +157,50 @@ int32_t StrToIntDef(std::string_view s, int32_t defaultValue)
     return ParseInt(s, value) ? value : defaultValue;
 }
 
-std::string EscapeControlChars(std::string_view s)
+std::string EscapeForTerminal(std::string_view text)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string shown;
-    shown.reserve(s.size());
-    for (char c : s) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127) {
-            shown += "\\x";
-            shown += Hex[byte >> 4];
-            shown += Hex[byte & 15];
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char byte) {
+        out += "\\x";
+        out += Hex[byte >> 4];
+        out += Hex[byte & 15];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            out += "\\\\";
+            ++i;
+        } else if (c == '\n' || (c >= 0x20 && c < 0x7F)) {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x80) {
+            escape(c);
+            ++i;
         } else {
-            shown += c;
+            // A well-formed UTF-8 sequence passes, unless it encodes a C1 control character.
+            const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+            char32_t code = length == 4 ? c & 0x07 : length == 3 ? c & 0x0F : c & 0x1F;
+            bool good = length > 0 && i + length <= text.size();
+            for (size_t k = 1; good && k < length; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                good = (next & 0xC0) == 0x80;
+                code = (code << 6) | (next & 0x3F);
+            }
+            static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+            good = good && code >= Least[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) &&
+                   !(code >= 0x80 && code <= 0x9F);
+            if (good) {
+                out.append(text.substr(i, length));
+                i += length;
+            } else {
+                escape(c);
+                ++i;
+            }
         }
     }
-    return shown;
+    return out;
 }
 
 bool IsValidIdent(std::string_view s)

@@ -95,6 +95,8 @@ std::string IntToStr(int64_t value);
 int32_t StrToInt(std::string_view s);
 int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
 TAMRIX_PLATFORM_EXPORT bool IsValidIdent(std::string_view s);
-// s with every control character (below 32, and 127) written as \xNN, so that text taken
-// from a file cannot steer the terminal it is shown on.
-TAMRIX_PLATFORM_EXPORT std::string EscapeControlChars(std::string_view s);
+// A message made safe for a terminal, as every program writes its messages: control
+// characters (C0, DEL, and C1 encoded in UTF-8) and bytes that are not UTF-8 appear as \xHH
+// escapes and a backslash as \\, so that no text taken from a file, a path or an expert can
+// send the terminal a command. Line feeds pass.
+TAMRIX_PLATFORM_EXPORT std::string EscapeForTerminal(std::string_view text);

@@ -101,10 +101,15 @@ void WaitMessage()
             else if (state == TInputState::isIdle)
                 any = true;
         }
-        if (!any)
+        if (!any) {
+            s.Exhausted = true;
             throw EInputExhausted("No more input can come: every window waits for input that no one will give");
+        }
     }
+    s.Exhausted = false;
 }
+
+bool InputExhausted() { return System().Exhausted; }
 
 bool GetMessage(TMsg& msg)
 {

@@ -118,7 +118,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     // Windows flushes its cache on (nullptr, nullptr, nullptr); nothing is cached here.
     if (!section)
         return !key && !value;
-    if (!WritableNames(section, key, value))
+    if (SettingsReadOnly() || !WritableNames(section, key, value))
         return false;
     fs::path path = ResolveProfilePath(fileName);
     TProfileDocument doc = TProfileDocument::Load(path);

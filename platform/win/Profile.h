@@ -23,8 +23,9 @@ TAMRIX_PLATFORM_EXPORT uint16_t GetPrivateProfileInt(const char* section, const 
 
 // Sets key to value, keeping every other line of the file; value nullptr deletes the key,
 // key nullptr the whole section. The file is replaced atomically. False when the file
-// cannot be written or when a name or value would break the file's lines (a line break,
-// a key holding '=' or starting with '[' or ';', a section holding ']').
+// cannot be written, when the settings are read-only (Settings.h), or when a name or value
+// would break the file's lines (a line break, a key holding '=' or starting with '[' or ';',
+// a section holding ']').
 TAMRIX_PLATFORM_EXPORT bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                                       const char* fileName);
 

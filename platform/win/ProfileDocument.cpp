@@ -64,20 +64,30 @@ TProfileDocument TProfileDocument::Parse(std::string_view text)
     return doc;
 }
 
-TProfileDocument TProfileDocument::Load(const fs::path& path)
+TProfileDocument TProfileDocument::Load(const fs::path& path, std::string& failure)
 {
+    failure.clear();
     TFileReadResult file = ReadFileWhole(path, SettingsFileLimit, TFileKinds::RegularOnly);
     if (file.Missing)
         return TProfileDocument();
-    if (!file.Failure.empty()) {
+    if (file.Failure.empty() && file.Data.find('\0') != std::string::npos)
+        file.Failure = "Cannot read file \"" + path.string() + "\": it is binary, not text";
+    failure = file.Failure;
+    return failure.empty() ? Parse(file.Data) : TProfileDocument();
+}
+
+TProfileDocument TProfileDocument::Load(const fs::path& path)
+{
+    std::string failure;
+    TProfileDocument doc = Load(path, failure);
+    if (!failure.empty()) {
         // Read as empty, as an unreadable profile always was; said once for each file and
         // reason, since every profile call reads the file again.
         static std::set<std::string> told;
-        if (told.insert(file.Failure).second)
-            std::cerr << "Settings file ignored: " << file.Failure << "\n";
-        return TProfileDocument();
+        if (told.insert(failure).second)
+            std::cerr << "Settings file ignored: " << EscapeForTerminal(failure) << "\n";
     }
-    return Parse(file.Data);
+    return doc;
 }
 
 std::optional<TProfileDocument::TRange> TProfileDocument::FindSection(std::string_view section) const
@@ -119,15 +129,23 @@ std::vector<std::string> TProfileDocument::SectionNames() const
 std::vector<std::string> TProfileDocument::KeyNames(std::string_view section) const
 {
     std::vector<std::string> names;
+    for (TEntry& entry : Entries(section))
+        names.push_back(std::move(entry.Key));
+    return names;
+}
+
+std::vector<TProfileDocument::TEntry> TProfileDocument::Entries(std::string_view section) const
+{
+    std::vector<TEntry> entries;
     auto range = FindSection(section);
     if (!range)
-        return names;
+        return entries;
     std::set<std::string> seen; // upper-cased: a later spelling of a key is the same key
-    std::string name;
+    std::string name, value;
     for (size_t i = range->Header + 1; i < range->End; ++i)
-        if (SplitKeyLine(FLines[i], name, nullptr) && seen.insert(UpperCase(name)).second)
-            names.push_back(name);
-    return names;
+        if (SplitKeyLine(FLines[i], name, &value) && seen.insert(UpperCase(name)).second)
+            entries.push_back({name, Unquote(value)});
+    return entries;
 }
 
 std::optional<std::string> TProfileDocument::Value(std::string_view section, std::string_view key) const

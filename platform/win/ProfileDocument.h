@@ -14,12 +14,22 @@ class TAMRIX_PLATFORM_EXPORT TProfileDocument {
 public:
     // A missing or unreadable file reads as an empty document.
     static TProfileDocument Load(const std::filesystem::path& path);
+    // The same, saying in failure why a file that exists is refused and read as empty: it
+    // cannot be read, is no regular file, is larger than SettingsFileLimit or is binary (holds
+    // a NUL byte, which no profile line may). failure is emptied otherwise.
+    static TProfileDocument Load(const std::filesystem::path& path, std::string& failure);
     static TProfileDocument Parse(std::string_view text);
 
     bool HasSection(std::string_view section) const;
     std::vector<std::string> SectionNames() const;
     // Key names of the section in file order, the first spelling of each; empty when absent.
     std::vector<std::string> KeyNames(std::string_view section) const;
+    // The section read whole, in one pass: each key of KeyNames with the value Value gives.
+    struct TEntry {
+        std::string Key;
+        std::string Value;
+    };
+    std::vector<TEntry> Entries(std::string_view section) const;
     // The value of the first matching key, trimmed and without enclosing quotes.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 

@@ -13,6 +13,16 @@ static const char* NonEmptyEnv(const char* name)
     return value && *value ? value : nullptr;
 }
 
+namespace {
+
+bool ReadOnly = false;
+
+} // namespace
+
+void SetSettingsReadOnly(bool readOnly) { ReadOnly = readOnly; }
+
+bool SettingsReadOnly() { return ReadOnly; }
+
 fs::path SettingsDirectory()
 {
     if (const char* dir = NonEmptyEnv("TAMRIX_SETTINGS_DIR"))

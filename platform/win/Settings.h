@@ -7,6 +7,12 @@
 #include <filesystem>
 #include <string_view>
 
+// A program that only shows forms (formtool's render, dump and convert) reads the settings but
+// runs no session that would change them: once read-only, every profile write answers false
+// and leaves the files as they are.
+TAMRIX_PLATFORM_EXPORT void SetSettingsReadOnly(bool readOnly);
+bool SettingsReadOnly();
+
 // $TAMRIX_SETTINGS_DIR, else $XDG_CONFIG_HOME/tamrix, else ~/.config/tamrix.
 TAMRIX_PLATFORM_EXPORT std::filesystem::path SettingsDirectory();
 

@@ -107,8 +107,8 @@ TAMRIX_PLATFORM_EXPORT bool IsWindowEnabled(HWND window);
 // changes and WM_SIZE (the client size) when the size changes; repaints what was covered.
 TAMRIX_PLATFORM_EXPORT bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
 TAMRIX_PLATFORM_EXPORT TRect GetWindowRect(HWND window);   // screen coordinates
-                       TAMRIX_PLATFORM_EXPORT TRect GetClientRect(HWND window);   // (0, 0, client width, client height)
-                       TAMRIX_PLATFORM_EXPORT TPoint ClientToScreen(HWND window, TPoint point);
+TAMRIX_PLATFORM_EXPORT TRect GetClientRect(HWND window);   // (0, 0, client width, client height)
+TAMRIX_PLATFORM_EXPORT TPoint ClientToScreen(HWND window, TPoint point);
 TPoint ScreenToClient(HWND window, TPoint point);
 // The deepest visible, enabled window under a screen point, top-level windows taken from
 // the top of the order down; 0 when none.
@@ -172,6 +172,9 @@ TAMRIX_PLATFORM_EXPORT bool GetMessage(TMsg& msg);
 // Asks the input sources until a message is waiting. EInputExhausted when none is waiting
 // and no source can deliver any more.
 TAMRIX_PLATFORM_EXPORT void WaitMessage();
+// Whether the last wait ended so, in EInputExhausted: the window system's own word, which an
+// exception of that class raised by anyone else does not change.
+TAMRIX_PLATFORM_EXPORT bool InputExhausted();
 // Calls the procedure of the message's window. After WM_PAINT the window counts as painted.
 TAMRIX_PLATFORM_EXPORT intptr_t DispatchMessage(TMsg& msg);
 // What every window does with a message its procedure leaves: hit testing, moving and

@@ -77,6 +77,7 @@ struct TWindowSystem {
     TTracking Tracking;
     std::vector<TWindowObserver*> Observers;
     std::vector<TInputSource*> Sources;
+    bool Exhausted = false; // the last wait found that no input can come
     std::array<bool, 256> KeysDown{};
     TPoint Cursor;
     TLastPress LastPress;

@@ -58,7 +58,11 @@ protected:
     {
         std::ostringstream out;
         TScriptRunner runner(TScript::Parse(scriptText, "run.script"), out);
-        expert->Execute();
+        try {
+            expert->Execute();
+        } catch (const EInputExhausted&) {
+            ADD_FAILURE() << (runner.Failure() ? runner.Failure()->Message() : "no input came");
+        }
         EXPECT_TRUE(runner.Finished()) << "the dialog closed before the script ended";
     }
     void RunScript(TIExpert* expert, const std::string& fileName) { Run(expert, ReadFile(ScriptsDir + fileName)); }

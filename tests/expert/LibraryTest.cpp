@@ -235,4 +235,23 @@ TEST_F(ProbedLibrary, UnloadFreesRegistryThenServerFormThenHandsOn)
                                                 "probe exit, server form gone"}));
 }
 
+// The module's main block registers every class of the module itself, before its start-up
+// uses any, whatever order the link gave the static constructors; and the classes are there
+// until the library's exit procedure is done.
+TEST_F(ProbedLibrary, EveryClassOfTheModuleIsRegisteredFromItsStartToItsExit)
+{
+    const std::string all = "TKorElastic TCustBtn TTamrixDlg TNewProperty TFrmContainer";
+    EXPECT_EQ(std::string(Library.Symbol<const char*()>("ProbeClassesAtStart")()), all);
+    static const char* (*registered)() = Library.Symbol<const char*()>("ProbeRegisteredClasses");
+    ASSERT_NE(registered, nullptr);
+    struct TAskingObject : TObject {
+        ~TAskingObject() override { Record((std::string("freed with ") + registered()).c_str()); }
+    };
+    auto* add = Library.Symbol<RegistryNode*(TObject*, void*)>("ADDOBJECTTOLIST");
+    ASSERT_NE(add(new TAskingObject, nullptr), nullptr);
+    EXPECT_TRUE(Library.Unload());
+    ASSERT_FALSE(Events.empty());
+    EXPECT_EQ(Events[0], "freed with " + all);
+}
+
 } // namespace

@@ -5,8 +5,6 @@
 // constant is left for the user to fill in: then the test fills it, as a user would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,12 +12,14 @@
 #include <set>
 #include <sstream>
 
+#include "generator/RequiredUnits.h"
 #include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
 #include "platform/classes/TypInfo.h"
 #include "registry/AncestorRegistry.h"
 #include "tests/generator/CaptureStream.h"
-#include "wizard/MessageCatalogue.h"
+#include "tests/generator/FreePascal.h"
+#include "generator/MessageCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +82,7 @@ std::vector<UnitEntry> UsesFor(const std::string& ancestorUnit) {
 struct Ancestor {
     std::string ClassName;
     std::string UnitName;
+    TClass Class;
 };
 
 // The built-in ancestors, each once, with the unit their type information names.
@@ -93,7 +94,7 @@ std::vector<Ancestor> BuiltInAncestors() {
         const TClassInfo& info = *node->Instance->ClassType();
         bool seen = false;
         for (const Ancestor& a : ancestors) seen = seen || a.ClassName == info.ClassName();
-        if (!seen) ancestors.push_back({info.ClassName(), info.UnitName()});
+        if (!seen) ancestors.push_back({info.ClassName(), info.UnitName(), &info});
     }
     FreeAncestorRegistry();
     return ancestors;
@@ -173,6 +174,30 @@ std::vector<ComponentDescription> CompileSet() {
         set.push_back(d);
     }
     {
+        // With no more units than the type information says it needs, each ancestor's unit
+        // compiles, with a field of every type the ancestors publish, a message handler and
+        // a control-style flag.
+        TTypeUnits types;
+        for (const Ancestor& a : ancestors) types.AddClass(a.Class);
+        std::vector<PropertyEntry> everyType;
+        std::set<std::string> seen;
+        for (const Ancestor& a : ancestors)
+            for (const TPropInfo* p : a.Class->Properties())
+                if (seen.insert(std::string(p->PropType->Name)).second)
+                    everyType.push_back({"Of" + std::string(p->PropType->Name), std::string(p->PropType->Name)});
+        for (size_t i = 0; i < ancestors.size(); ++i) {
+            ComponentDescription d = Base("Need" + std::to_string(i + 1), ancestors[i]);
+            d.Units.clear();
+            d.StyleFlags[i % StyleFlagCount].Checked = true;
+            d.Messages = {{"WM_PAINT", "Yes", ""}};
+            if (i == 0) d.Properties = everyType;
+            for (const TRequiredUnit& unit : RequiredUnits(d, types)) d.Units.push_back({unit.Name, true});
+            // The LCL declares THintWindow in Forms, where the class library had it in Controls.
+            if (d.AncestorClass == "THintWindow") d.Units.push_back({"Forms", true});
+            set.push_back(d);
+        }
+    }
+    {
         // No method at all. (A unit with no selected unit at all stays out: its empty uses clause
         // and its missing Classes unit fail whatever else is written.)
         ComponentDescription d = Base("Bare", ancestors[0]);
@@ -182,35 +207,10 @@ std::vector<ComponentDescription> CompileSet() {
     return set;
 }
 
-fs::path FindLclUnits() {
-    for (const fs::path root : {"/usr/lib/lazarus", "/usr/share/lazarus"}) {
-        std::error_code ec;
-        for (const auto& version : fs::directory_iterator(root, ec)) {
-            fs::path units = version.path() / "lcl" / "units" / "x86_64-linux";
-            if (fs::exists(units / "controls.ppu")) return version.path();
-        }
-    }
-    return {};
-}
-
-std::string RunAndCapture(const std::string& command, int& status) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return "cannot start: " + command;
-    }
-    std::array<char, 4096> buffer;
-    size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), got);
-    status = ::pclose(pipe);
-    return output;
-}
-
 }  // namespace
 
 TEST(GeneratedUnits, CompileWithFreePascal) {
-    const fs::path lazarus = FindLclUnits();
+    const fs::path lazarus = free_pascal::FindLclUnits();
     ASSERT_FALSE(lazarus.empty()) << "the LCL units are missing: scripts/setup installs fp-compiler and lcl-units";
 
     const fs::path dir = fs::path(TAMRIX_BINARY_DIR) / "fpc-compile";
@@ -233,11 +233,6 @@ TEST(GeneratedUnits, CompileWithFreePascal) {
     std::ofstream(dir / "allunits.pas") << all;
     EXPECT_GE(asWritten, 12) << "most units compile as they were written";
 
-    // The options of the README's section: the package's configuration and its folder.
-    const fs::path compat = fs::path(TAMRIX_SOURCE_DIR) / "compat" / "fpc";
-    const std::string command = "cd '" + dir.string() + "' && fpc @'" + (compat / "tamrix.cfg").string() + "' -Fu'" +
-                                compat.string() + "' -Cn -vewn -FUout allunits.pas";
-    int status = 0;
-    const std::string output = RunAndCapture(command, status);
-    EXPECT_EQ(status, 0) << "a generated unit does not compile (units in " << dir << "):\n" << output;
+    const free_pascal::Compiled compiled = free_pascal::Compile(dir, "allunits.pas");
+    EXPECT_EQ(compiled.Status, 0) << "a generated unit does not compile (units in " << dir << "):\n" << compiled.Output;
 }

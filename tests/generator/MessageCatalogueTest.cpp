@@ -4,7 +4,7 @@
 #include <map>
 #include <regex>
 
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 TEST(MessageCatalogue, HoldsTheMessagesInOrderAndFormat) {
     const std::vector<std::string> lines = MessageCatalogueLines();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "generator/ComponentDescription.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 inline ComponentDescription RandomDescription(unsigned seed, const std::vector<CatalogueMessage>& catalogue) {
     std::mt19937 random(seed);

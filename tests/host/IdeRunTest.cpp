@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,6 +23,15 @@ std::vector<std::string> LibraryLines(const std::string& err, const std::string&
         if (line.rfind(library + ": ", 0) == 0)
             lines.push_back(line.substr(library.size() + 2));
     return lines;
+}
+
+// A text as a script writes it: quoted, with its quotes and backslashes escaped.
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return quoted + "\"";
 }
 
 class Ide : public testing::Test {
@@ -270,40 +281,94 @@ TEST_F(Ide, AnExceptionOfAnExpertIsShownAndTheIdeGoesOn)
     EXPECT_EQ(Saved("GoodUnit.Pas"), GoodUnitText("GoodUnit", {}));
 }
 
-TEST_F(Ide, LibrariesThatCannotServeAreReportedAndTheIdeGoesOnWithoutThem)
+TEST_F(Ide, LibrariesThatCannotServeAreReportedInOneBoxAndTheIdeGoesOnWithoutThem)
 {
-    const fs::path missing = Run.Dir() / "missing.so", text = Run.Dir() / "text.so";
+    const fs::path missing = Run.Dir() / "missing.so", text = Run.Dir() / "text.so", fifo = Run.Dir() / "fifo.so";
     TIdeRun::Write(text, "not a library");
+    // A FIFO is neither waited on nor loaded.
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     Run.WriteSettings({{"Missing", missing.string()},
                        {"Text", text.string()},
+                       {"Fifo", fifo.string()},
                        {"NoEntry", NO_ENTRY_LIBRARY},
                        {"Refusing", REFUSING_EXPERTS},
+                       // An entry without a key is left out; the ones after it are read.
+                       {"", "/nowhere.so"},
                        {"Good", GOOD_EXPERTS}});
-    const std::string noEntry = std::string("The expert library ") + NO_ENTRY_LIBRARY +
-                                " is not an expert library: it has no entry point INITEXPERT0012.";
-    const std::string refusing = std::string("The expert library ") + REFUSING_EXPERTS +
-                                 " registered no experts: its entry point INITEXPERT0012 answered false.";
-    auto result = Script("expect-message \"The expert library " + missing.string() + " cannot be found.\"\n"
-                         "answer OK\n"
-                         "print MessageDlg.Message.Caption\n"
-                         "answer OK\n"
-                         "expect-message \"" + noEntry + "\"\n"
-                         "answer OK\n"
-                         "expect-message \"" + refusing + "\"\n"
-                         "answer OK\n"
-                         "menu Help \"Refused...\"\n"
-                         "expect-error \"The menu Help has no item Refused...\"\n"
-                         "menu Help \"Good Unit...\"\n"
-                         "click GoodDialog.Cancel\n");
+    const std::vector<std::string> problems{
+        "An expert entry of the settings has no key, and is left out: \"=/nowhere.so\".",
+        "The expert library " + missing.string() + " cannot be found.",
+        "The expert library " + text.string() + " is not an expert library: " + text.string() + ": file too short.",
+        "The expert library " + fifo.string() + " is not an expert library: it is not a regular file.",
+        std::string("The expert library ") + NO_ENTRY_LIBRARY +
+            " is not an expert library: it has no entry point INITEXPERT0012.",
+        std::string("The expert library ") + REFUSING_EXPERTS +
+            " registered no experts: its entry point INITEXPERT0012 answered false.",
+    };
+    std::string script = "expect-message \"The IDE met 6 problems, each written to standard error:\"\n";
+    for (size_t i = 0; i < problems.size(); ++i)
+        script += "expect MessageDlg.Problems.Items[" + std::to_string(i) + "] " + Quoted(problems[i]) + "\n";
+    auto result = Script(script + "answer OK\n"
+                                  "menu Help \"Refused...\"\n"
+                                  "expect-error \"The menu Help has no item Refused...\"\n"
+                                  "menu Help \"Good Unit...\"\n"
+                                  "click GoodDialog.Cancel\n");
     EXPECT_RAN(result);
-    EXPECT_NE(result.Out.find("The expert library " + text.string() + " is not an expert library: "), std::string::npos)
-        << result.Out;
-    // Headless, each report goes to standard error as well.
-    EXPECT_NE(result.Err.find("tamrix-ide: " + noEntry + "\n"), std::string::npos) << result.Err;
+    // Each goes to standard error as well.
+    for (const std::string& problem : problems)
+        EXPECT_NE(result.Err.find("tamrix-ide: " + problem + "\n"), std::string::npos) << problem << "\n" << result.Err;
     // The refused library's expert was released and the library let go at once.
     EXPECT_EQ(LibraryLines(result.Err, "refusing"),
               (std::vector<std::string>{"released Refused", "terminated", "exit procedure"}));
     EXPECT_LT(result.Err.find("refusing: exit procedure"), result.Err.find("good: released"));
+}
+
+TEST_F(Ide, ALibraryIsLoadedFromExactlyThePathTheSettingsName)
+{
+    // The library's own path with slashes enough that the first 4,095 bytes name it, and more
+    // after them: a path the system refuses as too long, never the one it starts with.
+    const std::string good = GOOD_EXPERTS;
+    const std::string cut = "/" + std::string(4095 - good.size() - 1, '/') + good;
+    ASSERT_EQ(cut.size(), 4095u);
+    Run.WriteSettings({{"Cut", cut + ".not-this-one"}});
+    // The box shows the start of a message too long for it.
+    auto result = Script("expect MessageDlg.Problems.Items[0] \"The expert library " + cut.substr(0, 252 - 19) +
+                         "...\"\nanswer OK\n");
+    EXPECT_RAN(result);
+    EXPECT_NE(result.Err.find(".not-this-one cannot be opened: File name too long.\n"), std::string::npos) << result.Err;
+    EXPECT_TRUE(LibraryLines(result.Err, "good").empty()) << result.Err;
+}
+
+TEST_F(Ide, AProblemOfTheSettingsFileIsReportedInABoxAndOnStandardError)
+{
+    TIdeRun::Write(Run.Settings() / "Delphi.ini", std::string("[Experts]\r\nGood=") + GOOD_EXPERTS + std::string("\0x\r\n", 4));
+    const std::string problem = "The settings file is left unread: Cannot read file \"" +
+                                (Run.Settings() / "Delphi.ini").string() + "\": it is binary, not text.";
+    auto result = Script("expect MessageDlg.Problems.Items[0] " + Quoted(problem) + "\nanswer OK\n");
+    EXPECT_RAN(result);
+    EXPECT_NE(result.Err.find("tamrix-ide: " + problem + "\n"), std::string::npos) << result.Err;
+}
+
+TEST_F(Ide, ExpertsThatNameNothingLoadableAreSaidOnce)
+{
+    const std::string none = "No expert library was loaded: the [Experts] section of " +
+                             (Run.Settings() / "Delphi.ini").string() +
+                             " names none that loads, so the IDE offers no experts. Remove the section, and the IDE "
+                             "writes its default one again.";
+    Run.WriteSettings({});
+    auto empty = Script("expect-message \"" + none + "\"\nanswer OK\nmenu Help \"About...\"\nanswer OK\n");
+    EXPECT_RAN(empty);
+    EXPECT_EQ(empty.Err, "tamrix-ide: " + none + "\n");
+
+    const fs::path missing = Run.Dir() / "missing.so";
+    Run.WriteSettings({{"Missing", missing.string()}, {"Empty", ""}});
+    // With the problems of the entries, in one box.
+    auto failing = Script("expect-message \"The IDE met 3 problems, each written to standard error:\"\n"
+                          "expect MessageDlg.Problems.Items[2] \"" + none + "\"\nanswer OK\n");
+    EXPECT_RAN(failing);
+    EXPECT_EQ(failing.Err, "tamrix-ide: The expert library " + missing.string() + " cannot be found.\n" +
+                               "tamrix-ide: The expert entry Empty of the settings names no library.\n" +
+                               "tamrix-ide: " + none + "\n");
 }
 
 TEST_F(Ide, TheEndReleasesEveryExpertThenTerminatesAndUnloadsTheLibrary)
@@ -319,6 +384,111 @@ TEST_F(Ide, TheEndReleasesEveryExpertThenTerminatesAndUnloadsTheLibrary)
     EXPECT_LT(result.Err.find("faulty: released Faulty\n"), result.Err.find("good: released Quiet Unit"));
     EXPECT_LT(result.Err.find("faulty: exit procedure"), result.Err.find("good: exit procedure"))
         << "the last loaded library goes first";
+}
+
+// What fails while the IDE closes goes to standard error: no window opens in a destructor,
+// and the IDE ends as it would have, with every library unloaded.
+TEST_F(Ide, ExpertsThatFailAsTheIdeClosesAreReportedOnStandardError)
+{
+    Run.WriteSettings({{"Hostile", HOSTILE_EXPERTS}});
+    auto result = Script("menu Help \"About...\"\nanswer OK\n");
+    EXPECT_RAN(result);
+    const std::string library = std::string("The expert library ") + HOSTILE_EXPERTS;
+    EXPECT_NE(result.Err.find("tamrix-ide: " + library + " (releasing an expert) failed: release failed on purpose\n"),
+              std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find("tamrix-ide: " + library + " (terminating) failed: termination failed on purpose\n"),
+              std::string::npos) << result.Err;
+    EXPECT_EQ(LibraryLines(result.Err, "hostile"), std::vector<std::string>{"exit procedure"});
+}
+
+// Whatever an expert raises is its failure: neither the script runner's error nor the end of
+// input, raised by an expert, is the IDE's.
+TEST_F(Ide, TheIdesOwnSignalsRaisedByAnExpertAreTheExpertsFailures)
+{
+    Run.WriteSettings({{"Exhausting", EXHAUSTING_EXPERTS}, {"Hostile", HOSTILE_EXPERTS}, {"Good", GOOD_EXPERTS}});
+    auto result = Script(std::string("expect-message \"The expert library ") + EXHAUSTING_EXPERTS +
+                         " failed: the input ended, says the expert\"\n"
+                         "answer OK\n"
+                         "menu Help \"Forged...\"\n"
+                         "expect-message \"The expert \\\"Forged\\\" failed: forged.script:99: a failure of nobody's "
+                         "script\"\n"
+                         "answer OK\n"
+                         "menu Help \"Good Unit...\"\n"
+                         "click GoodDialog.OK\n"
+                         "save\n");
+    EXPECT_RAN(result);
+    EXPECT_EQ(Saved("GoodUnit.Pas"), GoodUnitText("GoodUnit", {})) << "the script ran to its end";
+}
+
+// The texts an expert gives are short strings and its source is bounded: longer is cut or
+// refused, and no text the IDE prints can steer the terminal.
+TEST_F(Ide, WhatAnExpertHandsOverIsBoundedAndPrintedEscaped)
+{
+    Run.WriteSettings({{"Hostile", HOSTILE_EXPERTS}});
+    const std::string name(255, 'N'), menuText(255, 'L');
+    auto result = Script("menu Help \"" + menuText + "\"\n"
+                         "answer OK\n"
+                         "menu Help \"Endless...\"\n"
+                         "expect-message \"The module Endless.Pas is refused: its source is larger than 64 MB.\"\n"
+                         "answer OK\n"
+                         "expect-module \"Endless.Pas\"\n"
+                         "expect-error \"No editor page Endless.Pas is open\"\n"
+                         "menu Help \"Control...\"\n"
+                         "answer OK\n");
+    EXPECT_RAN(result);
+    EXPECT_EQ(LibraryLines(result.Err, "hostile")[0], "refused");
+    EXPECT_NE(result.Err.find("tamrix-ide: The expert \"" + name + "\" failed: long failed\n"), std::string::npos);
+    EXPECT_LT(result.Err.size(), size_t(64) << 10) << "no text of megabytes reaches the terminal";
+    EXPECT_NE(result.Err.find("tamrix-ide: The expert \"Ctl\\x1B]0;owned\\x07\" failed: a title for the terminal: "
+                              "\\x1B]0;owned\\x07\n"),
+              std::string::npos) << result.Err;
+    EXPECT_EQ(result.Err.find('\x1B'), std::string::npos);
+}
+
+// A crash inside an expert leaves one line that names the library and the call.
+TEST_F(Ide, ACrashInsideAnExpertIsNamedAndEndsTheIdeWithStatusThree)
+{
+    Run.WriteSettings({{"Hostile", HOSTILE_EXPERTS}});
+    auto result = Script("menu Help \"Crash...\"\n");
+    EXPECT_EQ(result.Status, 3) << result.Err;
+    EXPECT_NE(result.Err.find(std::string("tamrix-ide: the expert library ") + HOSTILE_EXPERTS +
+                              " crashed in Execute of the expert \"Crash\" (SIGSEGV)\n"),
+              std::string::npos) << result.Err;
+}
+
+TEST_F(Ide, AFailedSaveFailsTheRunUnlessTheScriptExpectsIt)
+{
+    Run.WriteSettings({{"Good", GOOD_EXPERTS}});
+    const std::string unit = "menu Help \"Good Unit...\"\nclick GoodDialog.OK\nsave \"missing/x.Pas\"\n";
+    const std::string failure = "Cannot create file \\\"" + (Run.ProjectFolder() / "missing" / "x.Pas").string() +
+                                "\\\": No such file or directory";
+    auto unchecked = Script(unit + "answer OK\n");
+    EXPECT_EQ(unchecked.Status, 1) << unchecked.Err;
+    EXPECT_NE(unchecked.Err.find("tamrix-ide: the run failed: a save failed and the script did not expect it\n"),
+              std::string::npos) << unchecked.Err;
+    auto checked = Script(unit + "expect-message \"" + failure + "\"\nanswer OK\n");
+    EXPECT_RAN(checked);
+}
+
+// A module's file that leads out of the project folder is replaced only after a question
+// that names where it leads.
+TEST_F(Ide, TheQuestionBeforeReplacingALinkedFileNamesItsRealTarget)
+{
+    Run.WriteSettings({{"Good", GOOD_EXPERTS}});
+    const fs::path elsewhere = Run.Dir() / "elsewhere", real = elsewhere / "Real.Pas";
+    fs::create_directories(elsewhere);
+    TIdeRun::Write(real, "old");
+    const fs::path link = Run.ProjectFolder() / "GoodUnit.Pas";
+    fs::create_symlink(real, link);
+    auto result = Script("menu Help \"Good Unit...\"\n"
+                         "click GoodDialog.OK\n"
+                         "save\n"
+                         "expect-message \"\\\"" + link.string() + "\\\" leads to \\\"" + real.string() +
+                         "\\\", outside the project folder. Replace that file?\"\n"
+                         "answer Yes\n");
+    EXPECT_RAN(result);
+    EXPECT_EQ(TIdeRun::Read(real), GoodUnitText("GoodUnit", {}));
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST_F(Ide, ScriptFailuresStopAtTheirLineWithStatusOne)

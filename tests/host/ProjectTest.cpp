@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Units = std::vector<std::string>;
@@ -35,6 +37,9 @@ TEST(Project, AHeadThatIsNoProjectsIsAnError)
         "unit U; interface end.",       "program ;",           "program P uses A;",
         "program P; uses A B;",         "program P; uses A,;", "program P; uses A in B;",
         "program P; uses A in 'x;",     "program P; { open",   "",
+        // Strings that hold the symbols are no symbols.
+        "program P ';'",                "program P; uses A ';'", "program P; uses A ',' B;",
+        "program P('(' ')';",
     };
     for (const char* text : texts)
         EXPECT_THROW(TProject::UsesClause(text), EParserError) << text;
@@ -70,11 +75,41 @@ TEST(Project, AnAddedUnitGoesAtTheEndOfTheUsesClauseOrIntoANewOne)
     EXPECT_EQ(TProject::Open(file).Units(), Units{"It"});
 }
 
+TEST(Project, AnEntryThatWouldBreakTheProjectIsRefusedAndTheFileKept)
+{
+    TIdeRun dir;
+    const auto file = dir.ProjectFolder() / "P.dpr";
+    const std::string text = "program P;\nuses A;\nbegin end.\n";
+    TIdeRun::Write(file, text);
+    TProject project = TProject::Open(file);
+    struct Case {
+        const char* name;
+        std::string fileName;
+    } cases[] = {
+        {"x-y", "x-y.Pas"},      // a module's name that is no identifier
+        {"B", "b\r\nc.pas"},     // a file name that ends its string
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(project.AddUnit(c.name, c.fileName), EParserError) << c.name;
+        EXPECT_EQ(TIdeRun::Read(file), text) << c.name;
+    }
+    EXPECT_EQ(project.Units(), Units{"A"});
+    EXPECT_EQ(TProject::WithUnit(text, "a", "other.pas"), text) << "named already";
+}
+
 TEST(Project, AProjectThatCannotBeReadIsAnError)
 {
     TIdeRun dir;
     EXPECT_THROW(TProject::Open(dir.ProjectFolder() / "missing.dpr"), EFOpenError);
     EXPECT_THROW(TProject::Open(dir.ProjectFolder()), EFOpenError);
+    // Neither waited on nor read to a limit: a FIFO and a device are no project files.
+    const auto fifo = dir.ProjectFolder() / "fifo.dpr";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(TProject::Open(fifo), EFOpenError);
+    EXPECT_THROW(TProject::Open("/dev/zero"), EFOpenError);
+    const auto large = dir.ProjectFolder() / "large.dpr";
+    TIdeRun::Write(large, "program P;\n" + std::string(ProjectFileLimit, ' '));
+    EXPECT_THROW(TProject::Open(large), EFOpenError);
 }
 
 } // namespace

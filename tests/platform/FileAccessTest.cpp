@@ -7,9 +7,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -46,6 +52,17 @@ protected:
         return info;
     }
     size_t Entries() const { return size_t(std::distance(fs::directory_iterator(FDir), fs::directory_iterator())); }
+    // Runs body in a process of its own and answers how that ended: its exit status, or 128
+    // and the signal that ended it.
+    static int InChild(const std::function<int()>& body)
+    {
+        const pid_t pid = fork();
+        if (pid == 0)
+            _exit(body());
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
 
     fs::path FDir;
 };
@@ -96,6 +113,78 @@ TEST_F(FileAccess, ReadingRefusesWhatIsNoFileOfASaneSize)
     EXPECT_THROW(ReadRegularFile("/dev/null"), EFOpenError);
     // A person may name a device: it reads to its end.
     EXPECT_EQ(ReadWholeFile("/dev/null"), "");
+}
+
+// Beyond the file size limit a write fails with the system's word for it; the process goes
+// on, the old file stays, and no temporary file is left.
+TEST_F(FileAccess, AWriteBeyondTheFileSizeLimitFailsAndLeavesNothingBehind)
+{
+    const fs::path path = Write("limited", "old", 0644);
+    const int status = InChild([&] {
+        const rlimit limit{1024, 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 10;
+        const std::string data(8192, 'x');
+        const std::optional<std::string> replaced = ReplaceFileAtomically(path, data);
+        if (!replaced || replaced->find("File too large") == std::string::npos)
+            return 11;
+        bool created = true;
+        const std::optional<std::string> made = CreateFileAtomically(FDir / "new", data, created);
+        if (!made || created)
+            return 12;
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << "128 + " << SIGXFSZ << " is the signal";
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+// A process killed while it saves leaves the old file or the new one whole, and no part of a
+// temporary file: none has a name before it is complete, and one of a process that is gone
+// is removed at the next write of the file.
+TEST_F(FileAccess, AProcessKilledWhileSavingLeavesNoPartOfATemporaryFile)
+{
+    const fs::path path = Write("saved", "old", 0644);
+    const std::string data(size_t(32) << 20, 'n');
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        close(started[0]);
+        for (bool told = false;; told = true) {
+            if (!told)
+                (void)!write(started[1], "x", 1);
+            ReplaceFileAtomically(path, data);
+        }
+    }
+    close(started[1]);
+    char byte;
+    ASSERT_EQ(read(started[0], &byte, 1), 1);
+    close(started[0]);
+    usleep(150000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    for (const auto& entry : fs::directory_iterator(FDir))
+        if (entry.path() != path)
+            EXPECT_EQ(fs::file_size(entry.path()), data.size()) << "a part of a temporary: " << entry.path();
+    const std::string saved = Read(path);
+    EXPECT_TRUE(saved == "old" || saved == data);
+
+    // What a process that is gone left for this file goes; what one that lives is writing,
+    // and whatever is not of this file's naming, stays.
+    const pid_t gone = writer, alive = getpid();
+    const std::string gonePart = "saved.tamrix-" + std::to_string(gone) + "-AbC123";
+    const std::string alivePart = "saved.tamrix-" + std::to_string(alive) + "-AbC123";
+    for (const std::string& name : {gonePart, alivePart, std::string("saved.tamrix-x-AbC123"),
+                                    "other.tamrix-" + std::to_string(gone) + "-AbC123"})
+        Write(name.c_str(), "part", 0600);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_FALSE(fs::exists(FDir / gonePart));
+    EXPECT_TRUE(fs::exists(FDir / alivePart));
+    EXPECT_TRUE(fs::exists(FDir / "saved.tamrix-x-AbC123"));
+    EXPECT_TRUE(fs::exists(FDir / ("other.tamrix-" + std::to_string(gone) + "-AbC123")));
+    EXPECT_EQ(Entries(), 4u);
 }
 
 } // namespace

@@ -194,6 +194,20 @@ TEST(Profile, KeepsLineFeedEndings)
     EXPECT_EQ(dir.Read("lf.ini"), "[A]\nx=1\ny=2\n");
 }
 
+TEST(Profile, ReadOnlySettingsAreReadAndNeverWritten)
+{
+    TempSettingsDir dir;
+    dir.Write("lf.ini", "[A]\nx=1\n");
+    SetSettingsReadOnly(true);
+    EXPECT_EQ(GetPrivateProfileInt("A", "x", 0, "lf.ini"), 1);
+    EXPECT_FALSE(WritePrivateProfileString("A", "y", "2", "lf.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("A", nullptr, nullptr, "lf.ini"));
+    EXPECT_FALSE(WriteProfileString("intl", "sShortDate", "d/M/yy"));
+    SetSettingsReadOnly(false);
+    EXPECT_EQ(dir.Read("lf.ini"), "[A]\nx=1\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "win.ini"));
+}
+
 TEST(Profile, RefusesWritesThatWouldBreakTheFile)
 {
     TempSettingsDir dir;
@@ -245,8 +259,9 @@ TEST(Settings, DirectoryFollowsTheEnvironment)
     ::setenv("HOME", oldHome.c_str(), 1);
 }
 
-// A settings file that is a link to a device, a FIFO or an oversized file reads as empty,
-// at once and with a message that names it; no profile call blocks or fills the memory.
+// A settings file that is a link to a device, a FIFO, an oversized or a binary file reads as
+// empty, at once and with a message that names it; no profile call blocks or fills the memory,
+// and no value is cut at a NUL byte.
 TEST(Profile, ReadsOnlyRegularFilesOfASaneSize)
 {
     TempSettingsDir dir;
@@ -254,7 +269,8 @@ TEST(Profile, ReadsOnlyRegularFilesOfASaneSize)
     ASSERT_EQ(mkfifo((dir.Path() / "Delphi.ini").c_str(), 0600), 0);
     dir.Write("large.ini", "[Big]\r\nKey=found\r\n" + std::string(SettingsFileLimit, ';'));
     dir.Write("good.ini", "[Small]\r\nKey=found\r\n");
-    for (const char* file : {"win.ini", "Delphi.ini", "large.ini"}) {
+    dir.Write("binary.ini", std::string("[Big]\r\nKey=found\0.not-this\r\n", 28));
+    for (const char* file : {"win.ini", "Delphi.ini", "large.ini", "binary.ini"}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(ReadValue("Big", "Key", "none", file), "none") << file;
         const std::string said = testing::internal::GetCapturedStderr();

@@ -8,9 +8,9 @@ namespace {
 
 enum TShade : uint8_t { shLight, shDark };
 constexpr std::string_view ShadeNames[] = {"shLight", "shDark"};
-constexpr TTypeInfo TShadeTypeInfo{tkEnumeration, "TShade", otUByte, 0, 1, ShadeNames};
+constexpr TTypeInfo TShadeTypeInfo{tkEnumeration, "TShade", "TypInfoTest", otUByte, 0, 1, ShadeNames};
 using TShades = TSet<TShade>;
-constexpr TTypeInfo TShadesTypeInfo{tkSet, "TShades", otUByte, 0, 0, {}, &TShadeTypeInfo};
+constexpr TTypeInfo TShadesTypeInfo{tkSet, "TShades", "TypInfoTest", otUByte, 0, 0, {}, &TShadeTypeInfo};
 
 class TBase : public TComponent {
 public:

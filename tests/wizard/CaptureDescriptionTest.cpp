@@ -5,7 +5,7 @@
 #include "generator/UnitText.h"
 #include "tests/generator/CaptureStream.h"
 #include "wizard/CaptureDescription.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 #include <fstream>
 
@@ -81,8 +81,8 @@ TEST_F(Capture, TheWorkedExamplesSessionGivesItsDescriptionAndItsUnit)
         TScriptRunner runner(TScript::Load(TAMRIX_SOURCE_DIR "/tests/wizard/scripts/worked-example.script"), out);
         try {
             ASSERT_EQ(Dialog().ShowModal(), mrOk);
-        } catch (const EScriptError& e) {
-            FAIL() << e.Message();
+        } catch (const EInputExhausted&) {
+            FAIL() << (runner.Failure() ? runner.Failure()->Message() : "no input came");
         }
         EXPECT_TRUE(runner.Finished());
     }

@@ -17,9 +17,17 @@ TEST_F(NameFields, NextFollowsTheNamesWhateverThePalette)
         bool Acceptable;
     } cases[] = {
         {"TMyButton", "MYBTN", true},
-        {" MyButton", "MYBTN", true},   // blanks do not count
         {"tool", "x", true},
-        {"TMyButton", " B", true},
+        {"T_2", "B_1", true},
+        // Names the unit could not declare: no identifier, or a reserved word.
+        {" MyButton", "MYBTN", false},
+        {"TMyButton", " B", false},
+        {"TMy Button", "MYBTN", false},
+        {"TMyButton", "MY-BTN", false},
+        {"Unit", "MYBTN", false},
+        {"TMyButton", "unit", false},
+        {"TMyButton", "Begin", false},
+        {"Type", "X", false},
         {"1Button", "MYBTN", false},
         {"_Button", "MYBTN", false},
         {"   ", "MYBTN", false},

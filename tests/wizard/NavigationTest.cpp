@@ -152,8 +152,8 @@ expect Next.Visible False
 expect btnCreate.Visible True
 expect TamrixDlg.Visible True
 )");
-    // Enter on the last page presses Create.
-    EXPECT_EQ(Drive("key Enter\n"), mrOk);
+    // Enter on the last page presses Create (which asks for Classes, that no unit selected holds).
+    EXPECT_EQ(Drive("key Enter\nanswer No\n"), mrOk);
 }
 
 TEST_F(Navigation, PrevGoesBackOnEveryPageAndTheLastPageLeadsBackToTheSixth)
@@ -198,7 +198,7 @@ TEST_F(Navigation, HelpDoesNothingOnAnyPage)
 
 TEST_F(Navigation, CreateClosesWithOkAndCancelEscAndCloseWithCancel)
 {
-    EXPECT_EQ(Drive(ToPage(7) + "click btnCreate\n"), mrOk);
+    EXPECT_EQ(Drive(ToPage(7) + "click btnCreate\nanswer No\n"), mrOk);
     Release();
     EXPECT_EQ(Drive("click btnCancel\n"), mrCancel);
     Release();
@@ -227,6 +227,7 @@ key C alt
 expect btnCreate.Focused True
 expect TamrixDlg.Visible True
 key Space
+answer No
 )"),
               mrOk);
     Release();

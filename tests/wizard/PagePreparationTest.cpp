@@ -21,10 +21,11 @@ const std::vector<std::string> StandardUnits{"WinTypes", "Messages", "SysUtils",
 
 TEST_F(PagePreparation, TheHostsUnitsComeFirstThenTheStandardOnesEachOnceNoneSelected)
 {
-    Host.Units = {"C:\\WORK\\UNIT1.PAS", "classes", "C:\\WORK\\UNIT1.PAS"};
+    // Names are the same when they are after upper-casing a to z only: the first one stays.
+    Host.Units = {"C:\\WORK\\UNIT1.PAS", "classes", "C:\\WORK\\UNIT1.PAS", "caf\xE9", "CAF\xC9", "Caf\xE9"};
     HostServices = &Host;
     Drive(ToPage(2));
-    std::vector<std::string> expected{"C:\\WORK\\UNIT1.PAS", "classes"};
+    std::vector<std::string> expected{"C:\\WORK\\UNIT1.PAS", "classes", "caf\xE9", "CAF\xC9"};
     for (const std::string& unit : StandardUnits)
         if (unit != "Classes")
             expected.push_back(unit);

@@ -105,6 +105,52 @@ TEST_F(PropertyGrid, CancelAndEmptyFieldsAddNothing)
           "expect ListMsg.RowCount 9\n" + Add("Interval", "Integer", "key Enter") + "expect ListMsg.RowCount 10\n");
 }
 
+// text as a string of a script, its quotes escaped.
+std::string ScriptText(std::string text)
+{
+    for (size_t at = 0; (at = text.find('"', at)) != std::string::npos; at += 2)
+        text.insert(at, "\\");
+    return text;
+}
+
+TEST_F(PropertyGrid, ANameOrTypeThatCannotCompileIsRefusedWhereItIsTyped)
+{
+    // OK refuses with a message and keeps the dialog open with the focus on the field; the
+    // grid gains the row once both fields can stand in the unit.
+    const struct {
+        const char* Name;
+        const char* Type;
+        const char* Message;
+        const char* Focused;
+    } refused[] = {
+        {"End", "Integer", "\"End\" is a reserved word of Object Pascal: it cannot be the property name.", "Edit1"},
+        {"My Value", "Integer",
+         "The property name \"My Value\" is no Object Pascal identifier (a letter or underscore, then letters A to "
+         "Z, digits and underscores).",
+         "Edit1"},
+        {"ile", "Integer", "The property name \"ile\" would declare the field \"File\", a reserved word of Object Pascal.",
+         "Edit1"},
+        {"Data", "Array of Byte",
+         "The type \"Array of Byte\" is no Object Pascal identifier (a letter or underscore, then letters A to Z, "
+         "digits and underscores).",
+         "Edit2"},
+        {"Data", "Record", "\"Record\" is a reserved word of Object Pascal: it cannot be the type.", "Edit2"},
+        {"Data", "Graphics.Type", "\"Type\" is a reserved word of Object Pascal: it cannot be the type.", "Edit2"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Name + std::string(" : ") + c.Type);
+        Drive(ToPage(4) + "click BitBtn5\nclick Edit1\ntype \"" + c.Name + "\"\nclick Edit2\ntype \"" + c.Type +
+              "\"\nclick Next\nexpect-message \"" + ScriptText(c.Message) + "\"\nanswer OK\nexpect NewProperty.Visible True\n" +
+              "expect " + c.Focused + ".Focused True\nclick btnCancel\nexpect ListMsg.RowCount 9\n");
+        Release();
+    }
+    // Accepted: a type qualified by its unit, String, and a name once corrected.
+    Drive(ToPage(4) + Add("Shade", "Graphics.TColor") + Add("Text", "string") +
+          "click BitBtn5\nclick Edit1\ntype \"Begin\"\nclick Edit2\ntype \"Integer\"\nclick Next\nanswer OK\n"
+          "set Edit1.Text \"Start\"\nclick Next\nexpect TamrixDlg.Visible True\nexpect ListMsg.RowCount 12\n");
+    EXPECT_EQ(DataRows(*Dialog().ListMsg).back(), "Start|Integer|Yes|Field|Field|No");
+}
+
 TEST_F(PropertyGrid, DeletingMovesTheRowsBelowUp)
 {
     Drive(ToPage(4) + "set ListMsg.RowCount 6\nclick-cell ListMsg 0 3\nclick BitBtn6\nexpect ListMsg.RowCount 5\n");

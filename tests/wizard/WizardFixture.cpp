@@ -37,9 +37,16 @@ TModalResult Wizard::Drive(const std::string& script)
     TTamrixDlg& dialog = Dialog();
     try {
         TScriptRunner runner(TScript::Parse(script, "session"), FPrinted);
-        TModalResult result = dialog.ShowModal();
-        EXPECT_TRUE(runner.Finished()) << "the dialog closed before the script ended";
-        return result;
+        try {
+            TModalResult result = dialog.ShowModal();
+            EXPECT_TRUE(runner.Finished()) << "the dialog closed before the script ended";
+            return result;
+        } catch (const EInputExhausted&) {
+            // A failing script ends the input; what failed is the runner's to say.
+            if (!runner.Failure())
+                throw;
+            ADD_FAILURE() << runner.Failure()->Message();
+        }
     } catch (const EScriptError& e) {
         ADD_FAILURE() << e.Message();
     }

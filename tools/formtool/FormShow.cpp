@@ -76,12 +76,19 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
         // The runner is the newest input source: the script drives, the window shows.
         RemoveInputSource(runner.get());
         AddInputSource(runner.get());
-        form->ShowModal();
+        try {
+            form->ShowModal();
+        } catch (const EInputExhausted&) {
+            // A failing script ends the input (with a window shown, once the person closes it).
+            if (!runner->Failure())
+                throw;
+        }
+        if (const EScriptError* failure = runner->Failure()) {
+            std::cerr << EscapeForTerminal(failure->Message()) << "\n";
+            return ExitReadWrite;
+        }
         if (!runner->Finished())
             throw TToolFailure{ExitReadWrite, scriptFile + ": the form closed before the script ended"};
-    } catch (const EScriptError& e) {
-        std::cerr << EscapeControlChars(e.Message()) << "\n";
-        return ExitReadWrite;
     } catch (const Exception& e) {
         throw TToolFailure{ExitReadWrite, e.Message()};
     }

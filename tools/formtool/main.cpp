@@ -3,6 +3,7 @@
 #include "platform/classes/FormStream.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Settings.h"
 #include "tools/formtool/FormDump.h"
 #include "tools/formtool/FormShow.h"
 #include "tools/formtool/ToolFailure.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv)
         return ExitBadInput;
     }
 
+    // Converting, dumping and rendering show a form and run no session: the settings that its
+    // creation reads stay as they are, whatever its destruction would write back.
+    SetSettingsReadOnly(*convert || *dump || *render);
+
     try {
         if (*convert)
             return Convert(convertIn, convertOut);
@@ -106,13 +111,13 @@ int main(int argc, char** argv)
             return ViewForm(viewFile);
         return ExitBadInput;
     } catch (const TToolFailure& failure) {
-        std::cerr << "formtool: " << EscapeControlChars(failure.Message) << "\n";
+        std::cerr << "formtool: " << EscapeForTerminal(failure.Message) << "\n";
         return failure.Status;
     } catch (const std::bad_alloc&) {
         std::cerr << "formtool: out of memory\n";
         return ExitReadWrite;
     } catch (const Exception& e) {
-        std::cerr << "formtool: " << EscapeControlChars(e.Message()) << "\n";
+        std::cerr << "formtool: " << EscapeForTerminal(e.Message()) << "\n";
         return ExitBadInput;
     }
 }

@@ -5,10 +5,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "generator/PascalNames.h"
+#include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
 #include "platform/win/CodePage.h"
 #include "tools/tamrix-gen/JsonDocument.h"
-#include "tools/tamrix-gen/PascalNames.h"
 
 EDescriptionError::EDescriptionError(std::string where, std::string message, size_t line, size_t column)
     : Exception(std::move(message)), FWhere(std::move(where)), FLine(line), FColumn(column) {}
@@ -116,14 +117,14 @@ private:
     void ReadOptional(const ObjectReader& o, std::string_view key, bool& field) const {
         if (const JsonValue* value = o.Find(key)) field = Boolean(*value, o.PathOf(key));
     }
-    void CheckName(const JsonValue& value, const std::string& text, const std::string& where, const char* what,
+    void CheckName(const JsonValue& value, const TNameFault& fault, const std::string& where, const char* what,
                    bool qualified = false) const;
     void CheckStartsWithLetter(const JsonValue& value, const std::string& text, const std::string& where,
                                const char* what) const;
 
     void ReadElement(const std::string& list, size_t index, JsonValue&& element);
     void ReadStyleFlag(const std::string& where, const JsonValue& element);
-    void ReadUnit(const std::string& where, const JsonValue& element);
+    void ReadUnit(const std::string& where, size_t index, const JsonValue& element);
     void ReadProperty(const std::string& where, size_t index, const JsonValue& element);
     void ReadMessage(const std::string& where, size_t index, const JsonValue& element);
 
@@ -132,6 +133,7 @@ private:
     ComponentDescription FDescription;
     std::unordered_map<std::string, size_t> FPropertyNames;  // upper-cased name -> index
     std::unordered_map<std::string, size_t> FMessageNames;
+    std::unordered_map<std::string, size_t> FUnitNames;  // upper-cased name of a selected unit -> index
 };
 
 std::string DescriptionReader::Text(const JsonValue& value, const std::string& where) const {
@@ -176,19 +178,22 @@ void DescriptionReader::CheckStartsWithLetter(const JsonValue& value, const std:
         Fail(value, where, std::string("expected a ") + what + " that starts with a letter, found " + Quoted(value.Text));
 }
 
-void DescriptionReader::CheckName(const JsonValue& value, const std::string& text, const std::string& where,
+void DescriptionReader::CheckName(const JsonValue& value, const TNameFault& fault, const std::string& where,
                                   const char* what, bool qualified) const {
-    if (!(qualified ? IsQualifiedIdentifier(text) : IsValidIdent(text)))
-        Fail(value, where,
-             std::string("expected ") + what +
-                 " that is an Object Pascal identifier (a letter or underscore, then letters A to Z, digits and "
-                 "underscores" +
-                 (qualified ? "; a unit name and a dot may stand before it" : "") + "), found " + Quoted(value.Text));
-    for (size_t start = 0; start <= text.size();) {
-        const size_t dot = std::min(text.find('.', start), text.size());
-        const std::string_view part = std::string_view(text).substr(start, dot - start);
-        if (IsReservedWord(part)) Fail(value, where, Quoted(part) + " is a reserved word of Object Pascal");
-        start = dot + 1;
+    switch (fault.Kind) {
+        case TNameFault::NotIdentifier:
+            Fail(value, where,
+                 std::string("expected ") + what + " that is an Object Pascal identifier (" +
+                     std::string(IdentifierRule) + (qualified ? "; a unit name and a dot may stand before it" : "") +
+                     "), found " + Quoted(value.Text));
+        case TNameFault::ReservedWord:
+            Fail(value, where, Quoted(fault.Word) + " is a reserved word of Object Pascal");
+        case TNameFault::ReservedField:
+            // The field of the property is F followed by its name: "File" of a property "ile" is no name.
+            Fail(value, where,
+                 "the field name " + Quoted(fault.Word) + " of this property is a reserved word of Object Pascal");
+        case TNameFault::None:
+            break;
     }
 }
 
@@ -201,19 +206,31 @@ void DescriptionReader::ReadStyleFlag(const std::string& where, const JsonValue&
     FDescription.StyleFlags[at].Checked = true;
 }
 
-void DescriptionReader::ReadUnit(const std::string& where, const JsonValue& element) {
+void DescriptionReader::ReadUnit(const std::string& where, size_t index, const JsonValue& element) {
+    UnitEntry entry;
     if (element.IsString()) {
-        FDescription.Units.push_back({NonEmptyText(element, where), true});
-        return;
+        entry = {NonEmptyText(element, where), true};
+    } else {
+        if (!element.IsObject())
+            Fail(element, where,
+                 "expected a unit name or an object with \"Text\" and \"Selected\", found " + Describe(element));
+        static const std::vector<std::string_view> Keys{"Text", "Selected"};
+        ObjectReader o(*this, element, where, Keys);
+        entry = {NonEmptyText(o.Require("Text"), o.PathOf("Text")), true};
+        ReadOptional(o, "Selected", entry.Selected);
     }
-    if (!element.IsObject())
-        Fail(element, where,
-             "expected a unit name or an object with \"Text\" and \"Selected\", found " + Describe(element));
-    static const std::vector<std::string_view> Keys{"Text", "Selected"};
-    ObjectReader o(*this, element, where, Keys);
-    UnitEntry entry{NonEmptyText(o.Require("Text"), o.PathOf("Text")), true};
-    ReadOptional(o, "Selected", entry.Selected);
-    FDescription.Units.push_back(entry);
+    // The compiler refuses a uses clause that names a unit twice, in any letter case.
+    if (entry.Selected) {
+        const std::string name(UsesUnitName(entry.Text));
+        auto [it, fresh] = FUnitNames.emplace(UpperCaseName(name), index);
+        if (!fresh)
+            Fail(element, where,
+                 "the unit " + Quoted(name) + " is already selected at " + Index("Units", it->second) +
+                     (UsesUnitName(FDescription.Units[it->second].Text) == name
+                          ? ""
+                          : " (unit names that differ only in letter case are the same unit)"));
+    }
+    FDescription.Units.push_back(std::move(entry));
 }
 
 void DescriptionReader::ReadProperty(const std::string& where, size_t index, const JsonValue& element) {
@@ -227,11 +244,7 @@ void DescriptionReader::ReadProperty(const std::string& where, size_t index, con
     PropertyEntry p;
     const JsonValue& name = o.Require("Name");
     p.Name = NonEmptyText(name, o.PathOf("Name"));
-    CheckName(name, p.Name, o.PathOf("Name"), "a property name");
-    // The field of the property is F followed by its name: "File" of a property "ile" is no name.
-    if (IsReservedWord("F" + p.Name))
-        Fail(name, o.PathOf("Name"), "the field name " + Quoted("F" + name.Text) + " of this property is a reserved word "
-                                     "of Object Pascal");
+    CheckName(name, PropertyNameFault(p.Name), o.PathOf("Name"), "a property name");
     if (const JsonValue* v = o.Find("Published")) p.Published = Vocabulary(*v, o.PathOf("Published"), YesNo);
     if (const JsonValue* v = o.Find("Read")) p.Read = Vocabulary(*v, o.PathOf("Read"), Access);
     if (const JsonValue* v = o.Find("Write")) p.Write = Vocabulary(*v, o.PathOf("Write"), Access);
@@ -240,9 +253,7 @@ void DescriptionReader::ReadProperty(const std::string& where, size_t index, con
     const bool redeclared = CellIs(p.Read, Cell::No) && CellIs(p.Write, Cell::No);
     if (const JsonValue* typeName = redeclared ? o.Find("TypeName") : &o.Require("TypeName")) {
         p.TypeName = NonEmptyText(*typeName, o.PathOf("TypeName"));
-        // String is a reserved word that names a type.
-        if (UpperCaseName(p.TypeName) != "STRING")
-            CheckName(*typeName, p.TypeName, o.PathOf("TypeName"), "a type name", true);
+        CheckName(*typeName, TypeNameFault(p.TypeName), o.PathOf("TypeName"), "a type name", true);
     }
     if (const JsonValue* v = o.Find("Default")) p.Default = Vocabulary(*v, o.PathOf("Default"), Defaults);
     if (const JsonValue* v = o.Find("DefaultValue")) {
@@ -267,6 +278,13 @@ void DescriptionReader::ReadMessage(const std::string& where, size_t index, cons
             if (TrimRight(m.Name) == TrimRight(name)) return &m;
         return nullptr;
     };
+    // The catalogue's name of a message written in other letters: "; did you mean ..."
+    auto nearMiss = [&](std::string_view name) -> std::string {
+        for (const CatalogueMessage& m : FCatalogue)
+            if (UpperCaseName(TrimRight(m.Name)) == UpperCaseName(TrimRight(name)))
+                return "; did you mean " + Quoted(TrimRight(m.Name)) + "? (the catalogue's names match exactly)";
+        return {};
+    };
     MessageEntry m;
     m.Override = Cell::Yes;
     std::string namePath = where;
@@ -274,7 +292,14 @@ void DescriptionReader::ReadMessage(const std::string& where, size_t index, cons
     if (element.IsString()) {
         std::string name = NonEmptyText(element, where);
         const CatalogueMessage* known = findInCatalogue(name);
-        if (!known) Fail(element, where, "expected a message of the catalogue, found " + Quoted(element.Text));
+        if (!known) {
+            const std::string hint = nearMiss(name);
+            Fail(element, where,
+                 "expected a message of the catalogue (tamrix-gen --list-messages), found " + Quoted(element.Text) +
+                     (hint.empty() ? "; a message of your own is declared with its \"Description\": {\"Name\": " +
+                                         Quoted(element.Text) + ", \"Description\": \"...\"}"
+                                   : hint));
+        }
         m.Name = known->Name;
         m.Description = known->Description;
     } else {
@@ -303,7 +328,9 @@ void DescriptionReader::ReadMessage(const std::string& where, size_t index, cons
         } else if (known) {
             m.Description = known->Description;
         } else {
-            Fail(element, where, "the key \"Description\" is required for a message that is not in the catalogue");
+            Fail(element, where,
+                 "the key \"Description\" is required for a message that is not in the catalogue: it declares a "
+                 "message of your own" + nearMiss(m.Name));
         }
     }
     auto [it, fresh] = FMessageNames.emplace(std::string(TrimRight(m.Name)), index);
@@ -318,7 +345,7 @@ void DescriptionReader::ReadElement(const std::string& list, size_t index, JsonV
     if (list == "StyleFlags")
         ReadStyleFlag(where, element);
     else if (list == "Units")
-        ReadUnit(where, element);
+        ReadUnit(where, index, element);
     else if (list == "Properties")
         ReadProperty(where, index, element);
     else
@@ -352,7 +379,7 @@ ComponentDescription DescriptionReader::Read() {
     const JsonValue& className = o.Require("ClassName");
     d.ClassName = Text(className, "ClassName");
     CheckStartsWithLetter(className, d.ClassName, "ClassName", "class name");
-    CheckName(className, d.ClassName, "ClassName", "a class name");
+    CheckName(className, IdentifierFault(d.ClassName), "ClassName", "a class name");
 
     const JsonValue& unitName = o.Require("UnitName");
     d.UnitName = Text(unitName, "UnitName");
@@ -361,12 +388,12 @@ ComponentDescription DescriptionReader::Read() {
     if (d.UnitName.find(' ') != std::string::npos)
         Fail(unitName, "UnitName", "expected a unit name without blanks, found " + Quoted(unitName.Text));
     CheckStartsWithLetter(unitName, d.UnitName, "UnitName", "unit name");
-    CheckName(unitName, d.UnitName, "UnitName", "a unit name");
+    CheckName(unitName, IdentifierFault(d.UnitName), "UnitName", "a unit name");
 
     if (const JsonValue* v = o.Find("PalettePage")) d.PalettePage = Text(*v, "PalettePage");
     const JsonValue& ancestor = o.Require("AncestorClass");
     d.AncestorClass = NonEmptyText(ancestor, "AncestorClass");
-    CheckName(ancestor, d.AncestorClass, "AncestorClass", "a class name", true);
+    CheckName(ancestor, QualifiedIdentifierFault(d.AncestorClass), "AncestorClass", "a class name", true);
 
     ReadOptional(o, "EnableComments", d.EnableComments);
     ReadOptional(o, "CreateInitSection", d.CreateInitSection);

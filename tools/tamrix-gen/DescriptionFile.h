@@ -11,7 +11,7 @@
 
 #include "generator/ComponentDescription.h"
 #include "platform/rtl/SysUtils.h"
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 // A bad description. Where() is the place in the file as a JSON path (Properties[2].Read,
 // "(top level)" for the whole description; empty for a syntax error), Line() and Column()

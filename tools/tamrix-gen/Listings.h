@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 // The registry's ancestors in the order of the wizard's sorted list, each with the unit that
 // declares it and its published properties with their types.
 std::string AncestorListing();
 std::string MessageListing(const std::vector<CatalogueMessage>& catalogue);
 std::string StyleFlagListing();
-
-// A message or listing made safe for a terminal: control characters, and bytes that are not
-// UTF-8, appear as \xHH escapes (a backslash as \\), so that no input can send the terminal a
-// command.
-std::string EscapeForTerminal(std::string_view text);

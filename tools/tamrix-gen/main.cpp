@@ -14,11 +14,13 @@
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/International.h"
 #include "tools/tamrix-gen/DescriptionFile.h"
 #include "tools/tamrix-gen/Listings.h"
 #include "tools/tamrix-gen/UnitDate.h"
 #include "tools/tamrix-gen/UnitUpdate.h"
+#include "tools/tamrix-gen/UsesCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -246,6 +248,12 @@ int Run(int argc, char** argv) {
             throw Failure{ExitBadInput,
                           Located(FromStandardInput(descriptionPath) ? StandardInputName : descriptionPath, e), true};
         }
+
+        // Written all the same, as described; the warning says what it lacks.
+        if (const std::string warning = UsesClauseWarning(description); !warning.empty())
+            std::cerr << EscapeForTerminal((FromStandardInput(descriptionPath) ? StandardInputName : descriptionPath) +
+                                           std::string(": warning: ") + warning)
+                      << "\n";
 
         const std::string banner = FormatShortDate(dateFormat, date.Year, date.Month, date.Day);
         if (!updatePath.empty()) return Update(updatePath, description, banner, outputPath, dryRun);

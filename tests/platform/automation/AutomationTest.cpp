@@ -70,6 +70,17 @@ public:
         return c;
     }
 
+    // Shows the form modally, driven by runner: the failure the script ended with, which the
+    // runner keeps and the loop does not carry; "" when it ran through.
+    std::string FailureOfModalRun(TScriptRunner& runner)
+    {
+        try {
+            Form->ShowModal();
+        } catch (const EInputExhausted&) {
+        }
+        return runner.Failure() ? runner.Failure()->Message() : "";
+    }
+
     std::unique_ptr<TForm> Form;
     TEdit *NameEdit, *UnitEdit;
     TLabel* Answer;
@@ -88,15 +99,38 @@ TEST_F(ScriptedDialog, TheFirstFailureStopsTheScriptAtItsLine)
 {
     std::ostringstream out;
     TScriptRunner runner(TScript::Load(Fixture("failing.script")), out);
-    try {
-        Form->ShowModal();
-        FAIL() << "the script did not fail";
-    } catch (const EScriptError& e) {
-        EXPECT_EQ(e.Message(), Fixture("failing.script") + ":4: expect: NameEdit.Text: expected \"y\", found \"x\"");
-    }
+    EXPECT_EQ(FailureOfModalRun(runner),
+              Fixture("failing.script") + ":4: expect: NameEdit.Text: expected \"y\", found \"x\"");
     EXPECT_FALSE(Form->Visible()) << "the modal loop ended";
     EXPECT_EQ(NameEdit->Text(), "x") << "nothing after the failure ran";
     EXPECT_THROW(runner.Step(), EScriptError) << "the failure stays";
+    EXPECT_EQ(runner.PumpInput(), TInputState::isExhausted) << "and no input comes after it";
+}
+
+// The failure travels as the end of input, not as an exception: a handler that catches
+// every exception cannot take it away, and one that raises the runner's error class is a
+// command that raised, not the script's failure.
+TEST_F(ScriptedDialog, NoHandlerCanSwallowOrForgeTheScriptsFailure)
+{
+    Make<TButton>("Swallow", 8, 168, 70, 25)->OnClick = [this](TObject*) {
+        try {
+            MessageDlg(Application, "Go on?", "Confirm", mtConfirmation, {mbYes, mbNo});
+        } catch (...) {
+            Answer->SetCaption("swallowed");
+        }
+    };
+    Make<TButton>("Forge", 80, 168, 70, 25)->OnClick = [](TObject*) {
+        throw EScriptError("forged.script", 99, "a failure of nobody's script");
+    };
+    std::ostringstream out;
+    TScriptRunner swallowed(
+        TScript::Parse("click Swallow\nexpect-message \"Stop?\"\nset NameEdit.Text \"after\"\n", "t"), out);
+    EXPECT_EQ(FailureOfModalRun(swallowed), "t:2: expect-message: expected \"Stop?\", found \"Go on?\"");
+    EXPECT_EQ(Answer->Caption(), "swallowed");
+    EXPECT_EQ(NameEdit->Text(), "") << "nothing after the failure ran";
+
+    TScriptRunner forged(TScript::Parse("click Forge\n", "t"), out);
+    EXPECT_EQ(FailureOfModalRun(forged), "t:1: click: raised \"forged.script:99: a failure of nobody's script\"");
 }
 
 TEST_F(ScriptedDialog, MessageBoxesErrorsPrintAndDump)
@@ -243,9 +277,9 @@ TEST_F(ScriptedDialog, AProgramsOwnCommandsFailAtTheirLine)
         try {
             std::ostringstream out;
             TScriptRunner runner(TScript::Parse(c.script, "t", AskCommand()), out);
-            Form->ShowModal();
-            ADD_FAILURE() << c.script << ": no error";
+            EXPECT_EQ(FailureOfModalRun(runner), c.message);
         } catch (const EScriptError& e) {
+            // A script that does not read fails before it runs.
             EXPECT_EQ(e.Message(), c.message);
         }
     }
@@ -259,10 +293,5 @@ TEST_F(ScriptedDialog, AScriptMayBeToldThatAnOpenModalFormAtItsEndIsAFailure)
     std::ostringstream out;
     TScriptRunner runner(TScript::Parse("set NameEdit.Text \"x\"\n\n", "t"), out);
     runner.SetFailAtOpenModalForm(true);
-    try {
-        Form->ShowModal();
-        FAIL() << "the script ended with the form open and did not fail";
-    } catch (const EScriptError& e) {
-        EXPECT_EQ(e.Message(), "t:1: the script ended while Dlg was still open");
-    }
+    EXPECT_EQ(FailureOfModalRun(runner), "t:1: the script ended while Dlg was still open");
 }

@@ -164,21 +164,22 @@ TEST_F(StoredForm, PaintsEveryControlInItsWindows31Look)
         TPoint p = c->ClientToScreen(Point(int16_t(x), int16_t(y)));
         return picture.Canvas()->Pixels(p.X - window.Left, p.Y - window.Top);
     };
-    const TColor shadow = ColorToRGB(clBtnShadow), light = ColorToRGB(clBtnHighlight), frame = ColorToRGB(clWindowFrame);
+    const auto rgb = [](TColor color) { return TColor(ColorToRGB(color)); };
+    const TColor shadow = rgb(clBtnShadow), light = rgb(clBtnHighlight), frame = rgb(clWindowFrame);
     struct Check {
         const char* Name;
         int X, Y;
         TColor Expected;
     };
     const Check checks[] = {
-        {"Edit1", 0, 10, shadow},          {"Edit1", 1, 10, frame},         {"Edit1", 90, 12, ColorToRGB(clWindow)},
-        {"Memo1", 95, 30, ColorToRGB(clScrollBar)},                          // the vertical bar's track
-        {"ComboBox1", 90, 0, frame},       {"ComboBox1", 60, 12, ColorToRGB(clWindow)},
-        {"CheckBox1", 0, 2, frame},        {"CheckBox1", 3, 8, ColorToRGB(clBtnFace)}, // grayed box
+        {"Edit1", 0, 10, shadow},          {"Edit1", 1, 10, frame},         {"Edit1", 90, 12, rgb(clWindow)},
+        {"Memo1", 95, 30, rgb(clScrollBar)},                          // the vertical bar's track
+        {"ComboBox1", 90, 0, frame},       {"ComboBox1", 60, 12, rgb(clWindow)},
+        {"CheckBox1", 0, 2, frame},        {"CheckBox1", 3, 8, rgb(clBtnFace)}, // grayed box
         {"GroupBox1", 0, 30, shadow},      {"GroupBox1", 1, 30, light},
-        {"ListBox1", 10, 10, ColorToRGB(clWindow)},
-        {"StringGrid1", 20, 9, ColorToRGB(clBtnFace)},                       // the title row
-        {"StringGrid1", 20, 27, ColorToRGB(clHighlight)},                    // the selected row
+        {"ListBox1", 10, 10, rgb(clWindow)},
+        {"StringGrid1", 20, 9, rgb(clBtnFace)},                       // the title row
+        {"StringGrid1", 20, 27, rgb(clHighlight)},                    // the selected row
         {"Panel1", 0, 50, light},          {"Panel1", 149, 50, shadow},     {"Panel1", 3, 50, shadow},
         {"SpeedButton1", 0, 0, frame},     {"BitBtn1", 0, 10, frame},       {"BitBtn2", 40, 0, frame},
         {"Bevel1", 0, 10, light},          {"Bevel1", 1, 10, shadow},       // raised frame

@@ -208,7 +208,9 @@ TEST_F(WindowSystem, WaitingAsksTheNewestInputSourceAndFailsWhenNoneCanDeliver)
 {
     TRecorder form;
     HWND top = Make(form, 0, Bounds(0, 0, 100, 80), 0);
+    EXPECT_FALSE(InputExhausted());
     EXPECT_THROW(WaitMessage(), EInputExhausted);
+    EXPECT_TRUE(InputExhausted()) << "the window system's own word, whoever raises the exception";
 
     struct TScript : TInputSource {
         HWND Target = 0;
@@ -227,6 +229,7 @@ TEST_F(WindowSystem, WaitingAsksTheNewestInputSourceAndFailsWhenNoneCanDeliver)
     TMsg msg;
     ASSERT_TRUE(GetMessage(msg));
     EXPECT_EQ(msg.Message.WParam, 1);
+    EXPECT_FALSE(InputExhausted());
     ASSERT_TRUE(GetMessage(msg));
     EXPECT_EQ(msg.Message.WParam, 0);
     EXPECT_THROW(GetMessage(msg), EInputExhausted);

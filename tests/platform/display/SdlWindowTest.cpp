@@ -34,7 +34,7 @@ protected:
             SDL_Event event;
             while (SDL_WaitEventTimeout(&event, 20)) {
                 auto ours = [&](uint32_t id) { return id == windowId ? std::optional<TPoint>(origin) : std::nullopt; };
-                for (const TWindowInput& i : TranslateSdlEvent(event, ours, {SDL_GetModState(), SDL_GetMouseState(nullptr, nullptr)})) {
+                for (const TWindowInput& i : TranslateSdlEvent(event, ours, {uint16_t(SDL_GetModState()), SDL_GetMouseState(nullptr, nullptr)})) {
                     input.push_back(i);
                     seen += (i.Kind == TWindowInput::wiExpose ? ExposeMsg : i.Msg) == msg ? 1 : 0;
                 }

@@ -24,8 +24,8 @@ namespace {
 
 enum TShape : uint8_t { shNone, shRound, shSquare };
 constexpr std::string_view ShapeNames[] = {"shNone", "shRound", "shSquare"};
-constexpr TTypeInfo TShapeTypeInfo{tkEnumeration, "TShape", otUByte, 0, 2, ShapeNames};
-constexpr TTypeInfo TShapesTypeInfo{tkSet, "TShapes", otUByte, 0, 0, {}, &TShapeTypeInfo};
+constexpr TTypeInfo TShapeTypeInfo{tkEnumeration, "TShape", "ComponentStreamTest", otUByte, 0, 2, ShapeNames};
+constexpr TTypeInfo TShapesTypeInfo{tkSet, "TShapes", "ComponentStreamTest", otUByte, 0, 0, {}, &TShapeTypeInfo};
 using TShapes = TSet<TShape>;
 
 int LiveItems = 0;
@@ -87,12 +87,12 @@ public:
 
     static const TTypeInfo& TTestItemTypeInfo()
     {
-        static const TTypeInfo type{tkClass, "TTestItem", otSLong, 0, 0, {}, nullptr, &TTestItem::StaticClassType};
+        static const TTypeInfo type{tkClass, "TTestItem", "ComponentStreamTest", otSLong, 0, 0, {}, nullptr, &TTestItem::StaticClassType};
         return type;
     }
     static const TTypeInfo& TTestFontTypeInfo()
     {
-        static const TTypeInfo type{tkClass, "TTestFont", otSLong, 0, 0, {}, nullptr, &TTestFont::StaticClassType};
+        static const TTypeInfo type{tkClass, "TTestFont", "ComponentStreamTest", otSLong, 0, 0, {}, nullptr, &TTestFont::StaticClassType};
         return type;
     }
 

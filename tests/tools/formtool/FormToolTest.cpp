@@ -370,6 +370,24 @@ TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory
     EXPECT_NE(Read(FDir / "Delphi.ini").find("RCIncludePath="), std::string::npos) << "written back at the end";
 }
 
+TEST_F(FormTool, RenderDumpAndConvertNeverChangeASettingsFile)
+{
+    // They show the wizard (which reads the settings when it is made and writes its key back
+    // when it goes) and run no session: a settings folder stays as it was, an empty one empty.
+    const std::string wizard = std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt";
+    fs::create_directories(FDir / "settings");
+    const std::string settings = "TAMRIX_SETTINGS_DIR='" + (FDir / "settings").string() + "'";
+    for (const std::string& verb : {"render " + wizard + " --png " + P("wizard.png"), "dump " + wizard,
+                                    "convert " + wizard + " " + P("wizard.dfm")}) {
+        Result r = RunFormTool(verb + " >/dev/null", settings);
+        EXPECT_EQ(r.status, 0) << verb << ": " << r.output;
+        EXPECT_TRUE(fs::is_empty(FDir / "settings")) << verb << " wrote a settings file";
+    }
+    Write(FDir / "settings" / "Delphi.ini", "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
+    EXPECT_EQ(RunFormTool("render " + wizard + " --png " + P("wizard.png"), settings).status, 0);
+    EXPECT_EQ(Read(FDir / "settings" / "Delphi.ini"), "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
+}
+
 TEST_F(FormTool, ViewWithABrokenWindowingLibrarySaysWhatIsWrong)
 {
     Write(P("dlg.txt"), Dialog);

@@ -56,6 +56,13 @@ TEST(DescriptionFile, ReadsListsWithTheirShortForms) {
     EXPECT_EQ(d.NameColumnWidth, 34 + 8) << "longest property name wins over the catalogue";
 }
 
+TEST(DescriptionFile, UnitsNotSelectedMayRepeatASelectedOne) {
+    // Only selected units reach the uses clause: a project may list two files of one name.
+    ComponentDescription d = Read("{" + Minimal + R"(, "Units": ["Classes", {"Text": "CLASSES", "Selected": false},
+        {"Text": "C:\\A\\U1.PAS", "Selected": false}, "C:\\B\\U1.PAS"]})");
+    EXPECT_EQ(d.Units.size(), 4u);
+}
+
 TEST(DescriptionFile, TextsAreWindows1252) {
     ComponentDescription d = Read(R"({"ClassName": "TCafe", "UnitName": "Cafe", "AncestorClass": "TControl",
                                       "PalettePage": "€ page", "Properties": [{"Name": "P", "TypeName": "T",
@@ -163,9 +170,25 @@ TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
          "listed twice", ""},
         {"unit entry of the wrong type", "{" + Minimal + R"(, "Units": [3]})", "Units[0]", "expected a unit name", ""},
         {"message outside the catalogue", "{" + Minimal + R"(, "Messages": ["WM_BOGUS"]})", "Messages[0]",
-         "message of the catalogue", ""},
+         "found \"WM_BOGUS\"; a message of your own is declared with its \"Description\": {\"Name\": \"WM_BOGUS\", "
+         "\"Description\": \"...\"}",
+         ""},
+        {"catalogue message in other letters", "{" + Minimal + R"(, "Messages": ["wm_Paint"]})", "Messages[0]",
+         "found \"wm_Paint\"; did you mean \"WM_PAINT\"?", ""},
         {"own message without a description", "{" + Minimal + R"(, "Messages": [{"Name": "WM_BOGUS"}]})",
-         "Messages[0]", "\"Description\" is required", ""},
+         "Messages[0]", "\"Description\" is required for a message that is not in the catalogue: it declares a message "
+         "of your own", ""},
+        {"catalogue message in other letters without a description",
+         "{" + Minimal + R"(, "Messages": [{"Name": "lb_getitemdata", "Override": "No"}]})", "Messages[0]",
+         "of your own; did you mean \"LB_GETITEMDATA\"?", ""},
+        {"a unit selected twice", "{" + Minimal + R"(, "Units": ["Classes", "Graphics", "Classes"]})", "Units[2]",
+         "the unit \"Classes\" is already selected at Units[0]", ""},
+        {"units equal in other letters", "{" + Minimal + R"(, "Units": ["Classes", {"Text": "classes"}]})", "Units[1]",
+         "the unit \"classes\" is already selected at Units[0] (unit names that differ only in letter case are the "
+         "same unit)",
+         ""},
+        {"a file naming a selected unit", "{" + Minimal + R"(, "Units": ["Grids", "C:\\LIB\\GRIDS.PAS"]})", "Units[1]",
+         "the unit \"GRIDS\" is already selected at Units[0]", ""},
         {"description with a brace", "{" + Minimal + R"(, "Messages": [{"Name": "WM_X", "Description": "a } b"}]})",
          "Messages[0].Description", "curly braces", ""},
         {"message name that is no identifier", "{" + Minimal + R"(, "Messages": [{"Name": "WM X", "Description": "d"}]})",

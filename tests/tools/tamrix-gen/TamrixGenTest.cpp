@@ -17,6 +17,16 @@ TEST_F(TamrixGen, WritesTheOutputFile) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("Blinker.Pas.")) << "temporary file left behind";
 }
 
+// Beyond the file size limit the write fails with a message and status 1, not by a signal,
+// and leaves no temporary file behind.
+TEST_F(TamrixGen, AnOutputBeyondTheFileSizeLimitIsAFailedWrite) {
+    Result r = Run("--output Blinker.Pas '" + Example + "'", "", "ulimit -f 1 &&");
+    EXPECT_EQ(r.Status, 1) << r.Err;
+    EXPECT_NE(r.Err.find("File too large"), std::string::npos) << r.Err;
+    for (const auto& entry : fs::directory_iterator(Dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Blinker.Pas")) << entry.path();
+}
+
 TEST_F(TamrixGen, TakesTheDateFromTheEnvironmentAndTheSettings) {
     const std::string bannerLine = "  Create on   : ";
     auto banner = [&](const Result& r) {
@@ -79,6 +89,23 @@ TEST_F(TamrixGen, BadInputFailsWithoutWritingAnything) {
         EXPECT_FALSE(fs::exists(Dir / "Out.Pas")) << c.what;
         EXPECT_EQ(r.Out, "") << c.what;
     }
+}
+
+TEST_F(TamrixGen, WarnsOfUnitsTheUnitNeedsAndWritesItAsDescribed) {
+    const fs::path panel = Write("panel.json", R"({"ClassName": "TMyPanel", "UnitName": "MyPanel",
+        "AncestorClass": "TCustomPanel", "StyleFlags": ["csOpaque"], "Units": ["StdCtrls", "ExtCtrls"],
+        "Properties": [{"Name": "Shade", "TypeName": "TColor"}, {"Name": "Count", "TypeName": "Integer"}],
+        "Messages": ["WM_PAINT", "WM_SIZE"]})");
+    Result r = Run("--output MyPanel.pas panel.json");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "panel.json: warning: Units: the unit names what these units declare, and \"Units\" does not "
+                     "select them: Graphics (TColor), Messages (WM_PAINT, WM_SIZE), Classes (TComponent, "
+                     "RegisterComponents), Controls (csOpaque); the unit does not compile without them\n");
+    EXPECT_NE(ReadFile(Dir / "MyPanel.pas").find("Uses\r\n  StdCtrls,\r\n  ExtCtrls;\r\n"), std::string::npos);
+
+    // The worked example selects everything it needs.
+    EXPECT_EQ(Run("'" + Example + "'").Err, "");
+    EXPECT_EQ(Run("- < panel.json").Err.substr(0, 17), "<stdin>: warning:");
 }
 
 TEST_F(TamrixGen, AFailedRunKeepsTheExistingFile) {

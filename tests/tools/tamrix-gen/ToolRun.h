@@ -40,9 +40,10 @@ protected:
         return Dir / name;
     }
 
-    // Runs the tool with a settings folder of the test's own and no SOURCE_DATE_EPOCH unless given.
-    Result Run(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = "cd '" + Dir.string() + "' && env -u SOURCE_DATE_EPOCH TAMRIX_SETTINGS_DIR='" +
+    // Runs the tool with a settings folder of the test's own and no SOURCE_DATE_EPOCH unless given;
+    // shell runs before it (a limit to set).
+    Result Run(const std::string& arguments, const std::string& environment = "", const std::string& shell = "") {
+        const std::string command = "cd '" + Dir.string() + "' && " + shell + " env -u SOURCE_DATE_EPOCH TAMRIX_SETTINGS_DIR='" +
                                     (Dir / "settings").string() + "' " + environment + " '" TAMRIX_BINARY_DIR
                                     "/bin/tamrix-gen' " + arguments + " >out.txt 2>err.txt";
         int status = std::system(command.c_str());

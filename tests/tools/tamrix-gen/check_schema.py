@@ -67,7 +67,7 @@ def main():
               f"{path.relative_to(root)} meets the schema, which tamrix-gen refuses")
 
     catalogue = [line.split("//")[0].rstrip(" \t")
-                 for line in (root / "wizard/MessageCatalogue.txt").read_text(encoding="cp1252").splitlines() if line]
+                 for line in (root / "generator/MessageCatalogue.txt").read_text(encoding="cp1252").splitlines() if line]
     check(schema["$defs"]["catalogueName"]["enum"] == catalogue, "the schema's message names are not the catalogue's")
     check(len(good) >= 5 and len(refused) >= 10, "the descriptions to check were not found")
 

@@ -1,4 +1,4 @@
-#include "wizard/MessageCatalogue.h"
+#include "generator/MessageCatalogue.h"
 
 std::vector<std::string> MessageCatalogueLines() {
     std::vector<std::string> lines;

@@ -1,0 +1,2 @@
+# The IDE's reading of its settings.
+target_link_libraries(FuzzExperts PRIVATE tamrix_host)

@@ -1,0 +1,2 @@
+# The IDE's project reader.
+target_link_libraries(FuzzProject PRIVATE tamrix_host)

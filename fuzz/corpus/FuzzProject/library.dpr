@@ -1,0 +1,6 @@
+x\shared.pas
+library Lib;
+uses Shared in 'x\shared.pas', (* b *) B // c
+, C;
+exports X;
+end.

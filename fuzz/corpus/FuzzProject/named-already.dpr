@@ -1,0 +1,2 @@
+added.pas
+PROGRAM P; USES ADDED; begin end.

@@ -1,0 +1,6 @@
+Added.pas
+program P ';'
+uses
+  Forms ';'
+begin
+end.
