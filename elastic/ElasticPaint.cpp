@@ -28,6 +28,21 @@ void TKorElastic::Paint()
     PaintOn(*Canvas());
 }
 
+void TKorElastic::PaintUnseen()
+{
+    if (FEditingOrder)
+        return;
+    FPaintPending = false;
+    PlaceChildren();
+}
+
+void TKorElastic::PlaceChildren()
+{
+    MaintainChildOrder();
+    if (FOrderCount > 0 && FAlignChildren != acNone)
+        ArrangeChildren();
+}
+
 void TKorElastic::PaintOn(TCanvas& canvas)
 {
     FPaintPending = false;
@@ -40,9 +55,7 @@ void TKorElastic::PaintOn(TCanvas& canvas)
     PaintBackground(canvas, b, f);
     PaintBitmap(canvas, b, f);
 
-    MaintainChildOrder();
-    if (FOrderCount > 0 && FAlignChildren != acNone)
-        ArrangeChildren();
+    PlaceChildren();
 
     PaintLabels(canvas);
     if (FCaptionPos != ctNone)

@@ -149,6 +149,8 @@ public:
 
 protected:
     void Paint() override;
+    // Unseen, a paint still orders and places the children.
+    void PaintUnseen() override;
     void WMSize(TWMSize& Message) override;
     void WMMove(TWMMove& Message) override;
     void WMNCHitTest(TWMNCHitTest& Message) override;
@@ -187,6 +189,8 @@ private:
     void PaintBackground(TCanvas& canvas, int16_t b, int16_t f);
     void PaintBitmap(TCanvas& canvas, int16_t b, int16_t f);
     void PaintTiled(TCanvas& canvas, int16_t b);
+    // A paint's part for the children: the order brought in line, then the children placed.
+    void PlaceChildren();
     // Labels leave the brush clear, so the caption text after them is transparent.
     void PaintLabels(TCanvas& canvas);
     void PaintCaption(TCanvas& canvas, int16_t b);

@@ -5,9 +5,8 @@
 // Exit status: 0 done, 1 the script failed or cannot be read (or a save failed unexpected), 2
 // bad usage or input (the project, no display), 3 an expert library crashed.
 #include "host/ExpertCall.h"
-#include "host/HostScript.h"
 #include "host/Ide.h"
-#include "platform/automation/ScriptRunner.h"
+#include "host/ScriptedRun.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
 #include "platform/win/Settings.h"
@@ -17,16 +16,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <new>
 
 #include <dlfcn.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int ExitScriptFailed = 1;
-constexpr int ExitBadInput = 2;
 
 // The expert library that comes with the IDE lies beside the shared platform library the
 // program runs on, wherever the two were put: lib/ of the build folder, the toolkit's own
@@ -66,73 +61,26 @@ int main(int argc, char** argv)
         app.exit(e);
         return ExitBadInput;
     }
-    const bool headless = !scriptFile.empty();
-    std::string why;
-    if (!headless && !TSdlVideo::Available(&why)) {
-        std::cerr << "tamrix-ide: no display to show the IDE on (" << why << "); --script FILE runs it headless\n";
-        return ExitBadInput;
-    }
-
     TIde::TOptions options;
     if (!projectFile.empty())
         options.ProjectFile = projectFile;
-    options.Headless = headless;
-    options.Errors = &std::cerr;
     options.BundledLibrary = BundledLibrary();
+    InstallExpertFaultHandler("tamrix-ide");
+    if (!scriptFile.empty())
+        return RunScripted(options, scriptFile, std::cout, std::cerr);
 
-    std::unique_ptr<TIde> ide;
-    try {
-        ide = std::make_unique<TIde>(options);
-    } catch (const Exception& e) {
-        std::cerr << "tamrix-ide: " << EscapeForTerminal((projectFile.empty() ? "" : projectFile + ": ") + e.Message())
-                  << "\n";
+    std::string why;
+    if (!TSdlVideo::Available(&why)) {
+        std::cerr << "tamrix-ide: no display to show the IDE on (" << why << "); --script FILE runs it headless\n";
         return ExitBadInput;
     }
-
-    std::unique_ptr<TScriptRunner> runner;
-    std::unique_ptr<TDisplay> display;
-    if (headless) {
-        try {
-            runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile, HostScriptCommands(*ide)), std::cout);
-        } catch (const EScriptError& e) {
-            std::cerr << EscapeForTerminal(e.Message()) << "\n";
-            return ExitScriptFailed;
-        }
-        runner->SetFailAtOpenModalForm(true);
-    } else {
-        display = std::make_unique<TDisplay>();
-    }
-
-    InstallExpertFaultHandler("tamrix-ide");
-    int status = 0;
-    try {
-        ide->Start();
-        ide->Run();
-    } catch (const EInputExhausted&) {
-        // The script is done or failed, or the person closed every window.
-    } catch (const Exception& e) {
-        std::cerr << "tamrix-ide: " << EscapeForTerminal(e.Message()) << "\n";
-        status = ExitScriptFailed;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "tamrix-ide: out of memory\n";
-        status = ExitScriptFailed;
-    }
-    if (runner) {
-        // A failing script ends the input; the failure itself is the runner's to tell.
-        if (const EScriptError* failure = runner->Failure()) {
-            std::cerr << EscapeForTerminal(failure->Message()) << "\n";
-            status = ExitScriptFailed;
-        }
-        for (const std::string& failed : ide->FailedSaves())
-            if (!runner->MessageChecked(failed)) {
-                std::cerr << "tamrix-ide: the run failed: a save failed and the script did not expect it\n";
-                status = ExitScriptFailed;
-                break;
-            }
-    }
+    options.Errors = &std::cerr;
+    std::unique_ptr<TIde> ide = OpenIde(options, std::cerr);
+    if (!ide)
+        return ExitBadInput;
+    TDisplay display;
+    const int status = RunIde(*ide, std::cerr);
     ide->Close();
-    runner.reset();
     ide.reset();
-    std::cout.flush();
     return status;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/controls/Forms.h"
+#include "platform/rtl/Export.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/WinUser.h"
 
@@ -13,7 +14,7 @@
 // What automation could not do: no such control, a control that cannot take the action.
 TAMRIX_EXCEPTION_CLASS(EAutomationError, Exception);
 
-class TAutomation {
+class TAMRIX_PLATFORM_EXPORT TAutomation {
 public:
     // The form that input goes to: the active form, else the topmost visible form.
     // EAutomationError when no form is shown.

@@ -4,6 +4,7 @@
 
 #include "platform/automation/ScriptValue.h"
 #include "platform/controls/Controls.h"
+#include "platform/rtl/Export.h"
 
 #include <functional>
 #include <optional>
@@ -48,9 +49,9 @@ struct TScriptStatement {
 };
 
 // The dot-separated parts of "Form.Name.Items.Count"; dots inside brackets stay.
-std::vector<std::string> SplitReference(std::string_view reference);
+TAMRIX_PLATFORM_EXPORT std::vector<std::string> SplitReference(std::string_view reference);
 
-class TScript {
+class TAMRIX_PLATFORM_EXPORT TScript {
 public:
     // Text is UTF-8, as script files are; strings become Windows-1252 here. EScriptError
     // for the first line that cannot be read, and for an extension named like a command.

@@ -2,11 +2,12 @@
 // expected and found.
 #pragma once
 
+#include "platform/rtl/Export.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <string>
 
-class EScriptError : public Exception {
+class TAMRIX_PLATFORM_EXPORT EScriptError : public Exception {
 public:
     // Message() reads "FILE:LINE: text"; a line of 0 leaves the line out.
     EScriptError(const std::string& fileName, int line, const std::string& text);

@@ -3,6 +3,8 @@
 // keep what they enclose together ("[fsBold, fsItalic]", "Cells[1, 2]").
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,4 +16,5 @@ struct TScriptToken {
 
 // The words of a line of Windows-1252 text; EScriptError (at fileName:line) for an
 // unterminated string or bracket, an unknown escape, or a quote inside a bare word.
-std::vector<TScriptToken> TokenizeScriptLine(std::string_view text, const std::string& fileName, int line);
+TAMRIX_PLATFORM_EXPORT std::vector<TScriptToken> TokenizeScriptLine(std::string_view text,
+                                                                    const std::string& fileName, int line);

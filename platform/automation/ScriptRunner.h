@@ -6,6 +6,7 @@
 #include "platform/automation/Automation.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptError.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/WinUser.h"
 
 #include <deque>
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class TScriptRunner final : public TInputSource {
+class TAMRIX_PLATFORM_EXPORT TScriptRunner final : public TInputSource {
 public:
     // print and dump write to out (UTF-8). Registers itself as the newest input source.
     TScriptRunner(TScript script, std::ostream& out);

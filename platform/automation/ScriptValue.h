@@ -5,12 +5,13 @@
 
 #include "platform/automation/ScriptLexer.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/Export.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-struct TScriptValue {
+struct TAMRIX_PLATFORM_EXPORT TScriptValue {
     enum TKind : uint8_t { svNumber, svIdent, svSet, svString } Kind = svString;
     int32_t Number = 0;
     std::string Text;                   // the identifier or the string's text
@@ -29,8 +30,8 @@ struct TScriptValue {
 // The value of a property of that type as the script shows it: integers as numbers (a
 // colour by its identifier where it has one), enumerations by name, sets in declaration
 // order, strings as strings. EPropertyError for kinds a script cannot show (classes, events).
-TScriptValue ScriptValueOf(const TTypeInfo& type, const TPropValue& value);
+TAMRIX_PLATFORM_EXPORT TScriptValue ScriptValueOf(const TTypeInfo& type, const TPropValue& value);
 
 // The value for a property of that type. EPropertyError, naming what was expected, when
 // the script value does not fit the type or its range.
-TPropValue PropValueOf(const TTypeInfo& type, const TScriptValue& value);
+TAMRIX_PLATFORM_EXPORT TPropValue PropValueOf(const TTypeInfo& type, const TScriptValue& value);

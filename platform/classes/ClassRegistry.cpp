@@ -7,12 +7,40 @@
 #include <algorithm>
 #include <vector>
 
-static std::vector<TClass>& Registered()
+namespace {
+
+struct TRegistry {
+    std::vector<TClass> Classes;
+    // Registered when the registry is first asked, in this order.
+    std::vector<TClass (*)()> Waiting;
+    // Unregistered while classes were waiting: a waiting one among them stays out.
+    std::vector<TClass> Withdrawn;
+};
+
+TRegistry& Registry()
 {
     // Never destroyed, for the reason the method tables are not.
-    static auto* classes = new std::vector<TClass>;
-    return *classes;
+    static auto* registry = new TRegistry;
+    return *registry;
 }
+
+// The registered classes, once the waiting ones are registered.
+std::vector<TClass>& Registered()
+{
+    TRegistry& r = Registry();
+    while (!r.Waiting.empty()) {
+        const std::vector<TClass (*)()> waiting = std::move(r.Waiting);
+        const std::vector<TClass> withdrawn = std::move(r.Withdrawn);
+        r.Waiting.clear();
+        r.Withdrawn.clear();
+        for (TClass (*table)() : waiting)
+            if (const TClass cls = table(); std::find(withdrawn.begin(), withdrawn.end(), cls) == withdrawn.end())
+                RegisterClass(cls);
+    }
+    return r.Classes;
+}
+
+} // namespace
 
 void RegisterClass(TClass cls)
 {
@@ -36,10 +64,20 @@ void RegisterClasses(std::initializer_list<TClass> classes)
         RegisterClass(cls);
 }
 
+void RegisterClassesWhenAsked(std::initializer_list<TClass (*)()> classes)
+{
+    auto& waiting = Registry().Waiting;
+    waiting.insert(waiting.end(), classes.begin(), classes.end());
+}
+
 void UnRegisterClass(TClass cls)
 {
-    auto& classes = Registered();
-    classes.erase(std::remove(classes.begin(), classes.end(), cls), classes.end());
+    // Without registering what waits: a class's table leaves the registry as the program
+    // ends, when the waiting classes' tables may be gone.
+    TRegistry& r = Registry();
+    r.Classes.erase(std::remove(r.Classes.begin(), r.Classes.end(), cls), r.Classes.end());
+    if (!r.Waiting.empty())
+        r.Withdrawn.push_back(cls);
 }
 
 TClass GetClass(std::string_view className)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/classes/Persistent.h"
+#include "platform/rtl/Export.h"
 
 #include <functional>
 #include <string>
@@ -17,7 +18,7 @@ using TComponentState = TSet<TComponentStateFlag>;
 
 enum TOperation : uint8_t { opInsert, opRemove };
 
-class TComponent : public TPersistent {
+class TAMRIX_PLATFORM_EXPORT TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
     // Destroys the owned components, newest first, after taking this one from its owner.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/classes/Component.h"
+#include "platform/rtl/Export.h"
 
 #include <functional>
 #include <string>
@@ -43,7 +44,7 @@ TFieldEntry Field(std::string name, T* C::*member)
 #define TAMRIX_FIELD(C, Name) Field(#Name, &C::Name)
 
 // Registers the fields that cls publishes; a class's table adds to its ancestors'.
-void RegisterFields(TClass cls, std::vector<TFieldEntry> fields);
+TAMRIX_PLATFORM_EXPORT void RegisterFields(TClass cls, std::vector<TFieldEntry> fields);
 // Drops cls's table, as the class's information goes with the module that defines it.
 void UnregisterFields(TClass cls);
 

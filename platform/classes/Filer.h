@@ -2,6 +2,8 @@
 // filer base class that TReader and TWriter share, and where in a form an error occurred.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -53,7 +55,7 @@ bool ExtendedToDouble(const uint8_t in[10], double& value);
 
 // Where reading or writing stands inside a form: the names of the components from the
 // root down and the property being handled, so that every error can say what it was at.
-class TFormPath {
+class TAMRIX_PLATFORM_EXPORT TFormPath {
 public:
     void Enter(std::string componentName, std::string className);
     void Leave();
@@ -75,7 +77,7 @@ using TWriterProc = std::function<void(TWriter* writer)>;
 
 // What TReader and TWriter share: the root of the form being handled and the hook through
 // which a persistent object streams data of its own beside its published properties.
-class TFiler {
+class TAMRIX_PLATFORM_EXPORT TFiler {
 public:
     TFiler() = default;
     TFiler(const TFiler&) = delete;

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "platform/classes/System.h"
+#include "platform/rtl/Export.h"
 
 #include <string>
 #include <string_view>
 
 class TStrings;
 
-class TIniFile : public TObject {
+class TAMRIX_PLATFORM_EXPORT TIniFile : public TObject {
 public:
     // A name without a directory is taken from the settings directory.
     explicit TIniFile(std::string fileName) : FFileName(std::move(fileName)) {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/classes/System.h"
+#include "platform/rtl/Export.h"
 
 #include <any>
 #include <functional>
@@ -52,7 +53,7 @@ TMethodEntry Method(std::string name, void (C::*handler)(Args...))
 }
 
 // Registers the handler methods that cls publishes; a class's table adds to its ancestors'.
-void RegisterMethods(TClass cls, std::vector<TMethodEntry> methods);
+TAMRIX_PLATFORM_EXPORT void RegisterMethods(TClass cls, std::vector<TMethodEntry> methods);
 // Drops cls's table: its handlers' code goes with the module that defines the class.
 void UnregisterMethods(TClass cls);
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/classes/System.h"
+#include "platform/rtl/Export.h"
 
 class TFiler;
 
-class TPersistent : public TObject {
+class TAMRIX_PLATFORM_EXPORT TPersistent : public TObject {
 public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/classes/Filer.h"
+#include "platform/rtl/Export.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ struct TFieldEntry;
 struct TPropInfo;
 class TObject;
 
-class TReader : public TFiler {
+class TAMRIX_PLATFORM_EXPORT TReader : public TFiler {
 public:
     // Reading components -------------------------------------------------------------
 

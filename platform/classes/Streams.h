@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/classes/System.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/Resources.h"
 
 #include <filesystem>
@@ -54,7 +55,7 @@ inline void CopyBytes(char* to, const char* from, size_t count)
     }
 }
 
-class TStream : public TObject {
+class TAMRIX_PLATFORM_EXPORT TStream : public TObject {
 public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
@@ -77,7 +78,7 @@ public:
 };
 
 // A stream over one block of memory that it may or may not own.
-class TCustomMemoryStream : public TStream {
+class TAMRIX_PLATFORM_EXPORT TCustomMemoryStream : public TStream {
 public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
@@ -106,7 +107,7 @@ private:
 // Capacity() is the size rounded up to whole blocks of 8 KB, as the class library shows it;
 // the block of memory behind it grows by at least half again each time, so that a stream
 // written a line at a time copies itself only a few times.
-class TMemoryStream : public TCustomMemoryStream {
+class TAMRIX_PLATFORM_EXPORT TMemoryStream : public TCustomMemoryStream {
 public:
     TMemoryStream() = default;
     ~TMemoryStream() override;
@@ -139,7 +140,7 @@ private:
 // stream fails to grow its capacity beyond limit bytes exactly as when the heap has no more
 // to give, raising EStreamError and leaving the stream as it was. A negative limit (the
 // default) lifts it. Set it only for the span of one test.
-void SetMemoryStreamGrowthLimit(int32_t limit);
+TAMRIX_PLATFORM_EXPORT void SetMemoryStreamGrowthLimit(int32_t limit);
 
 enum : uint16_t {
     fmOpenRead = 0x0000, fmOpenWrite = 0x0001, fmOpenReadWrite = 0x0002,
@@ -150,7 +151,7 @@ enum : uint16_t {
 
 // A stream over a file. fmCreate makes (or empties) the file, raising EFCreateError when
 // it cannot; the open modes raise EFOpenError. Share modes have no effect here.
-class TFileStream : public TStream {
+class TAMRIX_PLATFORM_EXPORT TFileStream : public TStream {
 public:
     TFileStream(const std::filesystem::path& fileName, uint16_t mode);
     ~TFileStream() override;
@@ -169,7 +170,7 @@ private:
 
 // Reads a resource bundled into the module of that instance (tamrix_bundle_resources).
 // EResNotFound when the module has none of that name; writing raises EStreamError.
-class TResourceStream : public TCustomMemoryStream {
+class TAMRIX_PLATFORM_EXPORT TResourceStream : public TCustomMemoryStream {
 public:
     TResourceStream(HINSTANCE instance, std::string_view resourceName);
 

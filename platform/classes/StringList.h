@@ -4,12 +4,13 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Strings.h"
+#include "platform/rtl/Export.h"
 
 #include <vector>
 
 enum TDuplicates : uint8_t { dupIgnore, dupAccept, dupError };
 
-class TStringList : public TStrings {
+class TAMRIX_PLATFORM_EXPORT TStringList : public TStrings {
 public:
     TStringList() = default;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/classes/Persistent.h"
+#include "platform/rtl/Export.h"
 
 #include <filesystem>
 #include <string>
@@ -10,7 +11,7 @@
 
 class TStream;
 
-class TStrings : public TPersistent {
+class TAMRIX_PLATFORM_EXPORT TStrings : public TPersistent {
 public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }

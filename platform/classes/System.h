@@ -1,6 +1,8 @@
 // The root of the class library: TObject with its class reference, and Pascal sets.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -9,7 +11,7 @@ class TClassInfo;
 // A class reference: the class's run-time type information (TypInfo.h).
 using TClass = const TClassInfo*;
 
-class TObject {
+class TAMRIX_PLATFORM_EXPORT TObject {
 public:
     TObject() = default;
     TObject(const TObject&) = delete;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/classes/System.h"
+#include "platform/rtl/Export.h"
 
 #include <any>
 #include <functional>
@@ -55,9 +56,9 @@ inline constexpr TTypeInfo TComponentNameTypeInfo{tkString, "TComponentName", "C
 inline constexpr TTypeInfo TNotifyEventTypeInfo{tkMethod, "TNotifyEvent", "Classes"};
 
 // The name of an enumeration's value, "" when out of range.
-std::string GetEnumName(const TTypeInfo& type, int32_t value);
+TAMRIX_PLATFORM_EXPORT std::string GetEnumName(const TTypeInfo& type, int32_t value);
 // The ordinal of the named value (case-insensitive), -1 when the type has none.
-int32_t GetEnumValue(const TTypeInfo& type, std::string_view name);
+TAMRIX_PLATFORM_EXPORT int32_t GetEnumValue(const TTypeInfo& type, std::string_view name);
 
 // A property's value as accessors pass it: ordinal (integers, enumerations, sets as
 // their mask, Boolean), string, object, or method (the event's std::function in an any).
@@ -73,7 +74,7 @@ constexpr TStreamDefault DefaultValue(int32_t value) { return {TStreamDefault::s
 inline constexpr TStreamDefault NoDefault{};
 inline constexpr TStreamDefault NeverStored{TStreamDefault::sdNever, 0};
 
-struct TPropInfo {
+struct TAMRIX_PLATFORM_EXPORT TPropInfo {
     std::string Name;
     const TTypeInfo* PropType = nullptr;
     TStreamDefault Default;
@@ -96,7 +97,7 @@ using TObjectFactory = TObject* (*)(TComponent* owner);
 
 // A class's type information. Each class builds one on first use and keeps it for the
 // life of the program (or of the module that holds the class).
-class TClassInfo {
+class TAMRIX_PLATFORM_EXPORT TClassInfo {
 public:
     TClassInfo(std::string className, std::string unitName, TClass parent, TObjectFactory factory,
                std::vector<TPropInfo> ownProperties);
@@ -135,20 +136,20 @@ private:
 };
 
 // The class library's lookups, by class reference or by an instance's class.
-const TPropInfo* GetPropInfo(TClass cls, std::string_view name);
-const TPropInfo* GetPropInfo(const TObject* instance, std::string_view name);
-const std::vector<const TPropInfo*>& GetPropList(TClass cls);
+TAMRIX_PLATFORM_EXPORT const TPropInfo* GetPropInfo(TClass cls, std::string_view name);
+TAMRIX_PLATFORM_EXPORT const TPropInfo* GetPropInfo(const TObject* instance, std::string_view name);
+TAMRIX_PLATFORM_EXPORT const std::vector<const TPropInfo*>& GetPropList(TClass cls);
 
 // Accessors through the tables. EPropertyError when the property has no accessor or the
 // value does not fit the property's kind.
-int32_t GetOrdProp(const TObject* instance, const TPropInfo& prop);
-void SetOrdProp(TObject* instance, const TPropInfo& prop, int32_t value);
-std::string GetStrProp(const TObject* instance, const TPropInfo& prop);
-void SetStrProp(TObject* instance, const TPropInfo& prop, const std::string& value);
-TObject* GetObjectProp(const TObject* instance, const TPropInfo& prop);
-void SetObjectProp(TObject* instance, const TPropInfo& prop, TObject* value);
-std::any GetMethodProp(const TObject* instance, const TPropInfo& prop);
-void SetMethodProp(TObject* instance, const TPropInfo& prop, const std::any& value);
+TAMRIX_PLATFORM_EXPORT int32_t GetOrdProp(const TObject* instance, const TPropInfo& prop);
+TAMRIX_PLATFORM_EXPORT void SetOrdProp(TObject* instance, const TPropInfo& prop, int32_t value);
+TAMRIX_PLATFORM_EXPORT std::string GetStrProp(const TObject* instance, const TPropInfo& prop);
+TAMRIX_PLATFORM_EXPORT void SetStrProp(TObject* instance, const TPropInfo& prop, const std::string& value);
+TAMRIX_PLATFORM_EXPORT TObject* GetObjectProp(const TObject* instance, const TPropInfo& prop);
+TAMRIX_PLATFORM_EXPORT void SetObjectProp(TObject* instance, const TPropInfo& prop, TObject* value);
+TAMRIX_PLATFORM_EXPORT std::any GetMethodProp(const TObject* instance, const TPropInfo& prop);
+TAMRIX_PLATFORM_EXPORT void SetMethodProp(TObject* instance, const TPropInfo& prop, const std::any& value);
 
 // Building the tables -------------------------------------------------------------
 
@@ -159,8 +160,8 @@ template <typename E> struct IsSet<TSet<E>> : std::true_type {};
 template <typename T> struct IsFunction : std::false_type {};
 template <typename F> struct IsFunction<std::function<F>> : std::true_type {};
 
-[[noreturn]] void InvalidValue(const std::string& property);
-[[noreturn]] void WrongClass(const std::string& property);
+[[noreturn]] TAMRIX_PLATFORM_EXPORT void InvalidValue(const std::string& property);
+[[noreturn]] TAMRIX_PLATFORM_EXPORT void WrongClass(const std::string& property);
 
 template <typename V>
 TPropValue ToValue(const V& v)
@@ -299,7 +300,8 @@ TPropInfo StoredWhen(TPropInfo info, bool (C::*stored)() const)
 }
 
 // A published property of which only the name and type are known here.
-TPropInfo PropertyOfType(std::string name, const TTypeInfo& type, TStreamDefault def = NoDefault);
+TAMRIX_PLATFORM_EXPORT TPropInfo PropertyOfType(std::string name, const TTypeInfo& type,
+                                                TStreamDefault def = NoDefault);
 
 // The factory for a class: components get their owner; abstract classes get none.
 template <typename T>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/classes/Filer.h"
+#include "platform/rtl/Export.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 
 struct TPropInfo;
 
-class TWriter : public TFiler {
+class TAMRIX_PLATFORM_EXPORT TWriter : public TFiler {
 public:
     // Writing components -------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "platform/controls/StdCtrls.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Export.h"
 
 #include <memory>
 
@@ -21,13 +22,13 @@ inline constexpr TTypeInfo TBitBtnKindTypeInfo{tkEnumeration, "TBitBtnKind", "Bu
 inline constexpr TTypeInfo TNumGlyphsTypeInfo{tkInteger, "TNumGlyphs", "Buttons", otSByte, 1, 4};
 
 // The caption, glyph and modal result that a bit button of each kind starts with.
-const std::string& BitBtnCaption(TBitBtnKind kind);
+TAMRIX_PLATFORM_EXPORT const std::string& BitBtnCaption(TBitBtnKind kind);
 TModalResult BitBtnModalResult(TBitBtnKind kind);
 // Two images, up and disabled; empty for bkCustom.
 void KindGlyph(TBitBtnKind kind, TBitmap& glyph);
 
 // A glyph with its images, and the layout of glyph and caption on a button's face.
-class TButtonGlyph {
+class TAMRIX_PLATFORM_EXPORT TButtonGlyph {
 public:
     TButtonGlyph();
     ~TButtonGlyph();
@@ -62,7 +63,7 @@ private:
 // A push button with a glyph beside its caption. A Kind other than bkCustom gives the
 // button that kind's caption, glyph and modal result, and makes OK the default button and
 // Cancel the cancel button.
-class TBitBtn : public TButton {
+class TAMRIX_PLATFORM_EXPORT TBitBtn : public TButton {
 public:
     explicit TBitBtn(TComponent* AOwner);
     ~TBitBtn() override;
@@ -100,7 +101,7 @@ private:
 
 // A flat-faced button for tool bars. With a GroupIndex it stays down when clicked, and
 // pressing one button of a group (same parent, same index) lets the others up.
-class TSpeedButton : public TGraphicControl {
+class TAMRIX_PLATFORM_EXPORT TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* AOwner);
     ~TSpeedButton() override;

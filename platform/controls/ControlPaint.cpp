@@ -28,10 +28,10 @@ void TControl::Update()
 
 void TControl::PaintTo(TCanvas* canvas, int x, int y)
 {
-    PaintControl(*canvas, TPoint{x, y}, Bounds(x, y, FWidth, FHeight));
+    PaintControl(canvas, TPoint{x, y}, Bounds(x, y, FWidth, FHeight));
 }
 
-void TControl::PaintControl(TCanvas& target, TPoint origin, const TRect& clip)
+void TControl::PaintControl(TCanvas* target, TPoint origin, const TRect& clip)
 {
     TControlCanvas* canvas = PaintCanvas();
     if (!canvas)
@@ -39,7 +39,11 @@ void TControl::PaintControl(TCanvas& target, TPoint origin, const TRect& clip)
     TRect bounds = IntersectRect(OffsetRect(clip, -origin.X, -origin.Y), TRect{0, 0, FWidth, FHeight});
     if (bounds.IsEmpty())
         return;
-    canvas->Attach(target, origin, bounds);
+    if (!target) {
+        PaintUnseen();
+        return;
+    }
+    canvas->Attach(*target, origin, bounds);
     canvas->Font()->Assign(FFont.get());
     canvas->Brush()->SetColor(FColor);
     canvas->Brush()->SetStyle(bsSolid);
@@ -62,17 +66,17 @@ void TWinControl::WMPaint(TMessage& message)
 
 void TWinControl::PaintTo(TCanvas* canvas, int x, int y)
 {
-    PaintControl(*canvas, TPoint{x, y}, Bounds(x, y, Width(), Height()));
+    PaintControl(canvas, TPoint{x, y}, Bounds(x, y, Width(), Height()));
 }
 
-void TWinControl::PaintControl(TCanvas& target, TPoint origin, const TRect& clip)
+void TWinControl::PaintControl(TCanvas* target, TPoint origin, const TRect& clip)
 {
     TRect frame = FrameInsets();
-    if (frame != TRect{}) {
+    if (target && frame != TRect{}) {
         if (TControlCanvas* canvas = PaintCanvas()) {
             TRect bounds = IntersectRect(OffsetRect(clip, -origin.X, -origin.Y), TRect{0, 0, Width(), Height()});
             if (!bounds.IsEmpty()) {
-                canvas->Attach(target, origin, bounds);
+                canvas->Attach(*target, origin, bounds);
                 canvas->Font()->Assign(Font());
                 try {
                     PaintNonClient(*canvas);
@@ -93,7 +97,7 @@ void TWinControl::PaintControl(TCanvas& target, TPoint origin, const TRect& clip
     PaintChildren(target, clientOrigin, clientClip);
 }
 
-void TWinControl::PaintChildren(TCanvas& target, TPoint clientOrigin, const TRect& clip)
+void TWinControl::PaintChildren(TCanvas* target, TPoint clientOrigin, const TRect& clip)
 {
     // Graphic controls lie on their parent, windowed ones above them.
     for (int pass = 0; pass < 2; ++pass)

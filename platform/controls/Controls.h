@@ -11,6 +11,7 @@
 #include "platform/classes/TypInfo.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/DeferWindowPos.h"
 #include "platform/win/WinUser.h"
 
@@ -100,7 +101,7 @@ using TModalResult = int16_t;
 inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
                               mrYes = 6, mrNo = 7, mrAll = 8;
 
-class TControl : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TControl : public TComponent {
     friend class TWinControl;
     friend class TCustomForm;
 public:
@@ -254,13 +255,17 @@ protected:
     // size changed.
     bool ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint = true);
     virtual void Paint() {}
+    // In place of Paint when no one watches the window (headless): what Paint does besides
+    // drawing, such as placing children; the pixels are painted when they are asked for.
+    virtual void PaintUnseen() {}
     // After the text changed: windowed controls tell their window, an edit fires OnChange.
     virtual void TextChanged();
     virtual void EnabledChanged();
     virtual void FontChanged();
     virtual void ColorChanged();
-    // Paints the control at origin (its top-left corner in canvas coordinates) within clip.
-    virtual void PaintControl(TCanvas& target, TPoint origin, const TRect& clip);
+    // Paints the control at origin (its top-left corner in canvas coordinates) within clip;
+    // without a target, paints unseen (PaintUnseen where Paint would run).
+    virtual void PaintControl(TCanvas* target, TPoint origin, const TRect& clip);
     // The canvas a control paints with, attached to a target only while it paints.
     virtual TControlCanvas* PaintCanvas() const { return nullptr; }
 
@@ -292,7 +297,7 @@ private:
     TControlState FControlState;
 };
 
-class TWinControl : public TControl, public TWindowProcedure {
+class TAMRIX_PLATFORM_EXPORT TWinControl : public TControl, public TWindowProcedure {
     friend class TControl;
     friend class TChildPlacement;
 public:
@@ -399,7 +404,7 @@ protected:
     // The picture of the window's frame, around the client area (forms draw their caption).
     virtual void PaintNonClient(TCanvas& canvas) {}
     // Paints self and children; TWinControl's own part paints nothing but its background.
-    void PaintControl(TCanvas& target, TPoint origin, const TRect& clip) override;
+    void PaintControl(TCanvas* target, TPoint origin, const TRect& clip) override;
     void TextChanged() override;
     void EnabledChanged() override;
     // The widths of the window's frame around the client area (left, top, right, bottom).
@@ -409,7 +414,7 @@ protected:
 
 private:
     void ChildMouse(TMessage& message, TControl* child);
-    void PaintChildren(TCanvas& target, TPoint clientOrigin, const TRect& clip);
+    void PaintChildren(TCanvas* target, TPoint clientOrigin, const TRect& clip);
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
@@ -430,7 +435,7 @@ private:
 // covered), and only then hear of it; windowless ones move at once, as ever. Without Apply
 // (an exception on the way) the windowed children stay where they were. Within a batch of
 // the same control already open it adds nothing: the children move with that one.
-class TChildPlacement {
+class TAMRIX_PLATFORM_EXPORT TChildPlacement {
 public:
     TChildPlacement(TWinControl& parent, int count);
     ~TChildPlacement();
@@ -462,7 +467,7 @@ private:
     TControl* FControl;
 };
 
-class TGraphicControl : public TControl {
+class TAMRIX_PLATFORM_EXPORT TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
@@ -477,7 +482,7 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
-class TCustomControl : public TWinControl {
+class TAMRIX_PLATFORM_EXPORT TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
@@ -492,7 +497,7 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
-class THintWindow : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT THintWindow : public TCustomControl {
 public:
     explicit THintWindow(TComponent* AOwner);
     static TClass StaticClassType();
@@ -502,7 +507,7 @@ public:
 // Builds a class's published list in declaration order from properties that TControl or
 // TWinControl declare and descendants publish (Align, Caption, Color, OnClick ...) and
 // the class's own.
-class TPublishedList {
+class TAMRIX_PLATFORM_EXPORT TPublishedList {
 public:
     // EPropertyError for a name that neither class declares.
     TPublishedList& Inherited(std::initializer_list<std::string_view> names);
@@ -523,17 +528,17 @@ void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, 
 // Draws text with its "&"-marked accelerator underlined; "&&" is a plain "&".
 void DrawAccelText(TCanvas* canvas, int x, int y, const std::string& text);
 // The text without its accelerator marks, as DrawAccelText shows it.
-std::string StripAccelChars(const std::string& text);
+TAMRIX_PLATFORM_EXPORT std::string StripAccelChars(const std::string& text);
 // Whether character is the text's accelerator (the character after its first single "&"),
 // letters A to Z in either case.
-bool IsAccel(char character, const std::string& text);
+TAMRIX_PLATFORM_EXPORT bool IsAccel(char character, const std::string& text);
 // The text broken into the lines a word-wrapping label shows within width: at line breaks,
 // at the blank before a word that would pass the width, and inside a word wider than the
 // whole width. accel: the widths are those of the text without its accelerator marks.
-std::vector<std::string> WrapText(TCanvas* canvas, const std::string& text, int width, bool accel);
+TAMRIX_PLATFORM_EXPORT std::vector<std::string> WrapText(TCanvas* canvas, const std::string& text, int width, bool accel);
 // The sunken frame of edits, list boxes and grids (nothing for bsNone); answers the area inside.
 TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style);
 // The dotted rectangle around the control part that has the focus.
-void PaintFocusRect(TCanvas* canvas, const TRect& rect);
+TAMRIX_PLATFORM_EXPORT void PaintFocusRect(TCanvas* canvas, const TRect& rect);
 // Whether the control and every parent are enabled: a disabled group greys its children.
 bool IsEnabledChain(const TControl* control);

@@ -4,6 +4,7 @@
 
 #include "platform/controls/StdCtrls.h"
 #include "platform/graphics/Picture.h"
+#include "platform/rtl/Export.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ inline constexpr TTypeInfo TBorderWidthTypeInfo{tkInteger, "TBorderWidth", "ExtC
 
 // A panel: an outer bevel, a border of its colour, an inner bevel, then its caption on the
 // face. Aligned children are placed inside the bevels and the border.
-class TCustomPanel : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomPanel : public TCustomControl {
 public:
     explicit TCustomPanel(TComponent* AOwner);
     static TClass StaticClassType();
@@ -62,7 +63,7 @@ private:
     bool FLocked = false;
 };
 
-class TPanel : public TCustomPanel {
+class TAMRIX_PLATFORM_EXPORT TPanel : public TCustomPanel {
 public:
     explicit TPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
     static TClass StaticClassType();
@@ -78,7 +79,7 @@ inline constexpr TTypeInfo TBevelStyleTypeInfo{tkEnumeration, "TBevelStyle", "Ex
 inline constexpr TTypeInfo TBevelShapeTypeInfo{tkEnumeration, "TBevelShape", "ExtCtrls", otUByte, 0, 5, BevelShapeNames};
 
 // Lines of a sunken or raised look, drawn over whatever lies below: a box, a frame or one edge.
-class TBevel : public TGraphicControl {
+class TAMRIX_PLATFORM_EXPORT TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* AOwner);
     static TClass StaticClassType();
@@ -98,7 +99,7 @@ private:
 };
 
 // Shows a picture at its top-left corner, centred, or stretched over the whole control.
-class TImage : public TGraphicControl {
+class TAMRIX_PLATFORM_EXPORT TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
@@ -143,7 +144,7 @@ protected:
 
 // Pages by name, one shown at a time. Pages lists the page names (adding a name adds a
 // page); PageIndex and ActivePage choose the page shown; OnPageChanged follows every change.
-class TNotebook : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TNotebook : public TCustomControl {
     friend class TPage;
 public:
     explicit TNotebook(TComponent* AOwner);
@@ -183,7 +184,7 @@ private:
     int16_t FPageIndex = -1;
 };
 
-class TCustomRadioGroup : public TCustomGroupBox {
+class TAMRIX_PLATFORM_EXPORT TCustomRadioGroup : public TCustomGroupBox {
 public:
     explicit TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwner) {}
     static TClass StaticClassType();

@@ -115,6 +115,7 @@ void TCustomForm::SetActiveControl(TWinControl* control)
         return;
     }
     FActiveControl = control;
+    RepaintDefaultButtons();
 }
 
 void TCustomForm::FocusControl(TWinControl* control)
@@ -204,20 +205,42 @@ void TCustomForm::WMPaint(TMessage& message)
 {
     HWND handle = Handle();
     TRect update;
-    if (!GetUpdateRect(handle, update)) {
-        ValidateRect(handle);
-        return;
+    if (GetUpdateRect(handle, update)) {
+        if (IsWindowWatched(handle)) {
+            PaintWindowImage(update);
+        } else {
+            // Whatever painting does besides drawing happens now, as it would on a screen;
+            // the pixels wait until someone asks for them.
+            PaintControl(nullptr, TPoint{0, 0}, update);
+            FOutOfDate = UnionRect(FOutOfDate, update);
+        }
     }
+    ValidateRect(handle);
+}
+
+void TCustomForm::PaintWindowImage(TRect area)
+{
+    area = UnionRect(area, FOutOfDate);
     if (!FWindowImage)
         FWindowImage = std::make_unique<TBitmap>();
     if (FWindowImage->Width() != Width() || FWindowImage->Height() != Height()) {
         FWindowImage->SetWidth(std::max<int>(Width(), 0));
         FWindowImage->SetHeight(std::max<int>(Height(), 0));
-        update = TRect{0, 0, Width(), Height()};
+        area = TRect{0, 0, Width(), Height()};
     }
     if (!FWindowImage->Empty())
-        PaintControl(*FWindowImage->Canvas(), TPoint{0, 0}, update);
-    ValidateRect(handle);
+        PaintControl(FWindowImage->Canvas(), TPoint{0, 0}, area);
+    FOutOfDate = {};
+}
+
+TBitmap* TCustomForm::WindowImage()
+{
+    if (HandleAllocated()) {
+        UpdateWindow(Handle());
+        if (!FOutOfDate.IsEmpty())
+            PaintWindowImage(FOutOfDate);
+    }
+    return FWindowImage.get();
 }
 
 void TCustomForm::WMSize(TWMSize& message)

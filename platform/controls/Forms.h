@@ -5,6 +5,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/Menus.h"
 #include "platform/graphics/Picture.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/Resources.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ inline constexpr TTypeInfo TIconTypeInfo{tkClass, "TIcon", "Graphics", otSLong, 
 
 class TApplication;
 
-class TCustomForm : public TWinControl {
+class TAMRIX_PLATFORM_EXPORT TCustomForm : public TWinControl {
 public:
     // A form without a stored form; TApplication::CreateForm reads one into it.
     explicit TCustomForm(TComponent* AOwner);
@@ -118,8 +119,10 @@ public:
     TControl* DefaultButton() const;
     TControl* CancelButton() const;
 
-    // The picture of the form's window, painted as the window system asks for it.
-    TBitmap* WindowImage() const { return FWindowImage.get(); }
+    // The picture of the form's window, brought up to date first: what the window waits to
+    // have painted, and what was left out of date while no one watched it, are painted now.
+    // nullptr while the window has never been painted.
+    TBitmap* WindowImage();
     TCanvas* Canvas() const { return FCanvas.get(); }
 
     void GetChildren(const std::function<void(TComponent* child)>& proc) override;
@@ -165,6 +168,9 @@ private:
     void RepaintDefaultButtons();
     void PlaceOnScreen();
     bool CloseQuery();
+    // Paints area and whatever is out of date into the picture (all of it when the window's
+    // size changed).
+    void PaintWindowImage(TRect area);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
@@ -181,9 +187,11 @@ private:
     bool FPlaced = false;
     std::unique_ptr<TControlCanvas> FCanvas;
     std::unique_ptr<TBitmap> FWindowImage;
+    // The part of the picture whose pixels were not painted, since no one watched.
+    TRect FOutOfDate;
 };
 
-class TForm : public TCustomForm {
+class TAMRIX_PLATFORM_EXPORT TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
     static TClass StaticClassType();
@@ -192,7 +200,7 @@ public:
 
 // What a module's Application is: its title, the window its forms are owned by, its forms
 // and its message loop.
-class TApplication : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TApplication : public TComponent {
 public:
     TApplication(TComponent* AOwner, HINSTANCE module);
     ~TApplication() override;
@@ -244,7 +252,7 @@ private:
 };
 
 // The screen: its size and the forms on it.
-class TScreen : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TScreen : public TComponent {
 public:
     explicit TScreen(TComponent* AOwner) : TComponent(AOwner) {}
     static TClass StaticClassType();
@@ -265,4 +273,4 @@ private:
 };
 
 // The one screen, shared by every module.
-extern TScreen* const Screen;
+extern TAMRIX_PLATFORM_EXPORT TScreen* const Screen;

@@ -4,6 +4,7 @@
 
 #include "platform/controls/GridSizes.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/rtl/Export.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent", "G
 // the arrow keys, with whole-row selection too, and Space clicks it as the left button would. A grid keeps at least one row and one column
 // that are not fixed: shrinking RowCount (ColCount) to the fixed count makes one fixed row
 // (column) fewer.
-class TCustomGrid : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomGrid : public TCustomControl {
 public:
     explicit TCustomGrid(TComponent* AOwner);
     static TClass StaticClassType();
@@ -145,7 +146,7 @@ private:
 
 // A grid with a string in every cell. Cells shrink and grow with the grid: a row given up
 // by a smaller RowCount comes back empty.
-class TStringGrid : public TCustomGrid {
+class TAMRIX_PLATFORM_EXPORT TStringGrid : public TCustomGrid {
 public:
     explicit TStringGrid(TComponent* AOwner);
     static TClass StaticClassType();

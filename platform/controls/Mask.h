@@ -2,8 +2,9 @@
 #pragma once
 
 #include "platform/controls/StdCtrls.h"
+#include "platform/rtl/Export.h"
 
-class TCustomMaskEdit : public TCustomEdit {
+class TAMRIX_PLATFORM_EXPORT TCustomMaskEdit : public TCustomEdit {
 public:
     explicit TCustomMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
     static TClass StaticClassType();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/controls/Controls.h"
+#include "platform/rtl/Export.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <string>
@@ -16,7 +17,7 @@ class TMenu;
 // An item of a menu: a title of the menu bar or an entry of a title's list. Its sub-items
 // are its children in a stored form; destroying an item destroys them. A caption of "-"
 // makes the item a separating line.
-class TMenuItem : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
@@ -73,7 +74,7 @@ private:
 };
 
 // A menu: the root item, unnamed and owned by the menu, holds the menu's items.
-class TMenu : public TComponent {
+class TAMRIX_PLATFORM_EXPORT TMenu : public TComponent {
 public:
     explicit TMenu(TComponent* AOwner);
     ~TMenu() override;
@@ -98,7 +99,7 @@ private:
 class TCustomForm;
 
 // The menu bar of a form (its Menu property).
-class TMainMenu : public TMenu {
+class TAMRIX_PLATFORM_EXPORT TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
     ~TMainMenu() override;
@@ -127,7 +128,7 @@ std::vector<TRect> MenuBarLayout(TCanvas* canvas, const TMenu* menu, const TRect
 // The list of a menu bar title, dropped below it on the form while it is open. It holds the
 // mouse: releasing the button on an enabled item chooses it (WM_COMMAND to the form), a press
 // anywhere else closes the list (WM_CANCELMODE to the form). The form destroys it.
-class TMenuDropDown : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TMenuDropDown : public TCustomControl {
 public:
     TMenuDropDown(TCustomForm* form, TMenuItem* title);
     static TClass StaticClassType();

@@ -3,6 +3,7 @@
 
 #include "platform/classes/StringList.h"
 #include "platform/controls/Grids.h"
+#include "platform/rtl/Export.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ enum TOutlineType : uint8_t { otStandard, otOwnerDraw };
 
 using EOutlineChange = std::function<void(TObject* Sender, int32_t Index)>;
 
-class TCustomOutline : public TCustomGrid {
+class TAMRIX_PLATFORM_EXPORT TCustomOutline : public TCustomGrid {
 public:
     explicit TCustomOutline(TComponent* AOwner);
     ~TCustomOutline() override;
@@ -53,7 +54,7 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
 };
 
-class TOutline : public TCustomOutline {
+class TAMRIX_PLATFORM_EXPORT TOutline : public TCustomOutline {
 public:
     explicit TOutline(TComponent* AOwner) : TCustomOutline(AOwner) {}
     static TClass StaticClassType();

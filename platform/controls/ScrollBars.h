@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/Export.h"
 
 enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
 enum TScrollBarPart : uint8_t { spNone, spLineUp, spPageUp, spThumb, spPageDown, spLineDown };
@@ -14,8 +15,10 @@ inline constexpr int WheelLines = 3;
 inline constexpr int ScrollBarSize = 17;
 
 // Draws the bar for position in 0 .. maxPosition (the thumb at the start when maxPosition is 0).
-void PaintScrollBar(TCanvas* canvas, const TRect& bar, TScrollBarKind kind, int position, int maxPosition);
+TAMRIX_PLATFORM_EXPORT void PaintScrollBar(TCanvas* canvas, const TRect& bar, TScrollBarKind kind, int position,
+                                           int maxPosition);
 // The part of the bar under point; spNone when the point lies outside it.
-TScrollBarPart ScrollBarPartAt(const TRect& bar, TScrollBarKind kind, int position, int maxPosition, TPoint point);
+TAMRIX_PLATFORM_EXPORT TScrollBarPart ScrollBarPartAt(const TRect& bar, TScrollBarKind kind, int position,
+                                                      int maxPosition, TPoint point);
 // The position that a press on part moves to, by one line or by a page of pageSize lines.
-int ScrollPosition(TScrollBarPart part, int position, int maxPosition, int pageSize);
+TAMRIX_PLATFORM_EXPORT int ScrollPosition(TScrollBarPart part, int position, int maxPosition, int pageSize);

@@ -3,10 +3,11 @@
 
 #include "platform/classes/StringList.h"
 #include "platform/controls/Controls.h"
+#include "platform/rtl/Export.h"
 
 inline constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", "Classes", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
 
-class TCustomGroupBox : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomGroupBox : public TCustomControl {
 public:
     explicit TCustomGroupBox(TComponent* AOwner);
     static TClass StaticClassType();
@@ -25,7 +26,7 @@ public:
     TClass ClassType() const override { return StaticClassType(); }
 };
 
-class TCustomLabel : public TGraphicControl {
+class TAMRIX_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
 public:
     explicit TCustomLabel(TComponent* AOwner);
     static TClass StaticClassType();
@@ -62,14 +63,14 @@ private:
     bool FWordWrap = false;
 };
 
-class TLabel : public TCustomLabel {
+class TAMRIX_PLATFORM_EXPORT TLabel : public TCustomLabel {
 public:
     explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 };
 
-class TCustomEdit : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomEdit : public TCustomControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
     static TClass StaticClassType();
@@ -123,7 +124,7 @@ private:
     int16_t FSelStart = 0, FSelLength = 0;
 };
 
-class TEdit : public TCustomEdit {
+class TAMRIX_PLATFORM_EXPORT TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
     static TClass StaticClassType();
@@ -136,7 +137,7 @@ inline constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration, "TScrollStyle", "
 
 // Several lines of text with a caret at a line and column, scroll bars and optional word
 // wrap. Lines is the text; MaxLength limits what typing can add to the whole text.
-class TCustomMemo : public TCustomEdit {
+class TAMRIX_PLATFORM_EXPORT TCustomMemo : public TCustomEdit {
 public:
     explicit TCustomMemo(TComponent* AOwner);
     ~TCustomMemo() override;
@@ -198,7 +199,7 @@ private:
     bool FUpdatingText = false;
 };
 
-class TMemo : public TCustomMemo {
+class TAMRIX_PLATFORM_EXPORT TMemo : public TCustomMemo {
 public:
     explicit TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {}
     static TClass StaticClassType();
@@ -216,7 +217,7 @@ class TCustomListBox;
 // Alt+Down), a press on an item or Enter takes it, Esc or leaving the box closes it. Up and
 // Down step through the items without dropping. csDropDownList shows only items: typing
 // picks the next item that starts with the character.
-class TCustomComboBox : public TCustomEdit {
+class TAMRIX_PLATFORM_EXPORT TCustomComboBox : public TCustomEdit {
 public:
     explicit TCustomComboBox(TComponent* AOwner);
     ~TCustomComboBox() override;
@@ -269,7 +270,7 @@ private:
     bool FButtonDown = false;
 };
 
-class TComboBox : public TCustomComboBox {
+class TAMRIX_PLATFORM_EXPORT TComboBox : public TCustomComboBox {
 public:
     explicit TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
     static TClass StaticClassType();
@@ -278,7 +279,7 @@ public:
 
 // Edits, buttons and list boxes paint themselves here, so they hold a canvas; their type
 // information keeps the class library's TWinControl as parent.
-class TButtonControl : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TButtonControl : public TCustomControl {
 public:
     explicit TButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {}
     static TClass StaticClassType();
@@ -287,7 +288,7 @@ public:
 
 // A push button: a click sets its ModalResult on its form; Enter presses the Default one,
 // Esc the Cancel one.
-class TButton : public TButtonControl {
+class TAMRIX_PLATFORM_EXPORT TButton : public TButtonControl {
 public:
     explicit TButton(TComponent* AOwner);
     static TClass StaticClassType();
@@ -325,7 +326,7 @@ enum TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 inline constexpr std::string_view CheckBoxStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
 inline constexpr TTypeInfo TCheckBoxStateTypeInfo{tkEnumeration, "TCheckBoxState", "StdCtrls", otUByte, 0, 2, CheckBoxStateNames};
 
-class TCustomCheckBox : public TButtonControl {
+class TAMRIX_PLATFORM_EXPORT TCustomCheckBox : public TButtonControl {
 public:
     explicit TCustomCheckBox(TComponent* AOwner);
     static TClass StaticClassType();
@@ -360,7 +361,7 @@ private:
     bool FInClick = false;
 };
 
-class TCheckBox : public TCustomCheckBox {
+class TAMRIX_PLATFORM_EXPORT TCheckBox : public TCustomCheckBox {
 public:
     explicit TCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
     static TClass StaticClassType();
@@ -368,7 +369,7 @@ public:
 };
 
 // Checking one radio button clears the others of the same parent.
-class TRadioButton : public TCustomCheckBox {
+class TAMRIX_PLATFORM_EXPORT TRadioButton : public TCustomCheckBox {
 public:
     explicit TRadioButton(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
     static TClass StaticClassType();
@@ -380,7 +381,7 @@ protected:
     void PaintMark(TRect box) override;
 };
 
-class TCustomListBox : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomListBox : public TCustomControl {
 public:
     explicit TCustomListBox(TComponent* AOwner);
     ~TCustomListBox() override;
@@ -437,7 +438,7 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
 };
 
-class TListBox : public TCustomListBox {
+class TAMRIX_PLATFORM_EXPORT TListBox : public TCustomListBox {
 public:
     explicit TListBox(TComponent* AOwner) : TCustomListBox(AOwner) {}
     static TClass StaticClassType();

@@ -17,8 +17,10 @@ TDisplay::TDisplay(TWindowPainter painter) : FPainter(std::move(painter))
     AddWindowObserver(this);
     AddInputSource(this);
     for (HWND top = GetTopWindow(); top; top = GetNextWindow(top))
-        if (IsWindowVisible(top))
+        if (IsWindowVisible(top)) {
             WindowShown(top);
+            InvalidateRect(top, nullptr);
+        }
 }
 
 TDisplay::~TDisplay()
@@ -111,6 +113,11 @@ void TDisplay::Present(TShown& shown)
 void TDisplay::WindowDestroyed(HWND window)
 {
     FShown.erase(window);
+}
+
+bool TDisplay::ShowsWindow(HWND window)
+{
+    return Find(window) != nullptr;
 }
 
 bool TDisplay::Deliver(const TWindowInput& input)

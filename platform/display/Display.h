@@ -7,6 +7,7 @@
 #include "platform/display/SdlInput.h"
 #include "platform/display/SdlWindow.h"
 #include "platform/display/Snapshot.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/WinUser.h"
 
 #include <functional>
@@ -18,10 +19,11 @@
 // Paints a top-level window, frame included, into pixels of its window size.
 using TWindowPainter = std::function<void(HWND window, std::vector<uint32_t>& pixels, int width, int height)>;
 
-class TDisplay final : public TWindowObserver, public TInputSource {
+class TAMRIX_PLATFORM_EXPORT TDisplay final : public TWindowObserver, public TInputSource {
 public:
     // Registers itself with the window system and shows every top-level window already
-    // visible; pictures come from the painter (the windows' controls by default).
+    // visible, painted afresh; pictures come from the painter (the windows' controls by
+    // default).
     // ESdlError when no display can be opened.
     explicit TDisplay(TWindowPainter painter = PaintWindowPixels);
     ~TDisplay();
@@ -39,6 +41,8 @@ public:
     void WindowActivated(HWND window) override;
     void WindowPainted(HWND window, const TRect& rect) override;
     void WindowDestroyed(HWND window) override;
+    // Every window it has an SDL window for: their pictures are painted as they change.
+    bool ShowsWindow(HWND window) override;
 
     // Waits a little for a person's input and posts what came. Exhausted once no window
     // is shown, since then no one can give any.

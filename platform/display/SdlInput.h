@@ -3,6 +3,7 @@
 // with virtual-key codes, and characters in Windows-1252.
 #pragma once
 
+#include "platform/rtl/Export.h"
 #include "platform/win/WinTypes.h"
 
 #include <SDL_events.h>
@@ -42,7 +43,8 @@ struct THeldInput {
 };
 
 // The input an event makes (none for events that carry nothing for our windows).
-std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event, const TWindowOrigin& origin, THeldInput held);
+TAMRIX_PLATFORM_EXPORT std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event,
+                                                                   const TWindowOrigin& origin, THeldInput held);
 
 // The virtual-key code of an SDL key; 0 for keys that have none.
 uint16_t VirtualKeyOfSdlKey(SDL_Keycode key);

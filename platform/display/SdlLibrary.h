@@ -2,6 +2,8 @@
 // map it nor the fifty libraries (sound, D-Bus ...) that it pulls in.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <SDL.h>
 
 // The SDL functions the display calls.
@@ -12,7 +14,7 @@
     F(CreateRGBSurfaceWithFormatFrom) F(UpperBlit) F(FreeSurface) F(UpdateWindowSurface) F(StartTextInput)             \
     F(WaitEventTimeout) F(PollEvent) F(GetModState) F(GetMouseState)
 
-class TSdlLibrary {
+class TAMRIX_PLATFORM_EXPORT TSdlLibrary {
 public:
     // The library under its file name; ESdlError naming it when it cannot be loaded or
     // lacks one of the functions.

@@ -3,6 +3,7 @@
 // own frame and caption), and showing whatever 32-bit picture it is given.
 #pragma once
 
+#include "platform/rtl/Export.h"
 #include "platform/win/WinTypes.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class TSdlLibrary;
 
 // SDL's video subsystem, held while any window or display needs it. The first one loads
 // SDL itself.
-class TSdlVideo {
+class TAMRIX_PLATFORM_EXPORT TSdlVideo {
 public:
     // ESdlError (with SDL's reason) when no display can be opened or SDL cannot be loaded.
     TSdlVideo();
@@ -28,7 +29,7 @@ private:
     const TSdlLibrary& FSdl;
 };
 
-class TSdlWindow {
+class TAMRIX_PLATFORM_EXPORT TSdlWindow {
 public:
     // Hidden until Show. The title is Windows-1252. ESdlError when SDL refuses.
     TSdlWindow(const std::string& title, const TRect& bounds);

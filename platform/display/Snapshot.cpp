@@ -15,7 +15,7 @@ void PaintControlPicture(TControl* control, TBitmap& picture)
 
 namespace {
 
-// The picture a top-level form keeps of its window, when it is of the form's size.
+// The picture a top-level form keeps of its window, up to date, when it is of the form's size.
 TBitmap* KeptPicture(TControl* control)
 {
     auto* form = dynamic_cast<TCustomForm*>(control);
@@ -29,14 +29,12 @@ TBitmap* KeptPicture(TControl* control)
 
 void SaveSnapshot(TControl* control, const std::string& fileName)
 {
-    // A shown form is as its window looks once the paint it waits for is delivered: the
-    // picture that paint leaves is the snapshot, and the form is not painted twice.
+    // A shown form is as its window looks once what it waits to have painted is painted:
+    // that picture is the snapshot, and the form is not painted twice.
     TBitmap* picture = nullptr;
     auto* form = dynamic_cast<TCustomForm*>(control);
-    if (form && form->HandleAllocated() && IsWindowVisible(form->Handle()) && !IsIconic(form->Handle())) {
-        UpdateWindow(form->Handle());
+    if (form && form->HandleAllocated() && IsWindowVisible(form->Handle()) && !IsIconic(form->Handle()))
         picture = KeptPicture(form);
-    }
     TBitmap fresh;
     if (!picture) {
         PaintControlPicture(control, fresh);

@@ -9,13 +9,14 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/raster/PixelBuffer.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/GdiBitmaps.h"
 #include "platform/win/Resources.h"
 
 // The depth a bitmap is written with; loading a file sets it to the file's depth.
 enum TPixelFormat : uint8_t { pf1bit, pf4bit, pf8bit, pf24bit };
 
-class TBitmap : public TGraphic {
+class TAMRIX_PLATFORM_EXPORT TBitmap : public TGraphic {
 public:
     TBitmap();
     ~TBitmap() override;

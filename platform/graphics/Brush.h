@@ -5,13 +5,14 @@
 
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/GraphicsObject.h"
+#include "platform/rtl/Export.h"
 
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
 inline constexpr std::string_view BrushStyleNames[] = {"bsSolid", "bsClear"};
 inline constexpr TTypeInfo TBrushStyleTypeInfo{tkEnumeration, "TBrushStyle", "Graphics", otUByte, 0, 1, BrushStyleNames};
 
-class TBrush : public TGraphicsObject {
+class TAMRIX_PLATFORM_EXPORT TBrush : public TGraphicsObject {
 public:
     TBrush() = default;
 

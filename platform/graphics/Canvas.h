@@ -13,6 +13,7 @@
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Pen.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/WinTypes.h"
 
 class FontFace;
@@ -40,7 +41,7 @@ constexpr TCopyMode cmWhiteness = 0x00FF0062;
 
 inline constexpr TTypeInfo TCopyModeTypeInfo{tkInteger, "TCopyMode", "Graphics", otSLong, INT32_MIN, INT32_MAX};
 
-class TCanvas : public TPersistent {
+class TAMRIX_PLATFORM_EXPORT TCanvas : public TPersistent {
 public:
     TCanvas();
     ~TCanvas() override;

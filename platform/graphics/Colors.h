@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "platform/classes/TypInfo.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/SysColors.h"
 
 using TColor = int32_t;
 
 // Streams and the object inspector show a TColor by its identifier where it has one.
 // The identifier of a named colour ("clBtnFace"); false when the colour has no name.
-bool ColorToIdent(TColor color, std::string& ident);
+TAMRIX_PLATFORM_EXPORT bool ColorToIdent(TColor color, std::string& ident);
 // The colour of an identifier, matched case-insensitively; false when there is none.
-bool IdentToColor(std::string_view ident, TColor& color);
+TAMRIX_PLATFORM_EXPORT bool IdentToColor(std::string_view ident, TColor& color);
 
 inline constexpr TTypeInfo TColorTypeInfo{tkInteger, "TColor", "Graphics", otSLong, INT32_MIN, INT32_MAX, {}, nullptr, nullptr, 0,
                                           &ColorToIdent, &IdentToColor};
@@ -64,9 +65,9 @@ constexpr TColor clDkGray = 0x808080;
 constexpr TColor clWhite = 0xFFFFFF;
 
 // The RGB value a colour stands for now: system colours are looked up in the current scheme.
-COLORREF ColorToRGB(TColor color);
+TAMRIX_PLATFORM_EXPORT COLORREF ColorToRGB(TColor color);
 
 // A colour's identifier, or "$00BBGGRR" when it has none.
-std::string ColorToString(TColor color);
+TAMRIX_PLATFORM_EXPORT std::string ColorToString(TColor color);
 // An identifier or a number (decimal or "$" hexadecimal); raises EConvertError otherwise.
-TColor StringToColor(std::string_view text);
+TAMRIX_PLATFORM_EXPORT TColor StringToColor(std::string_view text);

@@ -6,6 +6,7 @@
 
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/GraphicsObject.h"
+#include "platform/rtl/Export.h"
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 
@@ -22,7 +23,7 @@ inline constexpr TTypeInfo TFontStylesTypeInfo{tkSet, "TFontStyles", "Graphics",
 inline constexpr TTypeInfo TFontPitchTypeInfo{tkEnumeration, "TFontPitch", "Graphics", otUByte, 0, 2, FontPitchNames};
 inline constexpr TTypeInfo TFontNameTypeInfo{tkString, "TFontName", "Graphics", otSLong, 0, 0, {}, nullptr, nullptr, 31};
 
-class TFont : public TGraphicsObject {
+class TAMRIX_PLATFORM_EXPORT TFont : public TGraphicsObject {
 public:
     // A face name holds at most this many characters, as Windows' logical fonts do.
     static constexpr size_t MaxNameLength = 31;

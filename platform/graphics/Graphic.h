@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/classes/Classes.h"
+#include "platform/rtl/Export.h"
 #include "platform/win/WinTypes.h"
 
 class TCanvas;
 
-class TGraphic : public TPersistent {
+class TAMRIX_PLATFORM_EXPORT TGraphic : public TPersistent {
 public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }

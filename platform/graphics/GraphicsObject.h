@@ -3,8 +3,9 @@
 #pragma once
 
 #include "platform/classes/Classes.h"
+#include "platform/rtl/Export.h"
 
-class TGraphicsObject : public TPersistent {
+class TAMRIX_PLATFORM_EXPORT TGraphicsObject : public TPersistent {
 public:
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/GraphicsObject.h"
+#include "platform/rtl/Export.h"
 
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
@@ -12,7 +13,7 @@ inline constexpr std::string_view PenStyleNames[] = {"psSolid", "psDash",  "psDo
                                                      "psDashDotDot", "psClear", "psInsideFrame"};
 inline constexpr TTypeInfo TPenStyleTypeInfo{tkEnumeration, "TPenStyle", "Graphics", otUByte, 0, 6, PenStyleNames};
 
-class TPen : public TGraphicsObject {
+class TAMRIX_PLATFORM_EXPORT TPen : public TGraphicsObject {
 public:
     TPen() = default;
 

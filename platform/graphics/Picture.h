@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Export.h"
 
-class TPicture : public TPersistent {
+class TAMRIX_PLATFORM_EXPORT TPicture : public TPersistent {
 public:
     TPicture();
     ~TPicture() override;

@@ -4,9 +4,10 @@
 
 #include "platform/classes/Classes.h"
 #include "platform/ide/ToolIntf.h"
+#include "platform/rtl/Export.h"
 
 // A TIStream over a class-library stream, which it frees with itself when it owns it.
-class TIVCLStreamAdapter : public TIStream {
+class TAMRIX_PLATFORM_EXPORT TIVCLStreamAdapter : public TIStream {
 public:
     explicit TIVCLStreamAdapter(TStream* stream, bool ownStream = false);
     ~TIVCLStreamAdapter() override;
@@ -29,7 +30,7 @@ private:
 };
 
 // Over a memory stream. Created without one, it makes its own and owns it.
-class TIMemoryStream : public TIVCLStreamAdapter {
+class TAMRIX_PLATFORM_EXPORT TIMemoryStream : public TIVCLStreamAdapter {
 public:
     explicit TIMemoryStream(TMemoryStream* stream = nullptr);
 

@@ -2,6 +2,7 @@
 // this header, so the virtual operations below are the slots each side calls in the other.
 #pragma once
 
+#include "platform/rtl/Export.h"
 #include "platform/win/GdiBitmaps.h"
 #include "platform/win/WinUser.h"
 
@@ -11,7 +12,7 @@
 // Base of every object that crosses between the host and an expert library. Release destroys
 // the object; the side that was handed it calls Release when done. Release and GetVersion are
 // the first two slots; the destructor comes after them.
-class TInterface {
+class TAMRIX_PLATFORM_EXPORT TInterface {
 public:
     TInterface() = default;
     TInterface(const TInterface&) = delete;

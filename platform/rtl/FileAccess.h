@@ -3,6 +3,8 @@
 // are answered as a sentence saying why, for the caller to report in its own way.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -45,13 +47,14 @@ TFileReadResult ReadFileWhole(const std::filesystem::path& path, size_t limit, T
 // permission, is refused and left as it is. Beyond the process's file size limit the write
 // fails (SIGXFSZ is ignored unless the program handles it). Answers nothing on success, else
 // why it failed, with no temporary file left behind.
-std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view data);
+TAMRIX_PLATFORM_EXPORT std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path,
+                                                                        std::string_view data);
 
 // Creates path with data unless a file of that name exists, which is never replaced, not
 // even one another program makes at the same moment: created tells which. Readers see no
 // file or the whole of it. Answers nothing on success (created or not), else why it failed.
-std::optional<std::string> CreateFileAtomically(const std::filesystem::path& path, std::string_view data,
-                                                bool& created);
+TAMRIX_PLATFORM_EXPORT std::optional<std::string> CreateFileAtomically(const std::filesystem::path& path,
+                                                                       std::string_view data, bool& created);
 
 // A size for people: "1 MB", "640 KB", "12 bytes".
-std::string ShownSize(size_t bytes);
+TAMRIX_PLATFORM_EXPORT std::string ShownSize(size_t bytes);

@@ -5,11 +5,13 @@
 // derives from Exception and carries its text in Message().
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstdint>
 #include <exception>
 #include <string>
 
-class Exception : public std::exception {
+class TAMRIX_PLATFORM_EXPORT Exception : public std::exception {
 public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
     ~Exception() override;
@@ -23,7 +25,7 @@ private:
 };
 
 #define TAMRIX_EXCEPTION_CLASS(Name, Base)                  \
-    class Name : public Base {                              \
+    class TAMRIX_PLATFORM_EXPORT Name : public Base {       \
     public:                                                 \
         using Base::Base;                                   \
         ~Name() override;                                   \
@@ -70,7 +72,8 @@ TAMRIX_EXCEPTION_CLASS(ESingleStep, EProcessorException);
 
 // The class library's processor-fault handler: raises the exception for the processor's
 // fault (interrupt) number, its message naming the faulting address segment:offset.
-[[noreturn]] void HandleProcessorFault(uint16_t faultNumber, uint16_t faultSegment, uint16_t faultOffset);
+[[noreturn]] TAMRIX_PLATFORM_EXPORT void HandleProcessorFault(uint16_t faultNumber, uint16_t faultSegment,
+                                                              uint16_t faultOffset);
 
 #include <cstdint>
 #include <string_view>
@@ -81,7 +84,7 @@ char UpCase(char c);
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 int CompareText(std::string_view a, std::string_view b);
-bool SameText(std::string_view a, std::string_view b);
+TAMRIX_PLATFORM_EXPORT bool SameText(std::string_view a, std::string_view b);
 // Windows-1252 aware variants: accented letters fold too. Sorted string lists order by these.
 std::string AnsiUpperCase(std::string_view s);
 int AnsiCompareText(std::string_view a, std::string_view b);
@@ -91,9 +94,9 @@ std::string IntToStr(int64_t value);
 // Decimal with an optional sign, or hexadecimal after '$'; EConvertError when s is not one.
 int32_t StrToInt(std::string_view s);
 int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
-bool IsValidIdent(std::string_view s);
+TAMRIX_PLATFORM_EXPORT bool IsValidIdent(std::string_view s);
 // A message made safe for a terminal, as every program writes its messages: control
 // characters (C0, DEL, and C1 encoded in UTF-8) and bytes that are not UTF-8 appear as \xHH
 // escapes and a backslash as \\, so that no text taken from a file, a path or an expert can
 // send the terminal a command. Line feeds pass.
-std::string EscapeForTerminal(std::string_view text);
+TAMRIX_PLATFORM_EXPORT std::string EscapeForTerminal(std::string_view text);

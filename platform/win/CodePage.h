@@ -2,6 +2,8 @@
 // conversion to and from UTF-8 at the edges (description files, the display).
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,10 +16,10 @@ char32_t Windows1252ToCodePoint(unsigned char byte);
 // The Windows-1252 byte of a code point, or nothing when the code page has none.
 std::optional<unsigned char> CodePointToWindows1252(char32_t codePoint);
 
-std::string Windows1252ToUtf8(std::string_view text);
+TAMRIX_PLATFORM_EXPORT std::string Windows1252ToUtf8(std::string_view text);
 
 // Nothing when the text is not valid UTF-8 or holds a character Windows-1252 lacks.
-std::optional<std::string> Utf8ToWindows1252(std::string_view text);
+TAMRIX_PLATFORM_EXPORT std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
 // Text a person typed: what Windows-1252 lacks, and bytes that are not UTF-8, are left out.
 std::string Utf8ToWindows1252Dropping(std::string_view text);

@@ -14,13 +14,13 @@
 using HDWP = uint16_t;
 
 // A batch with room for numWindows windows (it grows beyond as needed); 0 for a negative count.
-HDWP BeginDeferWindowPos(int16_t numWindows);
+TAMRIX_PLATFORM_EXPORT HDWP BeginDeferWindowPos(int16_t numWindows);
 // Adds the window's new place and size, in its parent's client coordinates, as MoveWindow
 // takes them. Answers the batch to go on with, or 0 when the batch is no batch, the window
 // is none or has another parent than the windows before it: the batch is then dropped
 // and nothing of it moves.
-HDWP DeferWindowPos(HDWP winPosInfo, HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
+TAMRIX_PLATFORM_EXPORT HDWP DeferWindowPos(HDWP winPosInfo, HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
 // Moves the windows of the batch (those still there) and ends it; false for no batch.
-bool EndDeferWindowPos(HDWP winPosInfo);
+TAMRIX_PLATFORM_EXPORT bool EndDeferWindowPos(HDWP winPosInfo);
 // Ends a batch without moving anything.
-void AbandonDeferWindowPos(HDWP winPosInfo);
+TAMRIX_PLATFORM_EXPORT void AbandonDeferWindowPos(HDWP winPosInfo);

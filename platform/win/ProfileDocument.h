@@ -2,13 +2,15 @@
 // so that writing a key leaves every other line, comment and line ending as it was.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TProfileDocument {
+class TAMRIX_PLATFORM_EXPORT TProfileDocument {
 public:
     // A missing or unreadable file reads as an empty document.
     static TProfileDocument Load(const std::filesystem::path& path);

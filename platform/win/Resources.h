@@ -2,6 +2,8 @@
 // found by name through the module's instance handle, as FindResource finds them.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -22,7 +24,7 @@ struct TModuleInstance {
 };
 using HINSTANCE = TModuleInstance*;
 
-void RegisterResource(HINSTANCE instance, TResourceEntry* entry);
+TAMRIX_PLATFORM_EXPORT void RegisterResource(HINSTANCE instance, TResourceEntry* entry);
 
 // The bytes of the named resource (names match without regard to case), or an empty
 // span with found false when the module has none of that name.
@@ -30,4 +32,4 @@ struct TResourceData {
     bool Found = false;
     std::span<const unsigned char> Bytes;
 };
-TResourceData FindResourceData(HINSTANCE instance, std::string_view name);
+TAMRIX_PLATFORM_EXPORT TResourceData FindResourceData(HINSTANCE instance, std::string_view name);

@@ -1,6 +1,7 @@
 // The system colour table: the colours of the current Windows colour scheme by index.
 #pragma once
 
+#include "platform/rtl/Export.h"
 #include "platform/win/WinTypes.h"
 
 enum : int {
@@ -33,4 +34,4 @@ COLORREF GetSysColor(int index);
 
 // Changes count entries of the table; indexes outside it are skipped. Answers false when
 // any was skipped.
-bool SetSysColors(int count, const int* indexes, const COLORREF* colors);
+TAMRIX_PLATFORM_EXPORT bool SetSysColors(int count, const int* indexes, const COLORREF* colors);

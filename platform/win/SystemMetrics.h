@@ -1,6 +1,8 @@
 // System metrics: the sizes of window parts, as Windows 3.1 gives them on a 640 x 480 screen.
 #pragma once
 
+#include "platform/rtl/Export.h"
+
 #include <cstdint>
 
 enum : int16_t {
@@ -17,4 +19,4 @@ enum : int16_t {
 };
 
 // The metric's value; 0 for an index Windows does not know, as Windows answers.
-int16_t GetSystemMetrics(int16_t index);
+TAMRIX_PLATFORM_EXPORT int16_t GetSystemMetrics(int16_t index);

@@ -15,6 +15,7 @@
 // FindControl(handle) and a form paints itself into a canvas with PaintTo (Controls.h).
 #pragma once
 
+#include "platform/rtl/Export.h"
 #include "platform/win/Messages.h"
 #include "platform/win/WinTypes.h"
 
@@ -76,76 +77,80 @@ struct TCreateParams {
 
 // Sends nothing: the window exists, hidden unless Style has WS_VISIBLE.
 // EInvalidOperation for a parent that is no window or when every handle is in use.
-HWND CreateWindowEx(const TCreateParams& params);
+TAMRIX_PLATFORM_EXPORT HWND CreateWindowEx(const TCreateParams& params);
 // Sends WM_DESTROY to the window's children and then to the window, drops their queued
 // messages, focus and capture; false for a handle that names no window.
-bool DestroyWindow(HWND window);
+TAMRIX_PLATFORM_EXPORT bool DestroyWindow(HWND window);
 bool IsWindow(HWND window);
 HWND GetParent(HWND window);
-HWND GetWindowOwner(HWND window);
+TAMRIX_PLATFORM_EXPORT HWND GetWindowOwner(HWND window);
 // The top-level window that contains window (itself for a top-level window).
 HWND GetTopLevelWindow(HWND window);
 TWindowProcedure* GetWindowProc(HWND window);
 uint32_t GetWindowStyle(HWND window);
 void SetWindowStyle(HWND window, uint32_t style);
-void SetWindowFrame(HWND window, const TRect& frame);
+TAMRIX_PLATFORM_EXPORT void SetWindowFrame(HWND window, const TRect& frame);
 
 // Sends WM_SHOWWINDOW and WM_SIZE (SIZE_MINIMIZED for SW_MINIMIZE and
 // SW_SHOWMINIMIZED); answers whether the window was visible before.
-bool ShowWindow(HWND window, int16_t command);
+TAMRIX_PLATFORM_EXPORT bool ShowWindow(HWND window, int16_t command);
 // Visible itself and all its ancestors.
-bool IsWindowVisible(HWND window);
-bool IsIconic(HWND window);
+TAMRIX_PLATFORM_EXPORT bool IsWindowVisible(HWND window);
+TAMRIX_PLATFORM_EXPORT bool IsIconic(HWND window);
 // Sends WM_ENABLE when the state changes; a disabled window gets no mouse or key input,
 // nor do its children. Answers whether it was disabled before.
-bool EnableWindow(HWND window, bool enable);
+TAMRIX_PLATFORM_EXPORT bool EnableWindow(HWND window, bool enable);
 // Enabled itself and all its ancestors.
-bool IsWindowEnabled(HWND window);
+TAMRIX_PLATFORM_EXPORT bool IsWindowEnabled(HWND window);
 
 // Sends WM_MOVE (the client origin in the parent's client coordinates) when the position
 // changes and WM_SIZE (the client size) when the size changes; repaints what was covered.
-bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
-TRect GetWindowRect(HWND window);   // screen coordinates
+TAMRIX_PLATFORM_EXPORT bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
+TAMRIX_PLATFORM_EXPORT TRect GetWindowRect(HWND window);   // screen coordinates
 // Where MoveWindow put the window: in its parent's client coordinates (a top-level window's
 // in screen coordinates); empty for no window.
-TRect GetWindowBounds(HWND window);
-TRect GetClientRect(HWND window);   // (0, 0, client width, client height)
-TPoint ClientToScreen(HWND window, TPoint point);
+TAMRIX_PLATFORM_EXPORT TRect GetWindowBounds(HWND window);
+TAMRIX_PLATFORM_EXPORT TRect GetClientRect(HWND window);   // (0, 0, client width, client height)
+TAMRIX_PLATFORM_EXPORT TPoint ClientToScreen(HWND window, TPoint point);
 TPoint ScreenToClient(HWND window, TPoint point);
 // The deepest visible, enabled window under a screen point, top-level windows taken from
 // the top of the order down; 0 when none.
-HWND WindowFromPoint(TPoint screen);
+TAMRIX_PLATFORM_EXPORT HWND WindowFromPoint(TPoint screen);
 // Top-level windows from the top of the order down.
-HWND GetTopWindow();
-HWND GetNextWindow(HWND window);
-void BringWindowToTop(HWND window);
+TAMRIX_PLATFORM_EXPORT HWND GetTopWindow();
+TAMRIX_PLATFORM_EXPORT HWND GetNextWindow(HWND window);
+TAMRIX_PLATFORM_EXPORT void BringWindowToTop(HWND window);
 
 void SetWindowText(HWND window, const std::string& text);
-std::string GetWindowText(HWND window);
+TAMRIX_PLATFORM_EXPORT std::string GetWindowText(HWND window);
 
 // Sends WM_KILLFOCUS to the window losing the focus and WM_SETFOCUS to window, and makes
 // its top-level window active; answers the window that had the focus.
-HWND SetFocus(HWND window);
-HWND GetFocus();
+TAMRIX_PLATFORM_EXPORT HWND SetFocus(HWND window);
+TAMRIX_PLATFORM_EXPORT HWND GetFocus();
 // Sends WM_ACTIVATE to the windows that stop and start being active.
-HWND SetActiveWindow(HWND window);
-HWND GetActiveWindow();
+TAMRIX_PLATFORM_EXPORT HWND SetActiveWindow(HWND window);
+TAMRIX_PLATFORM_EXPORT HWND GetActiveWindow();
 // While a window has the capture, every mouse message goes to it in its client coordinates.
-HWND SetCapture(HWND window);
-void ReleaseCapture();
+TAMRIX_PLATFORM_EXPORT HWND SetCapture(HWND window);
+TAMRIX_PLATFORM_EXPORT void ReleaseCapture();
 HWND GetCapture();
 
 // Marks a rectangle of the window's client area (nullptr: the whole window, frame
 // included) as needing paint. Painting is kept per top-level window: a WM_PAINT goes to a
 // visible top-level window with something to paint when the queue holds nothing else.
-void InvalidateRect(HWND window, const TRect* rect);
+TAMRIX_PLATFORM_EXPORT void InvalidateRect(HWND window, const TRect* rect);
 // What the top-level window of window has to paint, in that window's coordinates (frame
 // included); false when nothing.
-bool GetUpdateRect(HWND window, TRect& rect);
+TAMRIX_PLATFORM_EXPORT bool GetUpdateRect(HWND window, TRect& rect);
 // Ends the top-level window's need to paint and tells the observers what was painted.
-void ValidateRect(HWND window);
+TAMRIX_PLATFORM_EXPORT void ValidateRect(HWND window);
 // Sends WM_PAINT at once when the window's top-level window has something to paint.
 void UpdateWindow(HWND window);
+// Whether an observer shows the window's top-level window to a person as it is painted (a
+// display does). What paints a window no one watches need draw no pixels until they are
+// asked for.
+bool IsWindowWatched(HWND window);
 
 // The message queue -------------------------------------------------------------------
 
@@ -155,29 +160,29 @@ struct TMsg {
 };
 
 // False when window names no window (the message is dropped).
-bool PostMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam);
+TAMRIX_PLATFORM_EXPORT bool PostMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam);
 // Calls the window's procedure now and answers its result; 0 for no window.
-intptr_t SendMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam);
-intptr_t SendMessage(HWND window, TMessage& message);
+TAMRIX_PLATFORM_EXPORT intptr_t SendMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam);
+TAMRIX_PLATFORM_EXPORT intptr_t SendMessage(HWND window, TMessage& message);
 // Puts WM_QUIT at the end of the queue.
 void PostQuitMessage(int16_t exitCode);
 
 // The next message: posted messages first (input routed to its window as it is taken),
 // then WM_PAINT for a window that needs painting. False when there is none.
-bool PeekMessage(TMsg& msg, bool remove);
+TAMRIX_PLATFORM_EXPORT bool PeekMessage(TMsg& msg, bool remove);
 // Waits (through the input sources) until a message is there and takes it; false for WM_QUIT.
-bool GetMessage(TMsg& msg);
+TAMRIX_PLATFORM_EXPORT bool GetMessage(TMsg& msg);
 // Asks the input sources until a message is waiting. EInputExhausted when none is waiting
 // and no source can deliver any more.
-void WaitMessage();
+TAMRIX_PLATFORM_EXPORT void WaitMessage();
 // Whether the last wait ended so, in EInputExhausted: the window system's own word, which an
 // exception of that class raised by anyone else does not change.
-bool InputExhausted();
+TAMRIX_PLATFORM_EXPORT bool InputExhausted();
 // Calls the procedure of the message's window. After WM_PAINT the window counts as painted.
-intptr_t DispatchMessage(TMsg& msg);
+TAMRIX_PLATFORM_EXPORT intptr_t DispatchMessage(TMsg& msg);
 // What every window does with a message its procedure leaves: hit testing, moving and
 // sizing from the non-client area, closing from the system command, painting nothing.
-intptr_t DefWindowProc(HWND window, TMessage& message);
+TAMRIX_PLATFORM_EXPORT intptr_t DefWindowProc(HWND window, TMessage& message);
 
 // Input --------------------------------------------------------------------------------
 
@@ -187,20 +192,20 @@ intptr_t DefWindowProc(HWND window, TMessage& message);
 // A press happened at time, by which a double click is told from two clicks: a person's
 // input is stamped with the real clock (now), scripted input with a clock of its own.
 using TInputTime = std::chrono::steady_clock::time_point;
-void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys);
-void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys, TInputTime time);
+TAMRIX_PLATFORM_EXPORT void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys);
+TAMRIX_PLATFORM_EXPORT void PostMouseInput(uint16_t msg, TPoint screen, uint16_t keys, TInputTime time);
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN ...) for the focus window, or
 // the active window when nothing has the focus. Key-down and key-up update GetKeyState.
-void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData = 1);
+TAMRIX_PLATFORM_EXPORT void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData = 1);
 // The longest time in milliseconds between the presses of a double click (500 at first);
 // within it a second press of the same button on the same window, no further than
 // SM_CXDOUBLECLK / SM_CYDOUBLECLK from the first, becomes WM_xBUTTONDBLCLK for a window of
 // class style CS_DBLCLKS. A double click posted as such is delivered as it is.
-void SetDoubleClickTime(uint16_t milliseconds);
+TAMRIX_PLATFORM_EXPORT void SetDoubleClickTime(uint16_t milliseconds);
 uint16_t GetDoubleClickTime();
 
 // Negative while the key is down, as Windows answers.
-int16_t GetKeyState(uint16_t virtualKey);
+TAMRIX_PLATFORM_EXPORT int16_t GetKeyState(uint16_t virtualKey);
 // Where the mouse was last, in screen coordinates.
 TPoint GetCursorPos();
 // The MK_ flags of the buttons and keys that are down.
@@ -218,13 +223,15 @@ public:
     virtual void WindowNeedsPainting(HWND window) {}
     virtual void WindowPainted(HWND window, const TRect& rect) {}
     virtual void WindowDestroyed(HWND window) {}
+    // Whether the observer shows the top-level window's picture to a person.
+    virtual bool ShowsWindow(HWND window) { return false; }
 
 protected:
     ~TWindowObserver() = default;
 };
 // Only top-level windows are reported. Observers are told in the order they were added.
-void AddWindowObserver(TWindowObserver* observer);
-void RemoveWindowObserver(TWindowObserver* observer);
+TAMRIX_PLATFORM_EXPORT void AddWindowObserver(TWindowObserver* observer);
+TAMRIX_PLATFORM_EXPORT void RemoveWindowObserver(TWindowObserver* observer);
 
 enum class TInputState : uint8_t {
     isDelivered,  // input was posted or sent (or the source acted on the windows)
@@ -239,8 +246,8 @@ protected:
     ~TInputSource() = default;
 };
 // Sources are asked newest first; the newest is the one that drives the innermost loop.
-void AddInputSource(TInputSource* source);
-void RemoveInputSource(TInputSource* source);
+TAMRIX_PLATFORM_EXPORT void AddInputSource(TInputSource* source);
+TAMRIX_PLATFORM_EXPORT void RemoveInputSource(TInputSource* source);
 
 // Forgets every window, message, observer and source (between tests).
-void ResetWindowSystem();
+TAMRIX_PLATFORM_EXPORT void ResetWindowSystem();

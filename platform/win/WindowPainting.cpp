@@ -123,6 +123,15 @@ void ValidateRect(HWND window)
     Notify(handle, [&](TWindowObserver& o) { o.WindowPainted(handle, painted); });
 }
 
+bool IsWindowWatched(HWND window)
+{
+    const HWND top = GetTopLevelWindow(window);
+    for (TWindowObserver* observer : System().Observers)
+        if (observer->ShowsWindow(top))
+            return true;
+    return false;
+}
+
 void UpdateWindow(HWND window)
 {
     HWND top = GetTopLevelWindow(window);

@@ -45,11 +45,25 @@ std::set<std::string> DefinedDynamicSymbols(const char* path)
 
 using TamrixLibrary = ExpertHost;
 
+const char* const PlatformLibraryPath = TAMRIX_PLATFORM_LIBRARY_PATH;
+
 TEST(LibraryExports, ExactlyTheFiveEntryPoints)
 {
     EXPECT_EQ(DefinedDynamicSymbols(TamrixLibraryPath),
               (std::set<std::string>{"INITEXPERT0012", "ADDOBJECTTOLIST", "GETLISTCOUNT", "FILLLIST",
                                      "__VCLFAULTHANDLER"}));
+}
+
+// The platform library shows what other modules use of it, not its own workings (the window
+// system's state, the raster code), which its own calls reach without the loader.
+TEST(LibraryExports, ThePlatformShowsItsInterfaceAndHidesItsWorkings)
+{
+    const std::set<std::string> names = DefinedDynamicSymbols(PlatformLibraryPath);
+    EXPECT_TRUE(names.count("_Z14CreateWindowExRK13TCreateParams")) << "CreateWindowEx";
+    EXPECT_TRUE(names.count("_ZTI8TControl")) << "typeinfo for TControl";
+    for (const std::string& name : names)
+        for (const char* internal : {"winuser_internal", "6raster", "_GLOBAL__N_"})
+            EXPECT_EQ(name.find(internal), std::string::npos) << name;
 }
 
 TEST_F(TamrixLibrary, RegistryIsFilledAtLoadBeforeTheEntryPoint)

@@ -203,3 +203,32 @@ TEST(ClassRegistry, FindsRegisteredClassesByName)
     UnRegisterClass(TStringList::StaticClassType());
     EXPECT_EQ(GetClass("TStringList"), nullptr);
 }
+
+// Two classes' tables, the first counting how often it is asked for.
+int WaitingBuilt = 0;
+TClass WaitingA()
+{
+    ++WaitingBuilt;
+    static const TClassInfo info("TWaitingA", "Test", TPersistent::StaticClassType(), nullptr, {});
+    return &info;
+}
+TClass WaitingB()
+{
+    static const TClassInfo info("TWaitingB", "Test", TPersistent::StaticClassType(), nullptr, {});
+    return &info;
+}
+
+TEST(ClassRegistry, ClassesRegisteredWhenAskedAreBuiltAtTheFirstLookUp)
+{
+    RegisterClassesWhenAsked({&WaitingA, &WaitingB});
+    EXPECT_EQ(WaitingBuilt, 0);
+    UnRegisterClass(WaitingB());
+    const TClass found = GetClass("twaitinga");
+    EXPECT_EQ(WaitingBuilt, 1);
+    EXPECT_EQ(found, WaitingA());
+    EXPECT_EQ(GetClass("TWaitingB"), nullptr) << "unregistered while it waited";
+    RegisterClass(WaitingB());
+    EXPECT_EQ(GetClass("TWaitingB"), WaitingB());
+    UnRegisterClass(WaitingA());
+    UnRegisterClass(WaitingB());
+}

@@ -4,6 +4,9 @@
 
 #include "elastic/KorElastic.h"
 #include "platform/display/Snapshot.h"
+#include "tests/platform/controls/WindowWatcher.h"
+
+#include <fstream>
 
 namespace wizard_test {
 namespace {
@@ -19,6 +22,30 @@ protected:
         d.SetupPage->SetPageIndex(int16_t(page));
         d.Repaint();
         return d;
+    }
+
+    // The worked example's session with snapshots along the way: of the wizard before each
+    // change of page and of the Add Property dialog as it opens. The files' bytes, in order.
+    std::vector<std::string> SessionSnapshots(const std::string& kind, TModalResult& result)
+    {
+        std::ifstream lines(TAMRIX_SOURCE_DIR "/tests/wizard/scripts/worked-example.script");
+        std::string script;
+        int count = 0;
+        auto snapshot = [&] {
+            script += "snapshot \"" + (Settings.Path() / (kind + std::to_string(count++) + ".png")).string() + "\"\n";
+        };
+        for (std::string line; std::getline(lines, line);) {
+            if (line == "click Next" || line == "click btnCreate")
+                snapshot();
+            script += line + "\n";
+            if (line == "click BitBtn5")
+                snapshot();
+        }
+        result = Drive(script);
+        std::vector<std::string> files;
+        for (int i = 0; i < count; ++i)
+            files.push_back(Settings.Read(kind + std::to_string(i) + ".png"));
+        return files;
     }
 };
 
@@ -197,6 +224,27 @@ TEST_F(Pictures, NothingOverlapsAndNoTextIsCutOnAnyPage)
     }
     EXPECT_EQ(Dialog().ClientWidth(), 520);
     EXPECT_EQ(Dialog().ClientHeight(), 402);
+}
+
+TEST_F(Pictures, ASessionLooksTheSameWhetherPaintedAtEveryStepOrOnlyWhenLookedAt)
+{
+    HostServices = &Host;
+    TModalResult lazyResult = mrNone, eagerResult = mrNone;
+    const std::vector<std::string> lazy = SessionSnapshots("lazy", lazyResult);
+    Release();
+    std::vector<std::string> eager;
+    {
+        TWindowWatcher watcher;
+        eager = SessionSnapshots("eager", eagerResult);
+    }
+    EXPECT_EQ(lazyResult, mrOk);
+    EXPECT_EQ(eagerResult, mrOk);
+    ASSERT_EQ(lazy.size(), 13u);
+    ASSERT_EQ(eager.size(), lazy.size());
+    for (size_t i = 0; i < lazy.size(); ++i) {
+        EXPECT_GT(lazy[i].size(), 1000u) << "snapshot " << i;
+        EXPECT_TRUE(lazy[i] == eager[i]) << "snapshot " << i << " differs";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/raster/PixelBuffer.h"
+#include "platform/rtl/Export.h"
 
 struct DecodedBmp {
     PixelBuffer Pixels;
@@ -15,8 +16,8 @@ struct DecodedBmp {
 };
 
 // Raises EInvalidGraphic for anything that is not a whole, valid BMP file.
-DecodedBmp DecodeBmp(std::span<const uint8_t> file);
+TAMRIX_PLATFORM_EXPORT DecodedBmp DecodeBmp(std::span<const uint8_t> file);
 
 // A BMP file of the given depth (1, 4, 8 or 24). A picture with more colours than the depth
 // holds is mapped onto the nearest colours of the standard palette of that depth.
-std::vector<uint8_t> EncodeBmp(const PixelBuffer& pixels, int bitsPerPixel);
+TAMRIX_PLATFORM_EXPORT std::vector<uint8_t> EncodeBmp(const PixelBuffer& pixels, int bitsPerPixel);

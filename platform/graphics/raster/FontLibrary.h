@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/graphics/raster/FontFace.h"
+#include "platform/rtl/Export.h"
 
 struct FontRequest {
     std::string_view Name;
@@ -21,10 +22,10 @@ struct FontRequest {
 FontFace& FindFontFace(const FontRequest& request);
 
 // What the mapper picks for a request, without loading it.
-FontMatch MatchFont(const FontRequest& request);
+TAMRIX_PLATFORM_EXPORT FontMatch MatchFont(const FontRequest& request);
 
 // Whether the system's font configuration has been read in this process.
-bool SystemFontConfigurationRead();
+TAMRIX_PLATFORM_EXPORT bool SystemFontConfigurationRead();
 
 struct FT_LibraryRec_;
 FT_LibraryRec_* FreeTypeLibrary();

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/rtl/Export.h"
 #include "platform/win/WinTypes.h"
 
-class PixelBuffer {
+class TAMRIX_PLATFORM_EXPORT PixelBuffer {
 public:
     // Larger sides than a 16-bit coordinate can reach are refused by Resize, and so are
     // surfaces of more than MaxPixels (256 MB of pixels).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/raster/PixelBuffer.h"
+#include "platform/rtl/Export.h"
 
 // How the rows are filtered before zlib compresses them, and how hard zlib works. Pictures
 // of forms are flat areas and sharp edges: unfiltered rows at zlib's default level write
@@ -16,4 +17,4 @@ struct PngSettings {
 };
 
 // Raises EInvalidGraphicOperation for an empty surface, which PNG cannot hold.
-std::vector<uint8_t> EncodePng(const PixelBuffer& pixels, const PngSettings& settings = {});
+TAMRIX_PLATFORM_EXPORT std::vector<uint8_t> EncodePng(const PixelBuffer& pixels, const PngSettings& settings = {});

@@ -8,12 +8,15 @@
 #include "platform/win/VirtualKeys.h"
 
 #include "InputSteps.h"
+#include "WindowWatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -420,3 +423,135 @@ TEST(Forms, AFormPaintsItselfAndItsControlsIntoABitmap)
     EXPECT_EQ(bitmap.Canvas()->Pixels(bx + 2, by + 8), ColorToRGB(clWindow));
     ResetWindowSystem();
 }
+
+namespace {
+
+// A control that fills itself with its colour and counts its paints, seen and unseen.
+class TCountingControl : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    int Painted = 0, Unseen = 0;
+
+protected:
+    void Paint() override
+    {
+        ++Painted;
+        Canvas()->Brush()->SetColor(Color());
+        Canvas()->FillRect(ClientRect());
+    }
+    void PaintUnseen() override { ++Unseen; }
+};
+
+void DeliverAll()
+{
+    for (TMsg msg; PeekMessage(msg, true);)
+        DispatchMessage(msg);
+}
+
+// Whether the form's window picture is what a fresh paint of the form gives (the fresh paint
+// counts among the paints).
+bool LooksFresh(TForm& form, TBitmap& picture)
+{
+    TBitmap fresh;
+    fresh.SetWidth(form.Width());
+    fresh.SetHeight(form.Height());
+    form.PaintTo(fresh.Canvas(), 0, 0);
+    if (picture.Width() != fresh.Width() || picture.Height() != fresh.Height())
+        return false;
+    for (int y = 0; y < fresh.Height(); ++y)
+        if (!std::equal(fresh.ScanLine(y), fresh.ScanLine(y) + fresh.Width(), picture.ScanLine(y)))
+            return false;
+    return true;
+}
+
+class UnwatchedForm : public ::testing::Test {
+protected:
+    UnwatchedForm()
+    {
+        Form.SetBounds(10, 10, 120, 80);
+        Box->SetParent(&Form);
+        Box->SetBounds(10, 10, 40, 20);
+        Box->SetColor(clRed);
+    }
+    ~UnwatchedForm() override { ResetWindowSystem(); }
+
+    TForm Form{nullptr};
+    TCountingControl* Box = new TCountingControl(&Form);
+};
+
+TEST_F(UnwatchedForm, PaintsOnlyWhenItsPixelsAreWantedAndThenLooksFresh)
+{
+    Form.Show();
+    DeliverAll();
+    EXPECT_EQ(Box->Painted, 0) << "no one watches: no pixels yet";
+    EXPECT_EQ(Box->Unseen, 1) << "what painting does besides drawing happens as the paint comes";
+    TBitmap* picture = Form.WindowImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Box->Painted, 1);
+    Form.WindowImage();
+    EXPECT_EQ(Box->Painted, 1) << "a picture up to date is not painted again";
+    EXPECT_TRUE(LooksFresh(Form, *picture));
+    Box->Painted = 0;
+
+    // Several steps, each delivered, leave their parts out of date until the next look.
+    Box->SetColor(clBlue);
+    DeliverAll();
+    Box->SetLeft(60);
+    DeliverAll();
+    Form.SetColor(clYellow);
+    DeliverAll();
+    EXPECT_EQ(Box->Painted, 0);
+    EXPECT_EQ(Box->Unseen, 4);
+    Box->SetTop(40); // and one step that waits to be delivered
+    picture = Form.WindowImage();
+    EXPECT_EQ(Box->Painted, 1);
+    EXPECT_TRUE(LooksFresh(Form, *picture));
+    const TPoint inBox = Box->ClientToScreen(TPoint{4, 4});
+    const TRect window = GetWindowRect(Form.Handle());
+    EXPECT_EQ(picture->Canvas()->Pixels(inBox.X - window.Left, inBox.Y - window.Top), ColorToRGB(clBlue));
+}
+
+TEST_F(UnwatchedForm, IsPaintedAsItChangesOnceSomeoneWatches)
+{
+    TWindowWatcher watcher;
+    Form.Show();
+    DeliverAll();
+    EXPECT_EQ(Box->Painted, 1);
+    EXPECT_EQ(Box->Unseen, 0);
+    Box->SetColor(clBlue);
+    DeliverAll();
+    EXPECT_EQ(Box->Painted, 2);
+    TBitmap* picture = Form.WindowImage();
+    EXPECT_EQ(Box->Painted, 2) << "the picture is up to date already";
+    EXPECT_TRUE(LooksFresh(Form, *picture));
+}
+
+// The default button's thick outline shows while the focus is on no other button: as the
+// focus moves between a button and an edit, a watched window shows it come and go.
+TEST(Forms, TheDefaultButtonsOutlineFollowsTheFocusOnAWatchedWindow)
+{
+    TWindowWatcher watcher;
+    {
+        TForm form(nullptr);
+        form.SetBounds(10, 10, 240, 120);
+        auto* edit = new TEdit(&form);
+        edit->SetParent(&form);
+        edit->SetBounds(8, 8, 100, 22);
+        auto* ok = new TButton(&form);
+        ok->SetParent(&form);
+        ok->SetBounds(8, 60, 80, 25); // below what the focus changes repaint
+        ok->SetDefault(true);
+        auto* other = new TButton(&form);
+        other->SetParent(&form);
+        other->SetBounds(120, 8, 80, 25);
+        form.Show();
+        for (TWinControl* focus : std::vector<TWinControl*>{other, edit, ok, edit}) {
+            focus->SetFocus();
+            DeliverAll();
+            EXPECT_TRUE(LooksFresh(form, *form.WindowImage())) << "focus on " << focus->ClassName();
+        }
+    }
+    ResetWindowSystem();
+}
+
+} // namespace

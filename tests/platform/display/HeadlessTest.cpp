@@ -89,8 +89,10 @@ TEST(Snapshot, AShownFormIsPaintedOnlyForWhatWaitsAndLooksAsAFreshPaint)
     form->OnPaint = [&](TObject*) { ++paints; };
     form->Show();
     TAutomation().Deliver();
-    ASSERT_EQ(paints, 1);
+    ASSERT_EQ(paints, 0) << "no one watches the window: its pixels wait until they are wanted";
     const std::filesystem::path png = TempFile("snapshot.png");
+    SaveSnapshot(form.get(), png.string());
+    ASSERT_EQ(paints, 1);
     SaveSnapshot(form.get(), png.string());
     EXPECT_EQ(paints, 1) << "a form painted just now is not painted again";
 
