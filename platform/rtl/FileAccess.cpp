@@ -255,9 +255,15 @@ TFileReadResult ReadFileWhole(const fs::path& path, size_t limit, TFileKinds kin
 
 std::optional<std::string> ReplaceFileAtomically(const fs::path& requested, std::string_view data)
 {
+    // A device or one of the process's own descriptors (/dev/stdout, /proc/self/fd/1) is
+    // written into as it is; a regular file there, or a new one (a RAM disk's, under
+    // /dev/shm), is replaced or made as any other.
     const std::string lexical = requested.lexically_normal().string();
-    if (lexical.rfind("/dev/", 0) == 0 || lexical.rfind("/proc/", 0) == 0)
-        return WriteInto(requested, data);
+    if (lexical.rfind("/dev/", 0) == 0 || lexical.rfind("/proc/", 0) == 0) {
+        struct stat target {};
+        if (stat(requested.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+            return WriteInto(requested, data);
+    }
     std::error_code error;
     const fs::path path = fs::exists(requested, error) ? fs::canonical(requested, error) : requested;
     if (error)

@@ -90,6 +90,23 @@ TEST_F(FileAccess, ReplacingKeepsTheModeAndTheOwner)
     EXPECT_EQ(Stat(FDir / "fresh").st_mode & 07777, 0644u);
 }
 
+TEST_F(FileAccess, AFileOnTheRamDiskUnderDevIsMadeAndReplacedAsAnyOther)
+{
+    const fs::path ramDisk = "/dev/shm";
+    if (access(ramDisk.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "no writable " << ramDisk;
+    const fs::path file = ramDisk / ("file-access-" + std::to_string(getpid()) + ".txt");
+    WriteFileAtomically(file, "first");
+    EXPECT_EQ(Read(file), "first");
+    WriteFileAtomically(file, "second");
+    EXPECT_EQ(Read(file), "second");
+    EXPECT_TRUE(S_ISREG(Stat(file).st_mode));
+    fs::remove(file);
+    // A device there is still written into, not replaced.
+    WriteFileAtomically("/dev/null", "dropped");
+    EXPECT_TRUE(S_ISCHR(Stat("/dev/null").st_mode));
+}
+
 TEST_F(FileAccess, AReadOnlyFileIsRefusedAndLeftAsItWas)
 {
     const fs::path path = Write("locked", "old", 0444);
