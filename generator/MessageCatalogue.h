@@ -20,3 +20,12 @@ std::vector<std::string> MessageCatalogueLines();
 CatalogueMessage SplitCatalogueLine(std::string_view line);
 
 std::vector<CatalogueMessage> MessageCatalogue();
+
+// A name or description without the blanks and tabs after it: some catalogue lines carry a
+// tab after the name, so names are compared, listed and declared without them.
+inline std::string_view TrimRight(std::string_view s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}

@@ -1,5 +1,6 @@
 #include "generator/RequiredUnits.h"
 
+#include "generator/MessageCatalogue.h"
 #include "generator/UnitText.h"
 #include "platform/classes/TypInfo.h"
 
@@ -12,11 +13,6 @@ constexpr std::string_view ClassesUnit = "Classes";
 constexpr std::string_view ControlsUnit = "Controls";  // the control-style flags
 constexpr std::string_view MessagesUnit = "Messages";  // message constants and their record types
 constexpr std::string_view SystemUnit = "System";
-
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 class TCollector {
 public:

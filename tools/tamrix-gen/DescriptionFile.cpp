@@ -43,13 +43,8 @@ std::string Join(const Words& words) {
 
 std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
-// Message names are compared without trailing white space, so that a name written without the
-// tab that one catalogue line carries still finds that line.
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
+// Message names are compared without trailing white space (TrimRight), so that a name written
+// without the tab that one catalogue line carries still finds that line.
 class DescriptionReader {
 public:
     DescriptionReader(std::string_view text, const std::vector<CatalogueMessage>& catalogue)

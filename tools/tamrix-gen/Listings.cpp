@@ -24,11 +24,6 @@ std::string TwoColumns(const Rows& rows, NameOf nameOf, TextOf textOf) {
     return out;
 }
 
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 std::string AncestorListing() {
