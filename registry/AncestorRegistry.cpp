@@ -49,23 +49,36 @@ void ResetAncestorRegistry() { AncestorRegistry = {}; }
 
 namespace {
 
+struct TBuiltInAncestor {
+    TClass (*ClassType)();
+    TObject* (*Make)();
+};
+
 template <typename T>
-std::unique_ptr<TObject> Make() {
-    return std::make_unique<T>(nullptr);
-}
+constexpr TBuiltInAncestor Ancestor{&T::StaticClassType, []() -> TObject* { return new T(nullptr); }};
+
+// In registration order; TCustomControl stands twice.
+constexpr std::array<TBuiltInAncestor, 21> BuiltInAncestors{
+    Ancestor<TControl>,          Ancestor<TCustomControl>,    Ancestor<TGraphicControl>,  Ancestor<THintWindow>,
+    Ancestor<TWinControl>,       Ancestor<TCustomCheckBox>,   Ancestor<TCustomComboBox>,  Ancestor<TCustomControl>,
+    Ancestor<TCustomEdit>,       Ancestor<TCustomGrid>,       Ancestor<TCustomGroupBox>,  Ancestor<TCustomLabel>,
+    Ancestor<TCustomListBox>,    Ancestor<TCustomMaskEdit>,   Ancestor<TCustomMemo>,      Ancestor<TCustomOutline>,
+    Ancestor<TCustomPanel>,      Ancestor<TCustomRadioGroup>, Ancestor<TLabel>,           Ancestor<TPanel>,
+    Ancestor<TOutline>,
+};
 
 }  // namespace
 
+std::array<TClass, 21> BuiltInAncestorClasses() {
+    std::array<TClass, 21> classes{};
+    for (size_t i = 0; i < BuiltInAncestors.size(); ++i) classes[i] = BuiltInAncestors[i].ClassType();
+    return classes;
+}
+
 void BuildAncestorRegistry() {
-    // All are made first, then registered in the same order; TCustomControl stands twice.
-    std::array<std::unique_ptr<TObject>, 21> objects{
-        Make<TControl>(),          Make<TCustomControl>(), Make<TGraphicControl>(),  Make<THintWindow>(),
-        Make<TWinControl>(),       Make<TCustomCheckBox>(), Make<TCustomComboBox>(), Make<TCustomControl>(),
-        Make<TCustomEdit>(),       Make<TCustomGrid>(),     Make<TCustomGroupBox>(), Make<TCustomLabel>(),
-        Make<TCustomListBox>(),    Make<TCustomMaskEdit>(), Make<TCustomMemo>(),     Make<TCustomOutline>(),
-        Make<TCustomPanel>(),      Make<TCustomRadioGroup>(), Make<TLabel>(),        Make<TPanel>(),
-        Make<TOutline>(),
-    };
+    // All are made first, then registered in the same order.
+    std::array<std::unique_ptr<TObject>, BuiltInAncestors.size()> objects;
+    for (size_t i = 0; i < BuiltInAncestors.size(); ++i) objects[i].reset(BuiltInAncestors[i].Make());
     for (std::unique_ptr<TObject>& object : objects) {
         ADDOBJECTTOLIST(object.get(), nullptr);
         object.release();  // the registry owns it now

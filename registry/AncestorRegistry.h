@@ -4,7 +4,10 @@
 // start-up and shutdown through the internal operations.
 #pragma once
 
+#include "platform/classes/System.h"
 #include "registry/RegistryNode.h"
+
+#include <array>
 
 class TCustomListBox;
 
@@ -29,6 +32,9 @@ struct AncestorRegistryState {
 extern AncestorRegistryState AncestorRegistry;
 
 void ResetAncestorRegistry();
+// The classes of the 21 built-in objects in the order they are registered (TCustomControl
+// twice), for a caller that wants their type information without the objects.
+std::array<TClass, 21> BuiltInAncestorClasses();
 // Constructs the 21 built-in objects with no owner, then registers them in the same order.
 void BuildAncestorRegistry();
 // Destroys every registered object and its node; the list is empty afterwards.

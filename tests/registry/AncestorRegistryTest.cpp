@@ -68,10 +68,13 @@ TEST_F(Registry, BuiltInEntriesAreTheTwentyOneAncestorsSortedWithTCustomControlT
         "TWinControl"};
     EXPECT_EQ(names, expected);
 
-    // Registration order, indexes without gaps, no data on the built-in entries.
+    // Registration order, indexes without gaps, no data on the built-in entries; the classes
+    // told without the objects are theirs, in the same order.
+    const std::array<TClass, 21> classes = BuiltInAncestorClasses();
     int index = 0;
     for (RegistryNode* node = AncestorRegistry.Head; node; node = node->NextNode, ++index) {
         EXPECT_EQ(node->Index, index);
+        EXPECT_EQ(node->Instance->ClassType(), classes[size_t(index)]);
         EXPECT_EQ(node->Data, nullptr);
         EXPECT_EQ(node->PrevNode ? node->PrevNode->NextNode : AncestorRegistry.Head, node);
         EXPECT_EQ(dynamic_cast<TComponent*>(node->Instance)->Owner(), nullptr);

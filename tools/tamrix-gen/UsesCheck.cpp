@@ -2,15 +2,10 @@
 
 #include "generator/RequiredUnits.h"
 #include "registry/AncestorRegistry.h"
-#include "registry/BuiltInAncestors.h"
 
 std::string UsesClauseWarning(const ComponentDescription& description) {
     TTypeUnits types;
-    {
-        const TBuiltInAncestors ancestors;
-        for (RegistryNode* node = AncestorRegistry.Head; node; node = node->NextNode)
-            types.AddClass(node->Instance->ClassType());
-    }
+    for (TClass cls : BuiltInAncestorClasses()) types.AddClass(cls);
     const std::vector<TRequiredUnit> missing = MissingUnits(description, types);
     if (missing.empty()) return {};
     return "Units: the unit names what these units declare, and \"Units\" does not select them: " +
