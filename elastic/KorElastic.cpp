@@ -233,7 +233,10 @@ void TKorElastic::WriteOrder(TWriter* writer)
     writer->WriteListEnd();
 }
 
-void RegisterElasticClasses() { RegisterModuleClasses({TKorElastic::StaticClassType(), TCustBtn::StaticClassType()}); }
+void RegisterElasticClasses()
+{
+    RegisterModuleClasses({{"TKorElastic", &TKorElastic::StaticClassType}, {"TCustBtn", &TCustBtn::StaticClassType}});
+}
 
 namespace {
 

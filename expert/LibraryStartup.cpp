@@ -34,7 +34,7 @@ void LibraryMain()
 {
     try {
         RegisterWizardClasses();
-        RegisterModuleClasses({TFrmContainer::StaticClassType()});
+        RegisterModuleClasses({{"TFrmContainer", &TFrmContainer::StaticClassType}});
         SaveExit = ExitProc;
         ExitProc = LibraryExit;
         ResetAncestorRegistry();

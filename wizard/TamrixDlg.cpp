@@ -192,7 +192,7 @@ void TTamrixDlg::SetupPagePageChanged(TObject* Sender)
 void RegisterWizardClasses()
 {
     RegisterElasticClasses();
-    RegisterModuleClasses({TTamrixDlg::StaticClassType(), TNewProperty::StaticClassType()});
+    RegisterModuleClasses({{"TTamrixDlg", &TTamrixDlg::StaticClassType}, {"TNewProperty", &TNewProperty::StaticClassType}});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // has its own copies while the classes themselves are shared.
 #pragma once
 
+#include "platform/classes/ClassRegistry.h"
 #include "platform/win/Resources.h"
 
 #include <initializer_list>
@@ -26,14 +27,13 @@ extern TAMRIX_MODULE_LOCAL TExitProc ExitProc;
 // failures: an exception escaping it would end the process that loads the module.
 extern TAMRIX_MODULE_LOCAL void LibraryMain() __attribute__((weak));
 
-class TClassInfo;
-using TClass = const TClassInfo*;
 // Registers classes of this module with the class registry, and takes them out again
 // through the module's exit chain when it unloads: the exit procedure is installed at the
 // first call, so the module's main block (or a unit's start-up) decides when, not the order
-// in which static constructors happen to run. Registering a class again does nothing; a
+// in which static constructors happen to run. Each class's table is built when its name is
+// first asked for (RegisterClassesWhenAsked). Registering a class again does nothing; a
 // class whose name another module registered first is left out, and that one serves.
-TAMRIX_MODULE_LOCAL void RegisterModuleClasses(std::initializer_list<TClass> classes);
+TAMRIX_MODULE_LOCAL void RegisterModuleClasses(std::initializer_list<TWaitingClass> classes);
 
 class TApplication;
 // This module's application object: its title, the window its forms are owned by and its

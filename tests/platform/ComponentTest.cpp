@@ -2,11 +2,14 @@
 #include "platform/classes/ComponentStream.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/StandardClasses.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,11 +221,15 @@ TClass WaitingB()
     return &info;
 }
 
-TEST(ClassRegistry, ClassesRegisteredWhenAskedAreBuiltAtTheFirstLookUp)
+TEST(ClassRegistry, ClassesRegisteredWhenAskedAreBuiltAtTheFirstLookUpOfTheirName)
 {
-    RegisterClassesWhenAsked({&WaitingA, &WaitingB});
+    const TWaitingClass waiting[] = {{"TWaitingA", &WaitingA}, {"TWaitingB", &WaitingB}};
+    RegisterClassesWhenAsked(waiting);
     EXPECT_EQ(WaitingBuilt, 0);
     UnRegisterClass(WaitingB());
+    EXPECT_EQ(GetClass("TNoSuchClass"), nullptr);
+    RegisterClass(TStringList::StaticClassType());
+    EXPECT_EQ(WaitingBuilt, 0) << "looking up or registering another name builds no other table";
     const TClass found = GetClass("twaitinga");
     EXPECT_EQ(WaitingBuilt, 1);
     EXPECT_EQ(found, WaitingA());
@@ -231,4 +238,24 @@ TEST(ClassRegistry, ClassesRegisteredWhenAskedAreBuiltAtTheFirstLookUp)
     EXPECT_EQ(GetClass("TWaitingB"), WaitingB());
     UnRegisterClass(WaitingA());
     UnRegisterClass(WaitingB());
+    UnRegisterClass(TStringList::StaticClassType());
+}
+
+// A stored form names any of the platform's classes and their ancestors; each waits under
+// its own class's name, and the ancestors of each wait too, so that looking one up finds it
+// whatever was asked for before.
+TEST(ClassRegistry, EveryStandardClassWaitsUnderItsNameWithItsAncestors)
+{
+    std::set<std::string> names;
+    for (const TWaitingClass& waiting : StandardClasses())
+        names.insert(waiting.Name);
+    for (const TWaitingClass& waiting : StandardClasses()) {
+        const TClass cls = waiting.Table();
+        EXPECT_EQ(cls->ClassName(), waiting.Name);
+        for (TClass parent = cls->ClassParent(); parent && parent != TObject::StaticClassType();
+             parent = parent->ClassParent())
+            EXPECT_TRUE(names.count(parent->ClassName())) << parent->ClassName() << ", the ancestor of " << waiting.Name;
+    }
+    EXPECT_EQ(GetClass("tcustomlistbox"), TCustomListBox::StaticClassType());
+    EXPECT_EQ(GetClass("TComponent"), TComponent::StaticClassType());
 }
