@@ -39,7 +39,7 @@ std::string ExitStatuses()
     return ExitStatusSection({
         {ExitDone, "the script ran to its end, or the person left the IDE"},
         {ExitFailed, "the script failed, the script or the project file could not be read, a save failed that the "
-                     "script did not expect, or memory ran out"},
+                     "script did not expect (expect-message), or memory ran out"},
         {ExitBadInput, "a script or a project file that does not read as one, or no display without --script"},
         {ExitExpertCrashed, "the line before names it and the call"},
     });
