@@ -212,7 +212,7 @@ TEST_F(Dialog, TheDefaultButtonLooksSoWhileTheFocusIsOnNoOtherButton)
         Application->ProcessMessages();
         const TRect window = GetWindowRect(Form->Handle());
         const TPoint at = Ok->ClientToScreen(TPoint{1, int16_t(Ok->Height() / 2)});
-        return Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top) == ColorToRGB(clWindowFrame);
+        return COLORREF(Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top)) == ColorToRGB(clWindowFrame);
     };
     Name->SetFocus();
     EXPECT_TRUE(thick());
