@@ -59,7 +59,8 @@ int RunScripted(TIde::TOptions options, const std::string& scriptFile, std::ostr
         }
         for (const std::string& failed : ide->FailedSaves())
             if (!runner->MessageChecked(failed)) {
-                WriteLine(errors, std::string(ProgramName) + ": the run failed: a save failed and the script did not expect it");
+                WriteLine(errors, std::string(ProgramName) +
+                                      ": the run failed: a save failed and the script did not expect it");
                 status = ExitFailed.Code;
                 break;
             }

@@ -16,7 +16,8 @@ TEST(ProgramFailure, ALocatedFailureNamesItsPlaceAndAnyOtherTheProgram)
     } cases[] = {
         {EProgramFailure(ExitBadInput, {"bad.json", 3, 68, "Properties[2].Read"}, "expected \"No\""),
          "bad.json:3:68: Properties[2].Read: expected \"No\""},
-        {EProgramFailure(ExitBadInput, {"run.script", 2}, "unknown command \"x\""), "run.script:2: unknown command \"x\""},
+        {EProgramFailure(ExitBadInput, {"run.script", 2}, "unknown command \"x\""),
+         "run.script:2: unknown command \"x\""},
         {EProgramFailure(ExitFailed, {"run.script"}, "the script ended"), "run.script: the script ended"},
         {EProgramFailure(ExitFailed, "Cannot open file \"a\""), "tool: Cannot open file \"a\""},
         // Whatever comes from outside, the file's name too, cannot steer the terminal.
