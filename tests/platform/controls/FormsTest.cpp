@@ -555,3 +555,18 @@ TEST(Forms, TheDefaultButtonsOutlineFollowsTheFocusOnAWatchedWindow)
 }
 
 } // namespace
+
+// A process may end while its forms still show (an expert calling exit, a library ending the
+// process on an error of its own): the application frees them at exit and the process ends
+// with the status it was given.
+TEST(Forms, AProcessThatEndsWhileItsFormsShowEndsWithItsStatus)
+{
+    EXPECT_EXIT(
+        {
+            auto* form = new TForm(Application);
+            new TButton(form);
+            form->Show();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
