@@ -65,11 +65,17 @@ void PlaceChildren(TBatch& batch)
     // In the parent's client coordinates: the top-level window, and what is to be repainted.
     const TRect screen = top ? OffsetRect(top->Bounds, -origin.X, -origin.Y) : TRect{};
     TRect repaint;
+    bool any = false;
     auto add = [&](const TRect& r) {
-        // A part outside the top-level window counts for nothing, as its repaint request would.
-        if (r.Left < screen.Right && r.Right > screen.Left && r.Top < screen.Bottom && r.Bottom > screen.Top &&
-            !r.IsEmpty())
-            repaint = UnionRect(repaint, r);
+        // Only a rectangle with a part within the top-level window counts, as its repaint
+        // request would; the union of such rectangles is never empty.
+        if (std::max(r.Left, screen.Left) >= std::min(r.Right, screen.Right) ||
+            std::max(r.Top, screen.Top) >= std::min(r.Bottom, screen.Bottom))
+            return;
+        repaint = any ? TRect{std::min(repaint.Left, r.Left), std::min(repaint.Top, r.Top),
+                              std::max(repaint.Right, r.Right), std::max(repaint.Bottom, r.Bottom)}
+                      : r;
+        any = true;
     };
     bool placed = false;
     for (TDeferred& d : batch.Entries) {
@@ -89,21 +95,25 @@ void PlaceChildren(TBatch& batch)
     if (!placed)
         return;
     LayoutChanged();
-    if (!repaint.IsEmpty())
+    if (any)
         InvalidateScreenRect(parent, OffsetRect(IntersectRect(repaint, screen), origin.X, origin.Y));
-    // By index: a handler may defer windows of its own, in another batch.
-    for (size_t i = 0; i < batch.Entries.size(); ++i) {
-        const TDeferred d = batch.Entries[i];
-        const TWindow* w = Find(d.Window);
+    // The entries stay as they are: a handler may defer windows of its own, but in another
+    // batch, since this one is not free until it ends. A handler may destroy any window, so
+    // each is looked up again before each message.
+    for (const TDeferred& d : batch.Entries) {
+        TWindow* w = d.Moved || d.Sized ? Find(d.Window) : nullptr;
         if (!w)
             continue;
-        if (d.Moved)
-            SendMessage(d.Window, WM_MOVE, 0,
-                        MakeLong(uint16_t(d.Bounds.Left + w->Frame.Left), uint16_t(d.Bounds.Top + w->Frame.Top)));
+        if (d.Moved) {
+            TMessage move{WM_MOVE, 0,
+                          MakeLong(uint16_t(d.Bounds.Left + w->Frame.Left), uint16_t(d.Bounds.Top + w->Frame.Top)), 0};
+            Deliver(*w, move);
+        }
         if (d.Sized && (w = Find(d.Window))) {
             const TRect client = ClientRectOf(*w);
-            SendMessage(d.Window, WM_SIZE, (w->Style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED,
-                        MakeLong(uint16_t(client.Right), uint16_t(client.Bottom)));
+            TMessage size{WM_SIZE, uint16_t((w->Style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED),
+                          MakeLong(uint16_t(client.Right), uint16_t(client.Bottom)), 0};
+            Deliver(*w, size);
         }
     }
 }
