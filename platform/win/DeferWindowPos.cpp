@@ -5,6 +5,7 @@
 #include "platform/win/WinUserInternal.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -61,21 +62,20 @@ void PlaceChildren(TBatch& batch)
     const HWND parent = batch.Parent;
     const TPoint origin = ClientToScreen(parent, TPoint{0, 0});
     const bool parentShown = IsWindowVisible(parent);
-    const TWindow* top = Find(GetTopLevelWindow(parent));
+    const TWindow* topLevel = Find(GetTopLevelWindow(parent));
     // In the parent's client coordinates: the top-level window, and what is to be repainted.
-    const TRect screen = top ? OffsetRect(top->Bounds, -origin.X, -origin.Y) : TRect{};
-    TRect repaint;
-    bool any = false;
+    const TRect screen = topLevel ? OffsetRect(topLevel->Bounds, -origin.X, -origin.Y) : TRect{};
+    // The smallest rectangle holding every one that has a part within the top-level window
+    // (as the repaint request of each would count only those); empty while there is none.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     auto add = [&](const TRect& r) {
-        // Only a rectangle with a part within the top-level window counts, as its repaint
-        // request would; the union of such rectangles is never empty.
-        if (std::max(r.Left, screen.Left) >= std::min(r.Right, screen.Right) ||
-            std::max(r.Top, screen.Top) >= std::min(r.Bottom, screen.Bottom))
-            return;
-        repaint = any ? TRect{std::min(repaint.Left, r.Left), std::min(repaint.Top, r.Top),
-                              std::max(repaint.Right, r.Right), std::max(repaint.Bottom, r.Bottom)}
-                      : r;
-        any = true;
+        if (std::max(r.Left, screen.Left) < std::min(r.Right, screen.Right) &&
+            std::max(r.Top, screen.Top) < std::min(r.Bottom, screen.Bottom)) {
+            left = std::min(left, r.Left);
+            top = std::min(top, r.Top);
+            right = std::max(right, r.Right);
+            bottom = std::max(bottom, r.Bottom);
+        }
     };
     bool placed = false;
     for (TDeferred& d : batch.Entries) {
@@ -95,8 +95,9 @@ void PlaceChildren(TBatch& batch)
     if (!placed)
         return;
     LayoutChanged();
-    if (any)
-        InvalidateScreenRect(parent, OffsetRect(IntersectRect(repaint, screen), origin.X, origin.Y));
+    if (left < right)
+        InvalidateScreenRect(parent,
+                             OffsetRect(IntersectRect(TRect{left, top, right, bottom}, screen), origin.X, origin.Y));
     // The entries stay as they are: a handler may defer windows of its own, but in another
     // batch, since this one is not free until it ends. A handler may destroy any window, so
     // each is looked up again before each message.
