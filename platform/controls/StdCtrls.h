@@ -418,10 +418,10 @@ public:
     void SetTopIndex(int16_t value);
     // The item under a point, -1 when none.
     int ItemAtPos(TPoint point, bool existing) const;
-    TRect ItemRect(int index) const override;
-    int ItemCount() const override { return FItems->Count(); }
-    int IndexOfItem(const std::string& text) const override { return FItems->IndexOf(text); }
-    int ItemAt(TPoint point) const override { return ItemAtPos(point, true); }
+    TRect ItemRect(int index) const final;
+    int ItemCount() const final { return FItems->Count(); }
+    int IndexOfItem(const std::string& text) const final { return FItems->IndexOf(text); }
+    int ItemAt(TPoint point) const final { return ItemAtPos(point, true); }
     void Clear() { FItems->Clear(); }
 
 protected:
@@ -434,7 +434,7 @@ protected:
 private:
     void ItemsChanged();
     int VisibleItems() const;
-    void ScrollIntoView(int index) override;
+    void ScrollIntoView(int index) final;
     TRect ItemArea() const;
 
     std::unique_ptr<TStringList> FItems;
