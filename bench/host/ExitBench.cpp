@@ -2,7 +2,7 @@
 // with settings it has never seen, shows its main window with nothing open, and the window
 // is closed as a window manager's close button closes it (WM_DELETE_WINDOW). The figure is
 // the time from that request to the process's end, as its parent sees it.
-#include "XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "host/ScriptedRun.h"
-#include "tests/platform/controls/WindowWatcher.h"
+#include "tests/support/WindowWatcher.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // formtool view in a real window, on an X server of the test's own without a window manager:
 // Alt+F4 closes the form as the system menu's Close does, and the tool ends.
-#include "tests/platform/display/XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
