@@ -24,10 +24,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 set(installed_programs tamrix-ide tamrix-gen formtool)
 set_target_properties(${installed_programs} PROPERTIES INSTALL_RPATH "$ORIGIN/${programs_to_libraries}")
-set_target_properties(tamrix PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(tamrix platform_display platform_automation PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Libraries that are loaded, not run.
-install(TARGETS platform tamrix LIBRARY DESTINATION ${TAMRIX_INSTALL_LIBDIR}
+install(TARGETS platform platform_display platform_automation tamrix LIBRARY DESTINATION ${TAMRIX_INSTALL_LIBDIR}
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # tamrix_install_text(SOURCE DESTINATION [CONFIGURE] [GZIP] [REPLACE TEXT NEW_TEXT]): installs

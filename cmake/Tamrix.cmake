@@ -9,12 +9,39 @@ endif()
 # Where tests find the project's source tree (fixtures, golden files, the shared folder beside it).
 set(TAMRIX_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 
+# What a target may include is what it links: each source folder has an include folder of its
+# own in the build tree, holding only a link named after the folder (build/include/wizard/wizard
+# for wizard/), so that "wizard/X.h" resolves for a target that links the wizard and for no other.
+# tamrix_folder_include(FOLDER OUT): OUT is the include folder of FOLDER (relative to the source
+# root, e.g. generator, platform/rtl, tools/tamrix-gen).
+function(tamrix_folder_include folder out)
+  string(REPLACE "/" "+" name ${folder})
+  set(stage ${CMAKE_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${stage}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${stage}/${folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${stage}/${folder} SYMBOLIC)
+  endif()
+  set(${out} ${stage} PARENT_SCOPE)
+endfunction()
+
+# tamrix_include_folders(TARGET PUBLIC|PRIVATE|INTERFACE FOLDER...): TARGET's sources may include
+# the headers of each FOLDER (and, if PUBLIC or INTERFACE, so may what links TARGET).
+function(tamrix_include_folders target scope)
+  foreach(folder IN LISTS ARGN)
+    tamrix_folder_include(${folder} dir)
+    target_include_directories(${target} ${scope} ${dir})
+  endforeach()
+endfunction()
+
 # tamrix_add_test(NAME SOURCES... LIBS ...): a GoogleTest binary registered with CTest.
 function(tamrix_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  # A test sees the headers of what it links and the tests' own helpers.
+  tamrix_include_folders(${name} PRIVATE tests)
   target_compile_definitions(${name} PRIVATE
     TAMRIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TAMRIX_BINARY_DIR="${CMAKE_BINARY_DIR}")

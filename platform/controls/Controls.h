@@ -450,7 +450,7 @@ private:
 };
 
 // The window of a handle, when it is a control's; nullptr otherwise.
-TWinControl* FindControl(HWND handle);
+TAMRIX_PLATFORM_EXPORT TWinControl* FindControl(HWND handle);
 // The shift state of a mouse message's keys and the keys held now.
 TShiftState KeysToShiftState(uint16_t keys);
 TShiftState KeyboardShiftState();

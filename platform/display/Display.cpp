@@ -2,6 +2,7 @@
 
 #include "platform/win/Messages.h"
 
+#include "platform/display/SdlInput.h"
 #include "platform/display/SdlLibrary.h"
 
 namespace {

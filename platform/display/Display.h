@@ -4,7 +4,6 @@
 // display nothing of this exists and forms live headless.
 #pragma once
 
-#include "platform/display/SdlInput.h"
 #include "platform/display/SdlWindow.h"
 #include "platform/display/Snapshot.h"
 #include "platform/rtl/Export.h"
@@ -15,6 +14,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// One piece of a person's input, as the display translates it (SdlInput.h); SDL's own types
+// stay inside the display's sources.
+struct TWindowInput;
 
 // Paints a top-level window, frame included, into pixels of its window size.
 using TWindowPainter = std::function<void(HWND window, std::vector<uint32_t>& pixels, int width, int height)>;

@@ -33,7 +33,7 @@ struct TFileReadResult {
 };
 
 // The bytes of path, at most limit of them; a larger file is refused, never cut.
-TFileReadResult ReadFileWhole(const std::filesystem::path& path, size_t limit, TFileKinds kinds);
+TAMRIX_PLATFORM_EXPORT TFileReadResult ReadFileWhole(const std::filesystem::path& path, size_t limit, TFileKinds kinds);
 
 // Replaces (or creates) path with data so that readers see either the old or the new
 // contents, never a part: the data goes to a temporary file beside it, which is then

@@ -80,7 +80,7 @@ TAMRIX_EXCEPTION_CLASS(ESingleStep, EProcessorException);
 
 // Text helpers. Names compare case-insensitively by upper-casing only the letters a to z,
 // as the class library does for identifiers, profile keys and file names.
-char UpCase(char c);
+TAMRIX_PLATFORM_EXPORT char UpCase(char c);
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 int CompareText(std::string_view a, std::string_view b);
@@ -90,10 +90,10 @@ std::string AnsiUpperCase(std::string_view s);
 int AnsiCompareText(std::string_view a, std::string_view b);
 
 std::string Trim(std::string_view s);
-std::string IntToStr(int64_t value);
+TAMRIX_PLATFORM_EXPORT std::string IntToStr(int64_t value);
 // Decimal with an optional sign, or hexadecimal after '$'; EConvertError when s is not one.
-int32_t StrToInt(std::string_view s);
-int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
+TAMRIX_PLATFORM_EXPORT int32_t StrToInt(std::string_view s);
+TAMRIX_PLATFORM_EXPORT int32_t StrToIntDef(std::string_view s, int32_t defaultValue);
 TAMRIX_PLATFORM_EXPORT bool IsValidIdent(std::string_view s);
 // A message made safe for a terminal, as every program writes its messages: control
 // characters (C0, DEL, and C1 encoded in UTF-8) and bytes that are not UTF-8 appear as \xHH

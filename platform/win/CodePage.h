@@ -22,4 +22,4 @@ TAMRIX_PLATFORM_EXPORT std::string Windows1252ToUtf8(std::string_view text);
 TAMRIX_PLATFORM_EXPORT std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
 // Text a person typed: what Windows-1252 lacks, and bytes that are not UTF-8, are left out.
-std::string Utf8ToWindows1252Dropping(std::string_view text);
+TAMRIX_PLATFORM_EXPORT std::string Utf8ToWindows1252Dropping(std::string_view text);

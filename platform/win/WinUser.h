@@ -82,7 +82,7 @@ TAMRIX_PLATFORM_EXPORT HWND CreateWindowEx(const TCreateParams& params);
 // messages, focus and capture; false for a handle that names no window.
 TAMRIX_PLATFORM_EXPORT bool DestroyWindow(HWND window);
 bool IsWindow(HWND window);
-HWND GetParent(HWND window);
+TAMRIX_PLATFORM_EXPORT HWND GetParent(HWND window);
 TAMRIX_PLATFORM_EXPORT HWND GetWindowOwner(HWND window);
 // The top-level window that contains window (itself for a top-level window).
 HWND GetTopLevelWindow(HWND window);
@@ -134,7 +134,7 @@ TAMRIX_PLATFORM_EXPORT HWND GetActiveWindow();
 // While a window has the capture, every mouse message goes to it in its client coordinates.
 TAMRIX_PLATFORM_EXPORT HWND SetCapture(HWND window);
 TAMRIX_PLATFORM_EXPORT void ReleaseCapture();
-HWND GetCapture();
+TAMRIX_PLATFORM_EXPORT HWND GetCapture();
 
 // Marks a rectangle of the window's client area (nullptr: the whole window, frame
 // included) as needing paint. Painting is kept per top-level window: a WM_PAINT goes to a
@@ -202,14 +202,14 @@ TAMRIX_PLATFORM_EXPORT void PostKeyInput(uint16_t msg, uint16_t code, int32_t ke
 // SM_CXDOUBLECLK / SM_CYDOUBLECLK from the first, becomes WM_xBUTTONDBLCLK for a window of
 // class style CS_DBLCLKS. A double click posted as such is delivered as it is.
 TAMRIX_PLATFORM_EXPORT void SetDoubleClickTime(uint16_t milliseconds);
-uint16_t GetDoubleClickTime();
+TAMRIX_PLATFORM_EXPORT uint16_t GetDoubleClickTime();
 
 // Negative while the key is down, as Windows answers.
 TAMRIX_PLATFORM_EXPORT int16_t GetKeyState(uint16_t virtualKey);
 // Where the mouse was last, in screen coordinates.
 TPoint GetCursorPos();
 // The MK_ flags of the buttons and keys that are down.
-uint16_t MouseKeys();
+TAMRIX_PLATFORM_EXPORT uint16_t MouseKeys();
 
 // Observers and input sources -----------------------------------------------------------
 
