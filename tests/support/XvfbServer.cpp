@@ -3,86 +3,28 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace {
-
-// Runs a program and waits for it; its exit status, or -1 when it could not run.
-int Run(const std::vector<std::string>& argv)
-{
-    pid_t pid = fork();
-    if (pid < 0)
-        return -1;
-    if (pid == 0) {
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-} // namespace
 
 TXvfbServer::TXvfbServer(int width, int height)
 {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        FProblem = "cannot make a pipe";
+    // Xvfb picks a free display number and writes it to -displayfd, here its output.
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    FServer = std::make_unique<TRunningProgram>(
+        TProgram{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}.WithErrors(
+            TErrorOutput::Discarded));
+    if (!FServer->Started()) {
+        FProblem = FServer->Problem().find("No such file") != std::string::npos
+                       ? "Xvfb is not installed (scripts/setup installs it)"
+                       : FServer->Problem();
         return;
     }
-    // Xvfb picks a free display number and writes it to -displayfd.
-    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    pid_t pid = fork();
-    if (pid < 0) {
-        FProblem = "cannot fork";
-        close(fds[0]);
-        close(fds[1]);
+    const std::optional<std::string> number = FServer->ReadLine(std::chrono::seconds(10));
+    if (!number || number->empty()) {
+        FProblem = "Xvfb did not start";
+        FServer.reset();
         return;
     }
-    if (pid == 0) {
-        close(fds[0]);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) {
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
-        }
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd wait{fds[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (number.empty()) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 127)
-            FProblem = "Xvfb is not installed (scripts/setup installs it)";
-        else
-            FProblem = "Xvfb did not start";
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        return;
-    }
-    FPid = pid;
-    FDisplay = ":" + number;
+    FDisplay = ":" + *number;
     if (const char* old = std::getenv("DISPLAY")) {
         FHadDisplay = true;
         FOldDisplay = old;
@@ -92,21 +34,20 @@ TXvfbServer::TXvfbServer(int width, int height)
 
 TXvfbServer::~TXvfbServer()
 {
-    if (FPid <= 0)
+    if (!Running())
         return;
     if (FHadDisplay)
         setenv("DISPLAY", FOldDisplay.c_str(), 1);
     else
         unsetenv("DISPLAY");
-    kill(FPid, SIGTERM);
-    waitpid(FPid, nullptr, 0);
+    FServer->Stop();
 }
 
 bool TXvfbServer::XdoTool(const std::vector<std::string>& args) const
 {
-    std::vector<std::string> argv{"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return Run(argv) == 0;
+    TProgram xdotool{"xdotool"};
+    xdotool.Arguments.insert(xdotool.Arguments.end(), args.begin(), args.end());
+    return RunProgram(xdotool).Succeeded();
 }
 
 std::string TXvfbServer::FocusedWindowTitle() const
