@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 // What the child reports through its report pipe when it cannot become the program: the
 // step that failed and its errno. A pipe closed by exec with nothing in it means it started.
-enum TStartStep : int { ssStreams, ssDirectory, ssLimit, ssExec };
+enum TStartStep : int { ssInput, ssStreams, ssDirectory, ssLimit, ssExec };
 struct TStartFailure {
     int Step;
     int Error;
@@ -58,17 +58,15 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, size_t size)
 std::vector<std::string> ChangedEnvironment(const TProgram& program)
 {
     std::vector<std::string> variables;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('='));
-        const bool changed = std::any_of(program.Environment.begin(), program.Environment.end(),
-                                         [&](const auto& change) { return change.first == name; });
-        if (!changed)
-            variables.push_back(variable);
-    }
-    for (const auto& [name, value] : program.Environment)
+    for (char** variable = environ; *variable; ++variable)
+        variables.emplace_back(*variable);
+    for (const auto& [name, value] : program.Environment) {
+        std::erase_if(variables, [&](const std::string& variable) {
+            return variable.size() > name.size() && variable.starts_with(name) && variable[name.size()] == '=';
+        });
         if (value)
             variables.push_back(name + "=" + *value);
+    }
     return variables;
 }
 
@@ -104,6 +102,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
     for (int signal : program.IgnoredSignals)
         sigaction(signal, &ignore, nullptr);
 
+    if (in < 0 && !program.InputFile.empty() && (in = ::open(program.InputFile.c_str(), O_RDONLY)) < 0)
+        FailStart(report, ssInput);
     const int null = ::open("/dev/null", O_RDWR);
     if (::dup2(in >= 0 ? in : null, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
         ::dup2(err >= 0 ? err : program.Errors == TErrorOutput::WithOutput ? out : null, STDERR_FILENO) < 0)
@@ -128,6 +128,12 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 TProgram& TProgram::WithInput(std::string input)
 {
     Input = std::move(input);
+    return *this;
+}
+
+TProgram& TProgram::WithInputFile(std::filesystem::path file)
+{
+    InputFile = std::move(file);
     return *this;
 }
 
@@ -233,6 +239,7 @@ TRunningProgram::TRunningProgram(const TProgram& program) : FProgram(program), F
         FResult.Problem = failure.Step == ssDirectory ? "cannot run " + name + " in " + program.Directory.string()
                           : failure.Step == ssLimit   ? "cannot limit the resources of " + name
                           : failure.Step == ssStreams ? "cannot give " + name + " its standard streams"
+                          : failure.Step == ssInput ? "cannot open " + program.InputFile.string() + " as the input of " + name
                                                       : "cannot run " + name;
         FResult.Problem += ": " + why;
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {

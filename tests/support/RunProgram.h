@@ -27,6 +27,7 @@ struct TProgram {
     explicit TProgram(std::vector<std::string> arguments) : Arguments(std::move(arguments)) {}
 
     TProgram& WithInput(std::string input);
+    TProgram& WithInputFile(std::filesystem::path file);
     TProgram& WithEnvironment(std::string name, std::string value);
     TProgram& WithoutEnvironment(std::string name);
     TProgram& InDirectory(std::filesystem::path directory);
@@ -38,9 +39,12 @@ struct TProgram {
 
     // The program and its arguments; the program is a path, or a name looked up in PATH.
     std::vector<std::string> Arguments;
-    // Standard input; /dev/null when there is none.
+    // Standard input: this text, else this file opened for reading (which the program can
+    // tell from a pipe, as from a shell's < FILE), else /dev/null.
     std::optional<std::string> Input;
-    // Variables set (a value) or removed (none) in the environment the program inherits.
+    std::filesystem::path InputFile;
+    // Variables set (a value) or removed (none) in the environment the program inherits, in
+    // order: the last change of a name wins.
     std::vector<std::pair<std::string, std::optional<std::string>>> Environment;
     // The working directory; the test's own when empty.
     std::filesystem::path Directory;

@@ -25,11 +25,20 @@ TEST(RunProgram, PassesArgumentsInputEnvironmentAndDirectoryAsGiven)
     r = RunProgram(TProgram{"cat"}.WithInput(input));
     EXPECT_EQ(r.Out, input);
     EXPECT_EQ(RunProgram({"cat"}).Out, "") << "no input is an empty one";
+    // A file as the input is the file itself, not a pipe, as a shell's < FILE gives it.
+    const fs::path file = fs::temp_directory_path() / ("run-program-input-" + std::to_string(::getpid()));
+    std::ofstream(file) << "abcdef";
+    EXPECT_EQ(RunProgram(TProgram{"cat"}.WithInputFile(file)).Out, "abcdef");
+    EXPECT_EQ(RunProgram(TProgram{"stat", "-L", "-c", "%F", "/dev/stdin"}.WithInputFile(file)).Out, "regular file\n");
+    fs::remove(file);
     EXPECT_EQ(RunProgram(TProgram{"true"}.WithInput(input)).Status, 0) << "input the program never reads";
 
     ::setenv("TAMRIX_RUN_PROGRAM_REMOVED", "1", 1);
     r = RunProgram(
-        TProgram{"env"}.WithEnvironment("TAMRIX_RUN_PROGRAM_SET", "a=b c").WithoutEnvironment("TAMRIX_RUN_PROGRAM_REMOVED"));
+        TProgram{"env"}
+            .WithEnvironment("TAMRIX_RUN_PROGRAM_SET", "first")
+            .WithEnvironment("TAMRIX_RUN_PROGRAM_SET", "a=b c")
+            .WithoutEnvironment("TAMRIX_RUN_PROGRAM_REMOVED"));
     ::unsetenv("TAMRIX_RUN_PROGRAM_REMOVED");
     EXPECT_NE(r.Out.find("\nTAMRIX_RUN_PROGRAM_SET=a=b c\n"), std::string::npos) << r.Out;
     EXPECT_EQ(r.Out.find("TAMRIX_RUN_PROGRAM_REMOVED"), std::string::npos) << r.Out;
@@ -79,6 +88,7 @@ TEST(RunProgram, SaysWhyAProgramDidNotStart)
         {{"tamrix-no-such-program"}, "cannot run tamrix-no-such-program: No such file or directory"},
         {{"/"}, "cannot run /: Permission denied"},
         {TProgram{"true"}.InDirectory("/no/such/folder"), "cannot run true in /no/such/folder: No such file or directory"},
+        {TProgram{"cat"}.WithInputFile("/no/such/file"), "cannot open /no/such/file as the input of cat: No such file or directory"},
         {TProgram(std::vector<std::string>{}), "no program to run"},
     };
     for (const Case& c : cases) {
