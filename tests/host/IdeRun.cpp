@@ -50,5 +50,6 @@ TIdeRun::TResult TIdeRun::Run(const std::string& script, const std::vector<std::
     TProgram ide{TAMRIX_IDE, "--script", scriptFile.string()};
     ide.Arguments.insert(ide.Arguments.end(), arguments.begin(), arguments.end());
     return RunProgram(ide.InDirectory(folder.empty() ? ProjectFolder() : folder)
-                          .WithEnvironment("TAMRIX_SETTINGS_DIR", Settings().string()));
+                          .WithEnvironment("TAMRIX_SETTINGS_DIR", Settings().string())
+                          .WithTimeout(std::chrono::minutes(1)));
 }

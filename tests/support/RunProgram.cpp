@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -313,6 +314,8 @@ void TRunningProgram::Collect(Clock::time_point deadline)
 // Waits for the program's end (killing it at its deadline) and records how it ended.
 void TRunningProgram::Reap(bool killed)
 {
+    // Its end is seen the moment it comes: a process descriptor becomes readable then.
+    int ended = int(::syscall(SYS_pidfd_open, FPid, 0));
     const auto deadline = FStart + FProgram.Timeout;
     int status = 0;
     rusage usage{};
@@ -323,15 +326,23 @@ void TRunningProgram::Reap(bool killed)
         if (done < 0 && errno != EINTR) {
             FResult.Problem = std::string("cannot wait for ") + FProgram.Arguments[0] + ": " + std::strerror(errno);
             FPid = -1;
+            CloseFd(ended);
             return;
         }
-        if (!killed && Clock::now() >= deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (killed || done < 0)
+            continue;
+        if (left <= 0) {
             ::kill(FPid, SIGKILL);
             FResult.TimedOut = killed = true;
-        } else if (!killed) {
+        } else if (ended >= 0) {
+            pollfd wait{ended, POLLIN, 0};
+            ::poll(&wait, 1, int(std::min<long long>(left, 1000)));
+        } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
+    CloseFd(ended);
     FPid = -1;
     FResult.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     FResult.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;

@@ -54,8 +54,9 @@ struct TProgram {
     std::optional<rlim_t> AddressSpaceLimit;
     // Signals the program starts with ignored (a shell's trap '' SIGNAL).
     std::vector<int> IgnoredSignals;
-    // Waiting for it ends with SIGKILL after this long.
-    std::chrono::milliseconds Timeout = std::chrono::seconds(60);
+    // Waiting for it ends with SIGKILL after this long: long enough for any program of the
+    // tests in a sanitizer build on a small machine, so that only a program that hangs meets it.
+    std::chrono::milliseconds Timeout = std::chrono::minutes(5);
 };
 
 struct TProgramResult {
