@@ -1,6 +1,16 @@
 # Project-wide compile settings and helpers for tests and benchmarks.
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# GCC 12 warns of overlapping copies inside std::string's own concatenation at -O3 where there
+# are none (its bug 105329, mended in 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+# The build the tests use (scripts/test) stops at any warning.
+option(TAMRIX_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(TAMRIX_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 if(TAMRIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

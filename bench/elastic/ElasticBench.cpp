@@ -21,6 +21,10 @@ std::atomic<long> Allocations{0};
 
 } // namespace
 
+// The replacements pair malloc with free; GCC sees the inlined new beside free and warns of a
+// mismatch that is not there.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     Allocations.fetch_add(1, std::memory_order_relaxed);
@@ -33,6 +37,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "platform/display/SdlInput.h"
 #include "platform/display/SdlLibrary.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // WM_VSCROLL's WParam for a line up and down: how a wheel scrolls the window under it.
@@ -174,8 +177,16 @@ TInputState TDisplay::PumpInput()
     const TSdlLibrary& sdl = Sdl();
     bool delivered = false;
     SDL_Event event;
-    // Wait briefly for the first event so that an idle loop does not spin.
-    for (bool any = sdl.WaitEventTimeout(&event, 10); any; any = sdl.PollEvent(&event)) {
+    // Wait briefly for the first event so that an idle loop does not spin. The display looks
+    // for it itself, a millisecond at a time: SDL's own wait wakes itself by sending an event to
+    // one of its windows over a second connection, and when that window has just gone the X
+    // server's error surfaces only as the display closes, where Xlib's default handler ends
+    // the process.
+    bool any = sdl.PollEvent(&event);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
+         !any && std::chrono::steady_clock::now() < until; any = sdl.PollEvent(&event))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (; any; any = sdl.PollEvent(&event)) {
         THeldInput held{static_cast<uint16_t>(sdl.GetModState()), sdl.GetMouseState(nullptr, nullptr)};
         for (const TWindowInput& input : TranslateSdlEvent(event, origin, held))
             delivered = Deliver(input) || delivered;

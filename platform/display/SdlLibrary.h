@@ -12,7 +12,7 @@
     F(GetWindowID) F(DestroyWindow) F(SetWindowTitle) F(GetWindowPosition) F(GetWindowSize) F(SetWindowPosition)       \
     F(SetWindowSize) F(ShowWindow) F(RaiseWindow) F(SetWindowInputFocus) F(HideWindow) F(GetWindowSurface)             \
     F(CreateRGBSurfaceWithFormatFrom) F(UpperBlit) F(FreeSurface) F(UpdateWindowSurface) F(StartTextInput)             \
-    F(WaitEventTimeout) F(PollEvent) F(GetModState) F(GetMouseState)
+    F(PollEvent) F(GetModState) F(GetMouseState)
 
 class TAMRIX_PLATFORM_EXPORT TSdlLibrary {
 public:

@@ -31,7 +31,7 @@ bool PostMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam)
 {
     if (!Find(window))
         return false;
-    System().Queue.push_back(TEntry{TEntryKind::ekPosted, TMsg{window, TMessage{msg, wParam, lParam, 0}}, {}});
+    System().Queue.push_back(TEntry{TEntryKind::ekPosted, TMsg{window, TMessage{msg, wParam, lParam, 0}}, {}, {}});
     return true;
 }
 
@@ -55,7 +55,7 @@ intptr_t SendMessage(HWND window, TMessage& message)
 
 void PostQuitMessage(int16_t exitCode)
 {
-    System().Queue.push_back(TEntry{TEntryKind::ekPosted, TMsg{0, TMessage{WM_QUIT, uint16_t(exitCode), 0, 0}}, {}});
+    System().Queue.push_back(TEntry{TEntryKind::ekPosted, TMsg{0, TMessage{WM_QUIT, uint16_t(exitCode), 0, 0}}, {}, {}});
 }
 
 bool PeekMessage(TMsg& msg, bool remove)
@@ -78,7 +78,7 @@ bool PeekMessage(TMsg& msg, bool remove)
             continue;
         msg = entry.Msg;
         if (!remove)
-            s.Queue.push_front(TEntry{TEntryKind::ekPosted, entry.Msg, {}});
+            s.Queue.push_front(TEntry{TEntryKind::ekPosted, entry.Msg, {}, {}});
         return true;
     }
     return NextPaint(msg);

@@ -98,9 +98,11 @@ struct TWindowSystem {
     TClientOrigin LastClientOrigin;
 };
 
+// Never destroyed: whatever is torn down at exit (a module's application and its forms, in
+// whatever order the process ends) still finds its windows.
 inline TWindowSystem& System()
 {
-    static TWindowSystem system;
+    static TWindowSystem& system = *new TWindowSystem;
     return system;
 }
 

@@ -189,7 +189,7 @@ uint16_t GetDoubleClickTime() { return System().DoubleClickTime; }
 
 void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData)
 {
-    System().Queue.push_back(TEntry{TEntryKind::ekKey, TMsg{0, TMessage{msg, code, keyData, 0}}, {}});
+    System().Queue.push_back(TEntry{TEntryKind::ekKey, TMsg{0, TMessage{msg, code, keyData, 0}}, {}, {}});
 }
 
 int16_t GetKeyState(uint16_t virtualKey)

@@ -59,7 +59,9 @@ const TClientOnTop& ClientOnTop(HWND window)
     TClientOnTop& c = s.LastClientOnTop;
     if (c.Window == window && c.Layout == s.Layout)
         return c;
-    c = TClientOnTop{window, s.Layout};
+    c = TClientOnTop{};
+    c.Window = window;
+    c.Layout = s.Layout;
     if (TWindow* w = Find(window)) {
         const TPlacement place = PlacementOf(*w);
         c.Visible = place.Visible;

@@ -303,9 +303,10 @@ TEST_F(Arrangement, OnAShownWindowRepaintsWhereEachMovedChildWasAndIs)
         for (size_t i = 0; i < children.size(); ++i) {
             ASSERT_NE(children[i]->BoundsRect(), before[i]) << "child " << i << " moved";
             EXPECT_EQ(seen[i], children[i]->BoundsRect()) << "child " << i << " as the handler saw it";
-            if (windowed)
+            if (windowed) {
                 EXPECT_EQ(GetWindowBounds(static_cast<TWinControl*>(children[i])->Handle()),
                           children[i]->BoundsRect());
+            }
             for (const TRect& r : {before[i], children[i]->BoundsRect()})
                 expected = UnionRect(expected, OffsetRect(r, client.X - window.Left, client.Y - window.Top));
         }

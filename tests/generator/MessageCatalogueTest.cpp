@@ -42,7 +42,9 @@ TEST(MessageCatalogue, KeepsTheQuotedLinesVerbatim) {
 
 TEST(MessageCatalogue, TheTabStaysInTheName) {
     for (const CatalogueMessage& m : MessageCatalogue())
-        if (m.Name.starts_with("LB_GETITEMDATA")) EXPECT_EQ(m.Name, "LB_GETITEMDATA\t");
+        if (m.Name.starts_with("LB_GETITEMDATA")) {
+            EXPECT_EQ(m.Name, "LB_GETITEMDATA\t");
+        }
 }
 
 TEST(MessageCatalogue, SplitsAtTheFirstSeparator) {

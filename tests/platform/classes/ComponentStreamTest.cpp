@@ -418,7 +418,7 @@ TEST_F(ComponentStream, MalformedFormsRaiseErrorsThatSayWhereAndLeaveNothingBehi
 
 TEST_F(ComponentStream, PropertyNamesTheTextFormWouldRefuseAreRefused)
 {
-    for (const std::string name : {std::string("Count\x1b]0;x\x07"), std::string("object"), std::string("Font..Size"),
+    for (const std::string& name : {std::string("Count\x1b]0;x\x07"), std::string("object"), std::string("Font..Size"),
                                    std::string("1Count")}) {
         SCOPED_TRACE(name);
         const std::string binary = std::string("TPF0\x09" "TTestForm\x05" "Form1") + char(name.size()) + name +

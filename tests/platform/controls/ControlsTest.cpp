@@ -69,8 +69,9 @@ TEST(Controls, EveryAncestorClassConstructsWithoutOwner)
         EXPECT_EQ(component->Owner(), nullptr);
         // Every published property that can be read, reads on a fresh object.
         for (const TPropInfo* p : GetPropList(c.Class))
-            if (p->Get)
+            if (p->Get) {
                 EXPECT_NO_THROW(p->Get(object.get())) << c.Name << "." << p->Name;
+            }
     }
 }
 

@@ -211,7 +211,7 @@ TEST_F(Dialog, TheDefaultButtonLooksSoWhileTheFocusIsOnNoOtherButton)
         Application->ProcessMessages();
         const TRect window = GetWindowRect(Form->Handle());
         const TPoint at = Ok->ClientToScreen(TPoint{1, int16_t(Ok->Height() / 2)});
-        return Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top) == ColorToRGB(clWindowFrame);
+        return COLORREF(Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top)) == ColorToRGB(clWindowFrame);
     };
     Name->SetFocus();
     EXPECT_TRUE(thick());
@@ -547,3 +547,18 @@ TEST(Forms, TheDefaultButtonsOutlineFollowsTheFocusOnAWatchedWindow)
 }
 
 } // namespace
+
+// A process may end while its forms still show (an expert calling exit, a library ending the
+// process on an error of its own): the application frees them at exit and the process ends
+// with the status it was given.
+TEST(Forms, AProcessThatEndsWhileItsFormsShowEndsWithItsStatus)
+{
+    EXPECT_EXIT(
+        {
+            auto* form = new TForm(Application);
+            new TButton(form);
+            form->Show();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}

@@ -218,8 +218,8 @@ TEST_F(MainMenu, TheOpenTitleIsHighlightedAndEntriesShowTheirState)
     int textTop = -1, textBottom = -1;
     for (int y = edge; y < file.Top; ++y)
         for (int x = Form->Width() / 2 - 20; x < Form->Width() / 2 + 20; ++x)
-            if (picture->Canvas()->Pixels(x, y) == ColorToRGB(clCaptionText) ||
-                picture->Canvas()->Pixels(x, y) == ColorToRGB(clInactiveCaptionText)) {
+            if (picture->Canvas()->Pixels(x, y) == TColor(ColorToRGB(clCaptionText)) ||
+                picture->Canvas()->Pixels(x, y) == TColor(ColorToRGB(clInactiveCaptionText))) {
                 textTop = textTop < 0 ? y : textTop;
                 textBottom = y;
             }
@@ -230,7 +230,7 @@ TEST_F(MainMenu, TheOpenTitleIsHighlightedAndEntriesShowTheirState)
     auto hasColour = [&](const TRect& r, TColor colour) {
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x)
-                if (PixelAt(*list, x, y) == ColorToRGB(colour))
+                if (PixelAt(*list, x, y) == TColor(ColorToRGB(colour)))
                     return true;
         return false;
     };

@@ -89,7 +89,7 @@ TEST_F(OnAForm, MemoScrollsByBarWheelAndCaretAndWrapsOnlyWhenAsked)
     auto inkInRow = [](TBitmap& b, int y0, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = 3; x < 100; ++x)
-                if (PixelAt(b, x, y) == ColorToRGB(clWindowText))
+                if (PixelAt(b, x, y) == TColor(ColorToRGB(clWindowText)))
                     return true;
         return false;
     };
@@ -225,7 +225,7 @@ std::vector<int> InkRows(TLabel& label)
     std::vector<int> rows;
     for (int y = 0; y < label.Height(); ++y)
         for (int x = 0; x < label.Width(); ++x)
-            if (PixelAt(*picture, x, y) != ColorToRGB(label.Color())) {
+            if (PixelAt(*picture, x, y) != TColor(ColorToRGB(label.Color()))) {
                 rows.push_back(y);
                 break;
             }

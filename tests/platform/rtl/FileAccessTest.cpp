@@ -182,8 +182,9 @@ TEST_F(FileAccess, AProcessKilledWhileSavingLeavesNoPartOfATemporaryFile)
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     for (const auto& entry : fs::directory_iterator(FDir))
-        if (entry.path() != path)
+        if (entry.path() != path) {
             EXPECT_EQ(fs::file_size(entry.path()), data.size()) << "a part of a temporary: " << entry.path();
+        }
     const std::string saved = Read(path);
     EXPECT_TRUE(saved == "old" || saved == data);
 

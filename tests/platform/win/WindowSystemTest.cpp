@@ -199,8 +199,9 @@ TEST_F(WindowSystem, APartOfAClientAreaIsPaintedWhereItShowsNow)
         TRect update;
         const bool any = GetUpdateRect(top, update);
         EXPECT_EQ(any, step.Painted.has_value());
-        if (any && step.Painted)
+        if (any && step.Painted) {
             EXPECT_EQ(update, *step.Painted);
+        }
     }
 }
 
@@ -342,8 +343,9 @@ TEST_F(WindowSystem, ABatchIsDroppedAtAWrongWindowAndPassesOverWindowsThatWent)
     HWND grandchild = Make(c, second, Bounds(0, 0, 5, 5));
     // The second window's size handler places its own child in a batch of its own.
     b.Answer = [&](TMessage& m) {
-        if (m.Msg == WM_SIZE)
+        if (m.Msg == WM_SIZE) {
             EXPECT_TRUE(EndDeferWindowPos(DeferWindowPos(BeginDeferWindowPos(1), grandchild, 1, 1, 5, 5)));
+        }
         return false;
     };
     batch = BeginDeferWindowPos(2);

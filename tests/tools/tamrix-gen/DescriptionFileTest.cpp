@@ -216,8 +216,9 @@ TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
             EXPECT_TRUE(c.where.empty() ? e.Where().empty() : e.Where().starts_with(c.where))
                 << c.what << ": at " << e.Where();
             EXPECT_NE(e.Message().find(c.message), std::string::npos) << c.what << ": " << e.Message();
-            if (!c.place.empty())
+            if (!c.place.empty()) {
                 EXPECT_EQ(std::to_string(e.Line()) + ":" + std::to_string(e.Column()), c.place) << c.what;
+            }
         }
     }
 }
