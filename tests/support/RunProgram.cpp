@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -103,11 +104,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
     for (int signal : program.IgnoredSignals)
         sigaction(signal, &ignore, nullptr);
 
-    if (in < 0 && !program.InputFile.empty() && (in = ::open(program.InputFile.c_str(), O_RDONLY)) < 0)
+    if (in < 0 && !program.InputFile.empty() && (in = ::open(program.InputFile.c_str(), O_RDONLY | O_CLOEXEC)) < 0)
         FailStart(report, ssInput);
-    const int null = ::open("/dev/null", O_RDWR);
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (::dup2(in >= 0 ? in : null, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
         ::dup2(err >= 0 ? err : program.Errors == TErrorOutput::WithOutput ? out : null, STDERR_FILENO) < 0)
+        FailStart(report, ssStreams);
+    // The program gets its three streams and nothing else this process has open.
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
         FailStart(report, ssStreams);
     if (!program.Directory.empty() && ::chdir(program.Directory.c_str()) != 0)
         FailStart(report, ssDirectory);

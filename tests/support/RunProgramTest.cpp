@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,6 +45,10 @@ TEST(RunProgram, PassesArgumentsInputEnvironmentAndDirectoryAsGiven)
     EXPECT_NE(r.Out.find("\nTAMRIX_RUN_PROGRAM_SET=a=b c\n"), std::string::npos) << r.Out;
     EXPECT_EQ(r.Out.find("TAMRIX_RUN_PROGRAM_REMOVED"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("\nPATH="), std::string::npos) << "the rest is inherited";
+
+    const int open = ::dup(STDOUT_FILENO);
+    EXPECT_EQ(RunProgram({"ls", "/proc/self/fd"}).Out, "0\n1\n2\n3\n") << "its three streams and the folder ls reads";
+    ::close(open);
 
     const fs::path dir = fs::temp_directory_path();
     EXPECT_EQ(RunProgram(TProgram{"pwd"}.InDirectory(dir)).Out, fs::canonical(dir).string() + "\n");
