@@ -335,7 +335,7 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
 {
     // The name becomes a file in the project folder: it must lead nowhere else.
     if (std::string problem = ModuleNameProblem(moduleName); !problem.empty()) {
-        Report("The module name \"" + ShownModuleName(ShownLine(moduleName)) + "\" is refused: " + problem + ".");
+        Report("The module name \"" + EscapeForTerminal(ShownLine(moduleName)) + "\" is refused: " + problem + ".");
         return false;
     }
     if (FEditor->IndexOf(moduleName) >= 0) {

@@ -25,11 +25,3 @@ std::string ModuleNameProblem(const std::string& moduleName)
         return "it is longer than " + std::to_string(MaxFileName) + " characters";
     return {};
 }
-
-std::string ShownModuleName(const std::string& moduleName)
-{
-    std::string shown;
-    for (char c : moduleName)
-        shown += IsControl(c) ? "#" + std::to_string(static_cast<unsigned char>(c)) : std::string(1, c);
-    return shown;
-}

@@ -6,6 +6,3 @@
 
 // Why the name cannot be a file name in the project folder; empty when it can.
 std::string ModuleNameProblem(const std::string& moduleName);
-
-// The name as a message shows it: control characters as #NN, the way Pascal writes them.
-std::string ShownModuleName(const std::string& moduleName);

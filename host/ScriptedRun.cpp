@@ -1,69 +1,73 @@
 #include "host/ScriptedRun.h"
 
+#include "commandline/ProgramFailure.h"
 #include "host/HostScript.h"
 #include "platform/automation/ScriptRunner.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/FileUtils.h"
 
-#include <new>
+namespace {
 
-std::unique_ptr<TIde> OpenIde(const TIde::TOptions& options, std::ostream& errors)
+constexpr const char* ProgramName = "tamrix-ide";
+
+} // namespace
+
+std::unique_ptr<TIde> OpenIde(const TIde::TOptions& options)
 {
     try {
         return std::make_unique<TIde>(options);
-    } catch (const Exception& e) {
+    } catch (const EParserError& e) {
         const std::string project = options.ProjectFile ? options.ProjectFile->string() + ": " : "";
-        errors << "tamrix-ide: " << EscapeForTerminal(project + e.Message()) << "\n";
-        return nullptr;
+        throw EProgramFailure(ExitBadInput, project + e.Message());
     }
 }
 
 int RunIde(TIde& ide, std::ostream& errors)
 {
-    try {
-        ide.Start();
-        ide.Run();
-    } catch (const EInputExhausted&) {
-        // The script is done or failed, or the person closed every window.
-    } catch (const Exception& e) {
-        errors << "tamrix-ide: " << EscapeForTerminal(e.Message()) << "\n";
-        return ExitScriptFailed;
-    } catch (const std::bad_alloc&) {
-        errors << "tamrix-ide: out of memory\n";
-        return ExitScriptFailed;
-    }
-    return 0;
+    return RunToExitStatus(ProgramName, errors, [&] {
+        try {
+            ide.Start();
+            ide.Run();
+        } catch (const EInputExhausted&) {
+            // The script is done or failed, or the person closed every window.
+        }
+        return ExitDone.Code;
+    });
 }
 
 int RunScripted(TIde::TOptions options, const std::string& scriptFile, std::ostream& out, std::ostream& errors)
 {
-    options.Headless = true;
-    options.Errors = &errors;
-    std::unique_ptr<TIde> ide = OpenIde(options, errors);
-    if (!ide)
-        return ExitBadInput;
-    std::unique_ptr<TScriptRunner> runner;
-    try {
-        runner = std::make_unique<TScriptRunner>(TScript::Load(scriptFile, HostScriptCommands(*ide)), out);
-    } catch (const EScriptError& e) {
-        errors << EscapeForTerminal(e.Message()) << "\n";
-        return ExitScriptFailed;
-    }
-    runner->SetFailAtOpenModalForm(true);
-    int status = RunIde(*ide, errors);
-    // A failing script ends the input; the failure itself is the runner's to tell.
-    if (const EScriptError* failure = runner->Failure()) {
-        errors << EscapeForTerminal(failure->Message()) << "\n";
-        status = ExitScriptFailed;
-    }
-    for (const std::string& failed : ide->FailedSaves())
-        if (!runner->MessageChecked(failed)) {
-            errors << "tamrix-ide: the run failed: a save failed and the script did not expect it\n";
-            status = ExitScriptFailed;
-            break;
+    return RunToExitStatus(ProgramName, errors, [&] {
+        // Only a regular file: a folder or a FIFO given by mistake must not pass as an empty
+        // script, nor block. Read before the IDE opens, so that a script that cannot be read
+        // runs nothing.
+        const std::string text = ReadRegularFile(scriptFile);
+        options.Headless = true;
+        options.Errors = &errors;
+        std::unique_ptr<TIde> ide = OpenIde(options);
+        std::unique_ptr<TScriptRunner> runner;
+        try {
+            runner = std::make_unique<TScriptRunner>(TScript::Parse(text, scriptFile, HostScriptCommands(*ide)), out);
+        } catch (const EScriptError& e) {
+            throw EProgramFailure(ExitBadInput, {e.FileName(), size_t(e.Line())}, e.Text());
         }
-    ide->Close();
-    runner.reset();
-    ide.reset();
-    out.flush();
-    return status;
+        runner->SetFailAtOpenModalForm(true);
+        int status = RunIde(*ide, errors);
+        // A failing script ends the input; the failure itself is the runner's to tell.
+        if (const EScriptError* failure = runner->Failure()) {
+            WriteLine(errors, failure->Message());
+            status = ExitFailed.Code;
+        }
+        for (const std::string& failed : ide->FailedSaves())
+            if (!runner->MessageChecked(failed)) {
+                WriteLine(errors, std::string(ProgramName) +
+                                      ": the run failed: a save failed and the script did not expect it");
+                status = ExitFailed.Code;
+                break;
+            }
+        ide->Close();
+        runner.reset();
+        ide.reset();
+        out.flush();
+        return status;
+    });
 }

@@ -9,18 +9,16 @@
 #include <ostream>
 #include <string>
 
-// The program's exit statuses.
-constexpr int ExitScriptFailed = 1; // the script failed or cannot be read, a save failed unexpected
-constexpr int ExitBadInput = 2;     // bad usage or input (the project, no display)
-
-// The IDE with its windows; nullptr after writing why to errors when its project cannot be
-// opened.
-std::unique_ptr<TIde> OpenIde(const TIde::TOptions& options, std::ostream& errors);
+// The IDE with its windows. EProgramFailure (ExitBadInput) when the project file is no
+// project; EFOpenError, which names the file, when it cannot be read.
+std::unique_ptr<TIde> OpenIde(const TIde::TOptions& options);
 
 // Starts the IDE and runs its message loop until the main window closes or no input can
-// come any more; answers 0, or ExitScriptFailed after writing why to errors.
+// come any more; answers ExitDone, or ExitFailed after writing why to errors.
 int RunIde(TIde& ide, std::ostream& errors);
 
 // Makes the IDE (headless), runs it on the script file, closes it and answers the exit
-// status; print and dump write to out, failures to errors.
+// status: ExitFailed when the script cannot be read or fails, or a save failed that it did not
+// expect; ExitBadInput when it does not read as a script, or the project is none. Print and
+// dump write to out, failures to errors.
 int RunScripted(TIde::TOptions options, const std::string& scriptFile, std::ostream& out, std::ostream& errors);

@@ -2,16 +2,14 @@
 // driven by a script of the same person's actions.
 //   tamrix-ide [PROJECT.dpr]
 //   tamrix-ide --script FILE [PROJECT.dpr]
-// Exit status: 0 done, 1 the script failed or cannot be read (or a save failed unexpected), 2
-// bad usage or input (the project, no display), 3 an expert library crashed.
+#include "commandline/CommandLine.h"
+#include "commandline/ProgramFailure.h"
 #include "host/ExpertCall.h"
 #include "host/Ide.h"
 #include "host/ScriptedRun.h"
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
 #include "platform/win/Settings.h"
-
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -34,13 +32,34 @@ fs::path BundledLibrary()
     return fs::absolute(platform.dli_fname).lexically_normal().parent_path() / "libtamrix.so";
 }
 
-constexpr const char* ExitStatuses =
-    "Exit status:\n"
-    "  0  done (the script ran to its end, or the person left the IDE)\n"
-    "  1  the script failed or could not be read, a save failed that the script did not expect,\n"
-    "     or memory ran out\n"
-    "  2  bad usage: a project file that cannot be read, or no display without --script\n"
-    "  3  an expert library crashed (the line before names it and the call)";
+constexpr TExitStatus ExitExpertCrashed{ExpertCrashStatus, "an expert library crashed"};
+
+std::string ExitStatuses()
+{
+    return ExitStatusSection({
+        {ExitDone, "the script ran to its end, or the person left the IDE"},
+        {ExitFailed, "the script failed, the script or the project file could not be read, a save failed that the "
+                     "script did not expect (expect-message), or memory ran out"},
+        {ExitBadInput, "a script or a project file that does not read as one, or no display without --script"},
+        {ExitExpertCrashed, "the line before names it and the call"},
+    });
+}
+
+// The IDE in windows for a person.
+int RunForAPerson(TIde::TOptions options)
+{
+    std::string why;
+    if (!TSdlVideo::Available(&why))
+        throw EProgramFailure(ExitBadInput,
+                              "no display to show the IDE on (" + why + "); --script FILE runs it headless");
+    options.Errors = &std::cerr;
+    std::unique_ptr<TIde> ide = OpenIde(options);
+    TDisplay display;
+    const int status = RunIde(*ide, std::cerr);
+    ide->Close();
+    ide.reset();
+    return status;
+}
 
 } // namespace
 
@@ -52,15 +71,9 @@ int main(int argc, char** argv)
     app.add_option("--script", scriptFile, "Run headless, driven by this script of user actions");
     app.add_option("PROJECT", projectFile, "The project (.dpr) whose folder new modules are saved into");
     app.set_version_flag("--version", std::string("tamrix-ide ") + TAMRIX_VERSION);
-    app.footer(ExitStatuses);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return ExitBadInput;
-    }
+    app.footer(ExitStatuses());
+    if (std::optional<int> status = ParseCommandLine(app, argc, argv))
+        return *status;
     TIde::TOptions options;
     if (!projectFile.empty())
         options.ProjectFile = projectFile;
@@ -68,19 +81,5 @@ int main(int argc, char** argv)
     InstallExpertFaultHandler("tamrix-ide");
     if (!scriptFile.empty())
         return RunScripted(options, scriptFile, std::cout, std::cerr);
-
-    std::string why;
-    if (!TSdlVideo::Available(&why)) {
-        std::cerr << "tamrix-ide: no display to show the IDE on (" << why << "); --script FILE runs it headless\n";
-        return ExitBadInput;
-    }
-    options.Errors = &std::cerr;
-    std::unique_ptr<TIde> ide = OpenIde(options, std::cerr);
-    if (!ide)
-        return ExitBadInput;
-    TDisplay display;
-    const int status = RunIde(*ide, std::cerr);
-    ide->Close();
-    ide.reset();
-    return status;
+    return RunToExitStatus("tamrix-ide", std::cerr, [&] { return RunForAPerson(options); });
 }

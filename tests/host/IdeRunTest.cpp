@@ -258,7 +258,7 @@ TEST_F(Ide, ModuleNamesThatAreNoPlainFileNamesAreRefused)
         {"Parent", "../x.Pas", "it holds a folder separator"},
         {"Folder", "a/b.Pas", "it holds a folder separator"},
         {"Absolute", "/tmp/x.Pas", "it holds a folder separator"},
-        {"Control", "x#1y.Pas", "it holds a control character"},
+        {"Control", "x\\\\x01y.Pas", "it holds a control character"},
         {"Nothing", "", "it is empty"},
     };
     std::string script;
@@ -509,34 +509,38 @@ TEST_F(Ide, TheQuestionBeforeReplacingALinkedFileNamesItsRealTarget)
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
-TEST_F(Ide, ScriptFailuresStopAtTheirLineWithStatusOne)
+// A script that fails stops at its line with status 1; one that does not read as a script runs
+// nothing and is bad input, status 2.
+TEST_F(Ide, ScriptFailuresStopAtTheirLine)
 {
     Run.WriteSettings({{"Good", GOOD_EXPERTS}});
     struct Case {
         std::string script;
         std::string error;
-        bool ran; // read whole, so that it started
+        int status;
     } cases[] = {
         {"menu Help \"About...\"\nanswer OK\nexpect-module \"Nope.Pas\"\n",
-         "run.script:3: expect-module: raised \"No editor page Nope.Pas is open\"", true},
-        {"gallery \"Good Unit\"\n", "run.script:1: the script ended while GoodDialog was still open", true},
-        {"menu Edit \"Cut\"\n", "run.script:1: menu: raised \"The menu of MainWindow has no Edit\"", true},
-        {"menu Help\n", "run.script:1: missing arguments (usage: menu MENU ITEM)", false},
-        {"click OK\nfrobnicate\n", "run.script:2: unknown command \"frobnicate\"", false},
+         "run.script:3: expect-module: raised \"No editor page Nope.Pas is open\"", 1},
+        {"gallery \"Good Unit\"\n", "run.script:1: the script ended while GoodDialog was still open", 1},
+        {"menu Edit \"Cut\"\n", "run.script:1: menu: raised \"The menu of MainWindow has no Edit\"", 1},
+        {"menu Help\n", "run.script:1: missing arguments (usage: menu MENU ITEM)", 2},
+        {"click OK\nfrobnicate\n", "run.script:2: unknown command \"frobnicate\"", 2},
     };
     for (const Case& c : cases) {
         auto result = Script(c.script);
-        EXPECT_EQ(result.Status, 1) << c.script;
+        EXPECT_EQ(result.Status, c.status) << c.script;
         EXPECT_NE(result.Err.find((Run.Dir() / c.error).string()), std::string::npos) << c.script << result.Err;
-        // A failed run still releases and unloads; a script that cannot be read runs nothing.
-        EXPECT_EQ(result.Err.find("good: exit procedure") != std::string::npos, c.ran) << c.script;
+        // A failed run still releases and unloads; a script that does not read runs nothing.
+        EXPECT_EQ(result.Err.find("good: exit procedure") != std::string::npos, c.status == 1) << c.script;
     }
 }
 
+// A project file that cannot be read is a failed run (1), as any file that cannot be read; one
+// that is no project, or an unknown option, is bad input (2).
 TEST_F(Ide, BadArgumentsAreUsageErrors)
 {
     auto missing = Script("", {(Run.ProjectFolder() / "None.dpr").string()});
-    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Status, 1);
     EXPECT_NE(missing.Err.find("None.dpr"), std::string::npos) << missing.Err;
     TIdeRun::Write(Run.ProjectFolder() / "Bad.dpr", "unit Bad;");
     auto bad = Script("", {(Run.ProjectFolder() / "Bad.dpr").string()});

@@ -1,5 +1,6 @@
 // Module names from experts: only plain file names may become files in the project folder.
 #include "host/ModuleName.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,7 @@ TEST(ModuleName, OnlyAPlainFileNameIsAccepted)
         {std::string(255, 'a'), ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ModuleNameProblem(c.name), c.problem) << ShownModuleName(c.name);
-    EXPECT_EQ(ShownModuleName("x\x01y\x1F.Pas"), "x#1y#31.Pas");
+        EXPECT_EQ(ModuleNameProblem(c.name), c.problem) << EscapeForTerminal(c.name);
 }
 
 } // namespace

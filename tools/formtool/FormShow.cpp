@@ -1,5 +1,6 @@
 #include "tools/formtool/FormShow.h"
 
+#include "commandline/ProgramFailure.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptError.h"
@@ -9,7 +10,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "tools/formtool/FormLoad.h"
-#include "tools/formtool/ToolFailure.h"
+#include "tools/formtool/FormFiles.h"
 
 #include <iostream>
 #include <memory>
@@ -22,7 +23,7 @@ std::unique_ptr<TForm> LoadFormFile(const std::string& file)
     try {
         return LoadStoredForm(data);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitBadInput, file + ": " + e.Message()};
+        throw EProgramFailure(ExitBadInput, file + ": " + e.Message());
     }
 }
 
@@ -30,7 +31,7 @@ void RequireDisplay()
 {
     std::string why;
     if (!TSdlVideo::Available(&why))
-        throw TToolFailure{ExitBadInput, "no display to show the form on (" + why + ")"};
+        throw EProgramFailure(ExitBadInput, "no display to show the form on (" + why + ")");
 }
 
 } // namespace
@@ -42,14 +43,14 @@ int RenderForm(const std::string& formFile, const std::string& pngFile)
     try {
         ShowAndPaint(*form, picture);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitBadInput, formFile + ": " + e.Message()};
+        throw EProgramFailure(ExitBadInput, formFile + ": " + e.Message());
     }
     try {
         picture.SaveToPNGFile(pngFile);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitReadWrite, pngFile + ": " + e.Message()};
+        throw EProgramFailure(ExitFailed, pngFile + ": " + e.Message());
     }
-    return ExitDone;
+    return ExitDone.Code;
 }
 
 int RunForm(const std::string& formFile, const std::string& scriptFile, bool show)
@@ -59,13 +60,13 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
     try {
         text = ReadRegularFile(scriptFile);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitReadWrite, e.Message()};
+        throw EProgramFailure(ExitFailed, e.Message());
     }
     std::unique_ptr<TScriptRunner> runner;
     try {
         runner = std::make_unique<TScriptRunner>(TScript::Parse(text, scriptFile), std::cout);
-    } catch (const Exception& e) {
-        throw TToolFailure{ExitBadInput, e.Message()};
+    } catch (const EScriptError& e) {
+        throw EProgramFailure(ExitBadInput, {e.FileName(), size_t(e.Line())}, e.Text());
     }
     std::unique_ptr<TDisplay> display;
     if (show) {
@@ -88,14 +89,12 @@ int RunForm(const std::string& formFile, const std::string& scriptFile, bool sho
                 throw;
         } catch (const EScriptError&) {
         }
-        if (const EScriptError* failure = runner->Failure()) {
-            std::cerr << EscapeForTerminal(failure->Message()) << "\n";
-            return ExitReadWrite;
-        }
     } catch (const Exception& e) {
-        throw TToolFailure{ExitReadWrite, e.Message()};
+        throw EProgramFailure(ExitFailed, e.Message());
     }
-    return ExitDone;
+    if (const EScriptError* failure = runner->Failure())
+        throw EProgramFailure(ExitFailed, {failure->FileName(), size_t(failure->Line())}, failure->Text());
+    return ExitDone.Code;
 }
 
 int ViewForm(const std::string& formFile)
@@ -107,9 +106,9 @@ int ViewForm(const std::string& formFile)
         TDisplay display;
         form->ShowModal();
     } catch (const EInputExhausted&) {
-        return ExitDone; // the person closed every window
+        return ExitDone.Code; // the person closed every window
     } catch (const Exception& e) {
-        throw TToolFailure{ExitBadInput, formFile + ": " + e.Message()};
+        throw EProgramFailure(ExitBadInput, formFile + ": " + e.Message());
     }
-    return ExitDone;
+    return ExitDone.Code;
 }

@@ -1,18 +1,15 @@
 // formtool: converts stored forms between their text and binary forms, shows their component
 // trees, renders them to pictures and drives them with scripts.
+#include "commandline/CommandLine.h"
+#include "commandline/ProgramFailure.h"
 #include "platform/classes/FormStream.h"
-#include "platform/rtl/FileUtils.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/win/Settings.h"
 #include "tools/formtool/FormDump.h"
+#include "tools/formtool/FormFiles.h"
 #include "tools/formtool/FormShow.h"
-#include "tools/formtool/ToolFailure.h"
-
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
-#include <new>
 
 namespace {
 
@@ -23,10 +20,10 @@ int Convert(const std::string& in, const std::string& out)
     try {
         converted = IsBinaryForm(data) ? ObjectBinaryToText(data) : ObjectTextToBinary(data);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitBadInput, in + ": " + e.Message()};
+        throw EProgramFailure(ExitBadInput, in + ": " + e.Message());
     }
     WriteOutputFile(out, converted);
-    return ExitDone;
+    return ExitDone.Code;
 }
 
 int Dump(const std::string& file)
@@ -36,12 +33,10 @@ int Dump(const std::string& file)
     try {
         tree = DumpForm(data);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitBadInput, file + ": " + e.Message()};
+        throw EProgramFailure(ExitBadInput, file + ": " + e.Message());
     }
-    std::cout << tree;
-    if (!std::cout.flush())
-        throw TToolFailure{ExitReadWrite, "standard output: cannot write"};
-    return ExitDone;
+    WriteToStandardOutput(tree);
+    return ExitDone.Code;
 }
 
 } // namespace
@@ -53,8 +48,13 @@ int main(int argc, char** argv)
                  "formtool"};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("formtool ") + TAMRIX_VERSION);
-    app.footer("Exit status: 0 done; 1 a file could not be read or written, a script failed, or memory "
-               "ran out; 2 bad usage or bad input.");
+    app.footer(ExitStatusSection({
+        {ExitDone, ""},
+        {ExitFailed, "a file could not be read or written (a missing form, a script that is a folder or no regular "
+                     "file), a script failed, or memory ran out"},
+        {ExitBadInput, "a file that is no stored form, a form or a script that does not read, or no display to show "
+                       "a window on"},
+    }));
 
     std::string convertIn, convertOut;
     CLI::App* convert = app.add_subcommand(
@@ -83,20 +83,14 @@ int main(int argc, char** argv)
     CLI::App* view = app.add_subcommand("view", "Open the form in a real window for a person");
     view->add_option("FORM", viewFile, "Form file (text or binary)")->required();
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return ExitBadInput;
-    }
+    if (std::optional<int> status = ParseCommandLine(app, argc, argv))
+        return *status;
 
     // Converting, dumping and rendering show a form and run no session: the settings that its
     // creation reads stay as they are, whatever its destruction would write back.
     SetSettingsReadOnly(*convert || *dump || *render);
 
-    try {
+    return RunToExitStatus("formtool", std::cerr, [&] {
         if (*convert)
             return Convert(convertIn, convertOut);
         if (*dump)
@@ -107,17 +101,6 @@ int main(int argc, char** argv)
                                               : renderPng);
         if (*run)
             return RunForm(runFile, runScript, runShow);
-        if (*view)
-            return ViewForm(viewFile);
-        return ExitBadInput;
-    } catch (const TToolFailure& failure) {
-        std::cerr << "formtool: " << EscapeForTerminal(failure.Message) << "\n";
-        return failure.Status;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "formtool: out of memory\n";
-        return ExitReadWrite;
-    } catch (const Exception& e) {
-        std::cerr << "formtool: " << EscapeForTerminal(e.Message()) << "\n";
-        return ExitBadInput;
-    }
+        return ViewForm(viewFile);
+    });
 }

@@ -2,14 +2,14 @@
 // description; a unit updated from a changed description, keeping its writer's code.
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "commandline/CommandLine.h"
+#include "commandline/ProgramFailure.h"
 #include "generator/UnitReader.h"
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
@@ -26,28 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int ExitInputOutput = 1;
-constexpr int ExitBadInput = 2;
-constexpr int ExitConflict = 3;
-
-// A failure with its exit status. Located is a message that starts with its file's place
-// (FILE:LINE:COLUMN:), which editors jump to; it stands without the program's name before it.
-struct Failure {
-    int Status;
-    std::string Message;
-    bool Located = false;
-};
+constexpr TExitStatus ExitConflict{3, "conflict"};
 
 constexpr const char* StandardInputName = "<stdin>";
-
-void WriteToStandardOutput(std::string_view data) {
-    while (!data.empty()) {
-        ssize_t written = ::write(STDOUT_FILENO, data.data(), data.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) throw Failure{ExitInputOutput, std::string("standard output: ") + std::strerror(errno)};
-        data.remove_prefix(static_cast<size_t>(written));
-    }
-}
 
 bool FromStandardInput(const std::string& descriptionPath) { return descriptionPath == "-"; }
 
@@ -55,8 +36,8 @@ std::string ReadDescriptionText(const std::string& descriptionPath) {
     try {
         return ReadWholeFile(FromStandardInput(descriptionPath) ? fs::path("/dev/stdin") : fs::path(descriptionPath));
     } catch (const EFOpenError& e) {
-        if (FromStandardInput(descriptionPath)) throw Failure{ExitInputOutput, "standard input: " + e.Message()};
-        throw Failure{ExitInputOutput, e.Message()};
+        if (FromStandardInput(descriptionPath)) throw EProgramFailure(ExitFailed, "standard input: " + e.Message());
+        throw EProgramFailure(ExitFailed, e.Message());
     }
 }
 
@@ -72,32 +53,31 @@ bool IsTheDescriptionItself(const std::string& descriptionPath, const std::strin
            output.st_ino == description.st_ino;
 }
 
-std::string Located(const std::string& file, const EDescriptionError& e) {
-    std::string message =
-        file + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": ";
-    if (!e.Where().empty()) message += e.Where() + ": ";
-    return message + e.Message();
+EProgramFailure BadDescription(const std::string& file, const EDescriptionError& e) {
+    return EProgramFailure(ExitBadInput, TFilePosition{file, e.Line(), e.Column(), e.Where()}, e.Message());
 }
 
-constexpr const char* ExitStatuses =
-    "Exit status:\n"
-    "  0  the unit (or the description, or the listing) was written\n"
-    "  1  reading or writing a file failed, or memory ran out\n"
-    "  2  bad usage or a bad description (the message starts FILE:LINE:COLUMN: PATH:), or a unit\n"
-    "     the generator did not write\n"
-    "  3  --update: the unit's writer changed lines that the description's change changes too;\n"
-    "     nothing was written, and each conflict is shown as UNIT:LINE: with what each side has";
+std::string ExitStatuses() {
+    return ExitStatusSection({
+        {ExitDone, "the unit (or the description, or the listing) was written"},
+        {ExitFailed, "reading or writing a file failed, or memory ran out"},
+        {ExitBadInput, "a bad description (the message starts FILE:LINE:COLUMN: PATH:), or a unit the generator "
+                       "did not write"},
+        {ExitConflict, "--update: the unit's writer changed lines that the description's change changes too; "
+                       "nothing was written, and each conflict is shown as UNIT:LINE: with what each side has"},
+    });
+}
 
 std::string ReadUnitText(const std::string& unitPath) {
     try {
         return ReadWholeFile(unitPath);
     } catch (const EFOpenError& e) {
-        throw Failure{ExitInputOutput, e.Message()};
+        throw EProgramFailure(ExitFailed, e.Message());
     }
 }
 
-Failure NotGenerated(const std::string& unitPath, const ENotAGeneratedUnit& e) {
-    return Failure{ExitBadInput, unitPath + ": not a unit that tamrix-gen or the wizard wrote: " + e.Message()};
+EProgramFailure NotGenerated(const std::string& unitPath, const ENotAGeneratedUnit& e) {
+    return EProgramFailure(ExitBadInput, unitPath + ": not a unit that tamrix-gen or the wizard wrote: " + e.Message());
 }
 
 void WriteResult(const std::string& outputPath, std::string_view text) {
@@ -120,22 +100,22 @@ int Describe(const std::string& unitPath, const std::string& outputPath) {
     try {
         ReadDescription(json, MessageCatalogue());
     } catch (const EDescriptionError& e) {
-        throw Failure{ExitBadInput, unitPath + ": its description is not one a description file holds: " +
-                                        (e.Where().empty() ? "" : e.Where() + ": ") + e.Message()};
+        throw EProgramFailure(ExitBadInput, unitPath + ": its description is not one a description file holds: " +
+                                                (e.Where().empty() ? "" : e.Where() + ": ") + e.Message());
     }
     WriteResult(outputPath, json);
-    return 0;
+    return ExitDone.Code;
 }
 
-// A line of a conflict as a person reads it: without its line break, escaped.
-std::string Shown(std::string_view line) {
+// A line of a conflict as a person reads it: without its line break.
+std::string_view Shown(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-    return EscapeForTerminal(line);
+    return line;
 }
 
 void ShowSide(std::string& out, const char* who, const std::vector<std::string_view>& lines) {
     out += std::string("  ") + who + (lines.empty() ? " removes these lines\n" : ":\n");
-    for (std::string_view line : lines) out += "    | " + Shown(line) + "\n";
+    for (std::string_view line : lines) out += "    | " + std::string(Shown(line)) + "\n";
 }
 
 int Update(const std::string& unitPath, const ComponentDescription& description, const std::string& today,
@@ -152,131 +132,122 @@ int Update(const std::string& unitPath, const ComponentDescription& description,
     if (!update.Conflicts.empty()) {
         std::string report;
         for (const MergeConflict& conflict : update.Conflicts) {
-            report += EscapeForTerminal(unitPath) + ":" + std::to_string(conflict.TheirsLine) +
-                      ": conflict: the description changes lines that were changed in the unit\n";
+            report += Located({unitPath, size_t(conflict.TheirsLine)},
+                              "conflict: the description changes lines that were changed in the unit\n");
             ShowSide(report, "the description", conflict.Ours);
             ShowSide(report, "the unit", conflict.Theirs);
         }
-        std::cerr << report << "tamrix-gen: " << update.Conflicts.size()
-                  << (update.Conflicts.size() == 1 ? " conflict" : " conflicts") << "; nothing was written\n";
-        return ExitConflict;
+        report += "tamrix-gen: " + std::to_string(update.Conflicts.size()) +
+                  (update.Conflicts.size() == 1 ? " conflict" : " conflicts") + "; nothing was written";
+        WriteLine(std::cerr, report);
+        return ExitConflict.Code;
     }
-    std::string summary = EscapeForTerminal(unitPath) + (dryRun ? " would be updated: " : " updated: ");
+    std::string summary = unitPath + (dryRun ? " would be updated: " : " updated: ");
     if (update.Changes.empty()) summary += "the description changed nothing";
-    for (size_t i = 0; i < update.Changes.size(); ++i) summary += (i ? ", " : "") + EscapeForTerminal(update.Changes[i]);
+    for (size_t i = 0; i < update.Changes.size(); ++i) summary += (i ? ", " : "") + update.Changes[i];
     summary += "; " + std::to_string(update.EditsKept) + (update.EditsKept == 1 ? " edit" : " edits") +
                " of the unit's writer kept";
     if (dryRun)
         WriteToStandardOutput(UnifiedDiff(original, update.Text, "a/" + label, "b/" + label));
     else
         WriteFileAtomically(outputPath.empty() ? unitPath : outputPath, update.Text);
-    std::cerr << "tamrix-gen: " << summary << "\n";
-    return 0;
+    WriteLine(std::cerr, "tamrix-gen: " + summary);
+    return ExitDone.Code;
 }
 
-int Run(int argc, char** argv) {
-    CLI::App app{"Writes the Object Pascal unit of a component from its description file (JSON); reads a unit "
-                 "back into its description (--describe), or updates it from a changed one (--update).",
-                 "tamrix-gen"};
-    std::string descriptionPath, outputPath, dateText, dateFormat, describePath, updatePath;
-    bool listAncestors = false, listMessages = false, listStyleFlags = false, dryRun = false;
-    app.add_option("DESCRIPTION.json", descriptionPath, "the component description file; - reads standard input");
-    app.add_option("-o,--output", outputPath,
-                   "write the unit to FILE (atomically: a failed run leaves no file and keeps an existing one, and a "
-                   "replaced file keeps its permissions); without it the unit goes to standard output");
-    app.add_option("--date", dateText,
-                   "the date in the banner, YYYY-MM-DD (default: $SOURCE_DATE_EPOCH, else today)");
-    app.add_option("--date-format", dateFormat,
-                   "short-date format of the banner date: d, dd, M, MM, yy, yyyy, the rest literal "
-                   "(default: sShortDate of [intl] in win.ini of the settings directory, else M/d/yy)");
-    app.add_option("--describe", describePath,
-                   "read UNIT.pas, a unit the generator wrote (and perhaps edited since), and write its description "
-                   "instead of a unit")
-        ->type_name("UNIT.pas");
-    app.add_option("--update", updatePath,
-                   "update UNIT.pas from DESCRIPTION.json, keeping every change made to it since it was written (a "
-                   "three-way merge); it is replaced atomically, or the result goes to the output file")
-        ->type_name("UNIT.pas");
-    app.add_flag("--dry-run", dryRun, "when updating: show the unified diff of what would change, write nothing");
-    app.add_flag("--list-ancestors", listAncestors,
-                 "list the ancestor classes as the wizard offers them, with their units and published properties");
-    app.add_flag("--list-messages", listMessages, "list the message catalogue: the names \"Messages\" takes");
-    app.add_flag("--list-style-flags", listStyleFlags, "list the control-style flags \"StyleFlags\" takes");
-    app.set_version_flag("--version", std::string("tamrix-gen ") + TAMRIX_VERSION);
-    app.footer(ExitStatuses);
+// The options of one run, as the command line gives them.
+struct Options {
+    std::string DescriptionPath, OutputPath, DateText, DateFormat, DescribePath, UpdatePath;
+    bool DateFormatGiven = false, ListAncestors = false, ListMessages = false, ListStyleFlags = false, DryRun = false;
+};
+
+int Generate(const Options& o) {
+    if (o.ListAncestors || o.ListMessages || o.ListStyleFlags) {
+        if (o.ListAncestors) WriteToStandardOutput(AncestorListing());
+        if (o.ListMessages) WriteToStandardOutput(MessageListing(MessageCatalogue()));
+        if (o.ListStyleFlags) WriteToStandardOutput(StyleFlagListing());
+        return ExitDone.Code;
+    }
+    if (!o.DescribePath.empty() && !o.UpdatePath.empty())
+        throw EProgramFailure(ExitBadInput, "--describe and --update exclude each other; see --help");
+    if (o.DryRun && o.UpdatePath.empty()) throw EProgramFailure(ExitBadInput, "--dry-run needs --update; see --help");
+    if (!o.DescribePath.empty()) {
+        if (!o.DescriptionPath.empty())
+            throw EProgramFailure(ExitBadInput, "--describe takes no DESCRIPTION.json; see --help");
+        return Describe(o.DescribePath, o.OutputPath);
+    }
+    if (o.DescriptionPath.empty())
+        throw EProgramFailure(ExitBadInput, "DESCRIPTION.json is required (- reads standard input); see --help");
+
+    TDateParts date = CurrentDate();
+    if (!o.DateText.empty()) {
+        std::optional<TDateParts> given = ParseIsoDate(o.DateText);
+        if (!given)
+            throw EProgramFailure(ExitBadInput, "--date: expected a date YYYY-MM-DD, found \"" + o.DateText + "\"");
+        date = *given;
+    }
+    const std::string dateFormat = o.DateFormatGiven ? o.DateFormat : ShortDateFormat();
+    if (!o.OutputPath.empty() && IsTheDescriptionItself(o.DescriptionPath, o.OutputPath))
+        throw EProgramFailure(ExitBadInput, "--output: \"" + o.OutputPath +
+                                                "\" is the description file itself; the unit would replace it");
+
+    const std::string json = ReadDescriptionText(o.DescriptionPath);
+    const std::string shownName = FromStandardInput(o.DescriptionPath) ? StandardInputName : o.DescriptionPath;
+    ComponentDescription description;
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        int status = app.exit(e);
-        return status == 0 ? 0 : ExitBadInput;
+        description = ReadDescription(json, MessageCatalogue());
+    } catch (const EDescriptionError& e) {
+        throw BadDescription(shownName, e);
     }
 
-    try {
-        if (listAncestors || listMessages || listStyleFlags) {
-            if (listAncestors) WriteToStandardOutput(AncestorListing());
-            if (listMessages) WriteToStandardOutput(MessageListing(MessageCatalogue()));
-            if (listStyleFlags) WriteToStandardOutput(StyleFlagListing());
-            return 0;
-        }
-        if (!describePath.empty() && !updatePath.empty())
-            throw Failure{ExitBadInput, "--describe and --update exclude each other; see --help"};
-        if (dryRun && updatePath.empty()) throw Failure{ExitBadInput, "--dry-run needs --update; see --help"};
-        if (!describePath.empty()) {
-            if (!descriptionPath.empty())
-                throw Failure{ExitBadInput, "--describe takes no DESCRIPTION.json; see --help"};
-            return Describe(describePath, outputPath);
-        }
-        if (descriptionPath.empty())
-            throw Failure{ExitBadInput, "DESCRIPTION.json is required (- reads standard input); see --help"};
+    // Written all the same, as described; the warning says what it lacks.
+    if (const std::string warning = UsesClauseWarning(description); !warning.empty())
+        WriteLine(std::cerr, Located({shownName}, "warning: " + warning));
 
-        TDateParts date = CurrentDate();
-        if (!dateText.empty()) {
-            std::optional<TDateParts> given = ParseIsoDate(dateText);
-            if (!given) throw Failure{ExitBadInput, "--date: expected a date YYYY-MM-DD, found \"" + dateText + "\""};
-            date = *given;
-        }
-        if (app.count("--date-format") == 0) dateFormat = ShortDateFormat();
-        if (!outputPath.empty() && IsTheDescriptionItself(descriptionPath, outputPath))
-            throw Failure{ExitBadInput, "--output: \"" + outputPath +
-                                            "\" is the description file itself; the unit would replace it"};
+    const std::string banner = FormatShortDate(dateFormat, date.Year, date.Month, date.Day);
+    if (!o.UpdatePath.empty()) return Update(o.UpdatePath, description, banner, o.OutputPath, o.DryRun);
+    TIMemoryStream output;
+    output.SetOwnStream(true);
+    WriteUnitText(output, description, [&] { return banner; });
+    TMemoryStream& bytes = *output.MemoryStream();
+    const std::string_view unit(static_cast<const char*>(bytes.Memory()), static_cast<size_t>(bytes.Size()));
 
-        const std::string json = ReadDescriptionText(descriptionPath);
-        ComponentDescription description;
-        try {
-            description = ReadDescription(json, MessageCatalogue());
-        } catch (const EDescriptionError& e) {
-            throw Failure{ExitBadInput,
-                          Located(FromStandardInput(descriptionPath) ? StandardInputName : descriptionPath, e), true};
-        }
-
-        // Written all the same, as described; the warning says what it lacks.
-        if (const std::string warning = UsesClauseWarning(description); !warning.empty())
-            std::cerr << EscapeForTerminal((FromStandardInput(descriptionPath) ? StandardInputName : descriptionPath) +
-                                           std::string(": warning: ") + warning)
-                      << "\n";
-
-        const std::string banner = FormatShortDate(dateFormat, date.Year, date.Month, date.Day);
-        if (!updatePath.empty()) return Update(updatePath, description, banner, outputPath, dryRun);
-        TIMemoryStream output;
-        output.SetOwnStream(true);
-        WriteUnitText(output, description, [&] { return banner; });
-        TMemoryStream& bytes = *output.MemoryStream();
-        const std::string_view unit(static_cast<const char*>(bytes.Memory()), static_cast<size_t>(bytes.Size()));
-
-        WriteResult(outputPath, unit);
-        return 0;
-    } catch (const Failure& f) {
-        std::cerr << (f.Located ? "" : "tamrix-gen: ") << EscapeForTerminal(f.Message) << "\n";
-        return f.Status;
-    } catch (const Exception& e) {
-        std::cerr << "tamrix-gen: " << EscapeForTerminal(e.Message()) << "\n";
-        return ExitInputOutput;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "tamrix-gen: out of memory\n";
-        return ExitInputOutput;
-    }
+    WriteResult(o.OutputPath, unit);
+    return ExitDone.Code;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) {
+    CLI::App app{"Writes the Object Pascal unit of a component from its description file (JSON); reads a unit "
+                 "back into its description (--describe), or updates it from a changed one (--update).",
+                 "tamrix-gen"};
+    Options o;
+    app.add_option("DESCRIPTION.json", o.DescriptionPath, "the component description file; - reads standard input");
+    app.add_option("-o,--output", o.OutputPath,
+                   "write the unit to FILE (atomically: a failed run leaves no file and keeps an existing one, and a "
+                   "replaced file keeps its permissions); without it the unit goes to standard output");
+    app.add_option("--date", o.DateText,
+                   "the date in the banner, YYYY-MM-DD (default: $SOURCE_DATE_EPOCH, else today)");
+    app.add_option("--date-format", o.DateFormat,
+                   "short-date format of the banner date: d, dd, M, MM, yy, yyyy, the rest literal "
+                   "(default: sShortDate of [intl] in win.ini of the settings directory, else M/d/yy)");
+    app.add_option("--describe", o.DescribePath,
+                   "read UNIT.pas, a unit the generator wrote (and perhaps edited since), and write its description "
+                   "instead of a unit")
+        ->type_name("UNIT.pas");
+    app.add_option("--update", o.UpdatePath,
+                   "update UNIT.pas from DESCRIPTION.json, keeping every change made to it since it was written (a "
+                   "three-way merge); it is replaced atomically, or the result goes to the output file")
+        ->type_name("UNIT.pas");
+    app.add_flag("--dry-run", o.DryRun, "when updating: show the unified diff of what would change, write nothing");
+    app.add_flag("--list-ancestors", o.ListAncestors,
+                 "list the ancestor classes as the wizard offers them, with their units and published properties");
+    app.add_flag("--list-messages", o.ListMessages, "list the message catalogue: the names \"Messages\" takes");
+    app.add_flag("--list-style-flags", o.ListStyleFlags, "list the control-style flags \"StyleFlags\" takes");
+    app.set_version_flag("--version", std::string("tamrix-gen ") + TAMRIX_VERSION);
+    app.footer(ExitStatuses());
+    if (std::optional<int> status = ParseCommandLine(app, argc, argv)) return *status;
+    o.DateFormatGiven = app.count("--date-format") > 0;
+    return RunToExitStatus("tamrix-gen", std::cerr, [&] { return Generate(o); });
+}

@@ -163,7 +163,8 @@ TEST_F(FormTool, TellsItsVersionAndEveryVerbWithTheExitStatuses)
     EXPECT_EQ(version.output.rfind("formtool ", 0), 0u) << version.output;
     const Result help = RunFormTool({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"convert", "dump", "render", "run", "view", "Exit status: 0 done; 1", "2 bad usage"})
+    for (const char* word : {"convert", "dump", "render", "run", "view", "Exit status:\n  0  done\n  1  failed",
+                             "  2  bad usage"})
         EXPECT_NE(help.output.find(word), std::string::npos) << word << "\n" << help.output;
 }
 

@@ -1,5 +1,6 @@
-#include "tools/formtool/ToolFailure.h"
+#include "tools/formtool/FormFiles.h"
 
+#include "commandline/ProgramFailure.h"
 #include "platform/classes/FormStream.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -13,7 +14,7 @@ std::string ReadInputFile(const std::string& path)
     try {
         return ReadWholeFile(path);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitReadWrite, e.Message()};
+        throw EProgramFailure(ExitFailed, e.Message());
     }
 }
 
@@ -34,8 +35,8 @@ std::string ReadFormFile(const std::string& path)
 {
     std::string data = ReadInputFile(path);
     if (!IsBinaryForm(data) && !BeginsWithObject(data))
-        throw TToolFailure{ExitBadInput, path + ": no stored form (a text form begins with \"object\", a binary "
-                                                "one with \"TPF0\")"};
+        throw EProgramFailure(ExitBadInput, path + ": no stored form (a text form begins with \"object\", a binary "
+                                                   "one with \"TPF0\")");
     return data;
 }
 
@@ -44,6 +45,6 @@ void WriteOutputFile(const std::string& path, std::string_view data)
     try {
         WriteFileAtomically(path, data);
     } catch (const Exception& e) {
-        throw TToolFailure{ExitReadWrite, e.Message()};
+        throw EProgramFailure(ExitFailed, e.Message());
     }
 }
