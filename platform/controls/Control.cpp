@@ -81,10 +81,8 @@ void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t heigh
         Resize();
 }
 
-bool TControl::ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint)
+bool TControl::TakeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint)
 {
-    if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
-        return false;
     TRect before = BoundsRect();
     bool sized = width != FWidth || height != FHeight;
     FLeft = left;

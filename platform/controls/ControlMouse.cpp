@@ -51,6 +51,20 @@ void TControl::WndProc(TMessage& message)
 
 void TControl::Dispatch(TMessage& message)
 {
+    if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
+        DispatchMouse(message);
+        return;
+    }
+    switch (message.Msg) {
+    case WM_SIZE: { TWMSize m{message}; WMSize(m); return; }
+    case WM_MOVE: { TWMMove m{message}; WMMove(m); return; }
+    case WM_NCHITTEST: { TWMNCHitTest m{message}; WMNCHitTest(m); return; }
+    default: DefaultHandler(message);
+    }
+}
+
+void TControl::DispatchMouse(TMessage& message)
+{
     switch (message.Msg) {
     case WM_MOUSEMOVE: { TWMMouse m{message}; WMMouseMove(m); return; }
     case WM_LBUTTONDOWN: { TWMMouse m{message}; WMLButtonDown(m); return; }
@@ -72,9 +86,6 @@ void TControl::Dispatch(TMessage& message)
     case WM_RBUTTONUP: { TWMMouse m{message}; WMRButtonUp(m); return; }
     case WM_MBUTTONDOWN: { TWMMouse m{message}; WMMButtonDown(m); return; }
     case WM_MBUTTONUP: { TWMMouse m{message}; WMMButtonUp(m); return; }
-    case WM_SIZE: { TWMSize m{message}; WMSize(m); return; }
-    case WM_MOVE: { TWMMove m{message}; WMMove(m); return; }
-    case WM_NCHITTEST: { TWMNCHitTest m{message}; WMNCHitTest(m); return; }
     default: DefaultHandler(message);
     }
 }

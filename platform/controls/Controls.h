@@ -253,7 +253,14 @@ protected:
     // SetBounds without OnResize: stores the bounds, repaints what changed (unless the
     // window system has, for a control's own window) and realigns the parent. True when the
     // size changed.
-    bool ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint = true);
+    bool ChangeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint = true)
+    {
+        // Many calls change nothing (a window's size message after its move message took all
+        // four): they cost only the comparison.
+        if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
+            return false;
+        return TakeBounds(left, top, width, height, repaint);
+    }
     virtual void Paint() {}
     // In place of Paint when no one watches the window (headless): what Paint does besides
     // drawing, such as placing children; the pixels are painted when they are asked for.
@@ -275,7 +282,11 @@ protected:
     bool MouseCapture() const;
 
 private:
+    // Dispatch's part for the mouse messages, apart so that the others take a short way.
+    void DispatchMouse(TMessage& message);
     void HandleMouse(TWMMouse& message, TMouseButton button, bool down);
+    // ChangeBounds once the bounds differ.
+    bool TakeBounds(int16_t left, int16_t top, int16_t width, int16_t height, bool repaint);
     void InvalidateArea(const TRect& rect);
     void TakeParentFont();
     void TakeParentColor();
@@ -413,7 +424,8 @@ protected:
     void Loaded() override;
 
 private:
-    void ChildMouse(TMessage& message, TControl* child);
+    // Passes a mouse message to the graphic child it is for, if any; true when there is one.
+    bool ChildMouse(TMessage& message);
     void PaintChildren(TCanvas* target, TPoint clientOrigin, const TRect& clip);
 
     std::vector<TControl*> FControls;

@@ -299,7 +299,9 @@ void TWinControl::WMSize(TWMSize& message)
 
 void TWinControl::Realign()
 {
-    if (ComponentState().Contains(csLoading) || FAlignLevel > 0)
+    // Without children there is nothing to place (a size message of each of many windowed
+    // children comes here).
+    if (FControls.empty() || ComponentState().Contains(csLoading) || FAlignLevel > 0)
         return;
     ++FAlignLevel;
     try {

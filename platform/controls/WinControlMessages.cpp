@@ -12,21 +12,14 @@ void TWinControl::MainWndProc(TMessage& message) { WndProc(message); }
 
 void TWinControl::Dispatch(TMessage& message)
 {
-    // Mouse messages over a graphic child (or for the one holding the mouse) are its own.
-    if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
-        TControl* child = nullptr;
-        if (CaptureControl && CaptureControl->Parent() == this)
-            child = CaptureControl;
-        else if (!CaptureControl) {
-            TControl* at = ControlAtPos(TPoint{int16_t(message.LParamLo()), int16_t(message.LParamHi())});
-            if (at && !dynamic_cast<TWinControl*>(at))
-                child = at;
-        }
-        if (child) {
-            ChildMouse(message, child);
-            return;
-        }
+    // The messages of a move, which come by the hundred when many children move as a batch,
+    // are the control's own: straight there.
+    if (message.Msg == WM_MOVE || message.Msg == WM_SIZE) {
+        TControl::Dispatch(message);
+        return;
     }
+    if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST && ChildMouse(message))
+        return;
     switch (message.Msg) {
     case WM_KEYDOWN: case WM_SYSKEYDOWN: { TWMKey m{message}; WMKeyDown(m); return; }
     case WM_KEYUP: case WM_SYSKEYUP: { TWMKey m{message}; WMKeyUp(m); return; }
@@ -43,13 +36,25 @@ void TWinControl::Dispatch(TMessage& message)
     }
 }
 
-void TWinControl::ChildMouse(TMessage& message, TControl* child)
+bool TWinControl::ChildMouse(TMessage& message)
 {
+    // Mouse messages over a graphic child (or for the one holding the mouse) are its own.
+    TControl* child = nullptr;
+    if (CaptureControl && CaptureControl->Parent() == this)
+        child = CaptureControl;
+    else if (!CaptureControl) {
+        TControl* at = ControlAtPos(TPoint{int16_t(message.LParamLo()), int16_t(message.LParamHi())});
+        if (at && !dynamic_cast<TWinControl*>(at))
+            child = at;
+    }
+    if (!child)
+        return false;
     TMessage forwarded = message;
     int16_t x = int16_t(message.LParamLo()) - child->Left(), y = int16_t(message.LParamHi()) - child->Top();
     forwarded.LParam = MakeLong(uint16_t(x), uint16_t(y));
     child->WndProc(forwarded);
     message.Result = forwarded.Result;
+    return true;
 }
 
 void TWinControl::DefaultHandler(TMessage& message)

@@ -5,6 +5,7 @@
 #include "platform/win/WinUserInternal.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -61,15 +62,20 @@ void PlaceChildren(TBatch& batch)
     const HWND parent = batch.Parent;
     const TPoint origin = ClientToScreen(parent, TPoint{0, 0});
     const bool parentShown = IsWindowVisible(parent);
-    const TWindow* top = Find(GetTopLevelWindow(parent));
+    const TWindow* topLevel = Find(GetTopLevelWindow(parent));
     // In the parent's client coordinates: the top-level window, and what is to be repainted.
-    const TRect screen = top ? OffsetRect(top->Bounds, -origin.X, -origin.Y) : TRect{};
-    TRect repaint;
+    const TRect screen = topLevel ? OffsetRect(topLevel->Bounds, -origin.X, -origin.Y) : TRect{};
+    // The smallest rectangle holding every one that has a part within the top-level window
+    // (as the repaint request of each would count only those); empty while there is none.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     auto add = [&](const TRect& r) {
-        // A part outside the top-level window counts for nothing, as its repaint request would.
-        if (r.Left < screen.Right && r.Right > screen.Left && r.Top < screen.Bottom && r.Bottom > screen.Top &&
-            !r.IsEmpty())
-            repaint = UnionRect(repaint, r);
+        if (std::max(r.Left, screen.Left) < std::min(r.Right, screen.Right) &&
+            std::max(r.Top, screen.Top) < std::min(r.Bottom, screen.Bottom)) {
+            left = std::min(left, r.Left);
+            top = std::min(top, r.Top);
+            right = std::max(right, r.Right);
+            bottom = std::max(bottom, r.Bottom);
+        }
     };
     bool placed = false;
     for (TDeferred& d : batch.Entries) {
@@ -89,21 +95,26 @@ void PlaceChildren(TBatch& batch)
     if (!placed)
         return;
     LayoutChanged();
-    if (!repaint.IsEmpty())
-        InvalidateScreenRect(parent, OffsetRect(IntersectRect(repaint, screen), origin.X, origin.Y));
-    // By index: a handler may defer windows of its own, in another batch.
-    for (size_t i = 0; i < batch.Entries.size(); ++i) {
-        const TDeferred d = batch.Entries[i];
-        const TWindow* w = Find(d.Window);
+    if (left < right)
+        InvalidateScreenRect(parent,
+                             OffsetRect(IntersectRect(TRect{left, top, right, bottom}, screen), origin.X, origin.Y));
+    // The entries stay as they are: a handler may defer windows of its own, but in another
+    // batch, since this one is not free until it ends. A handler may destroy any window, so
+    // each is looked up again before each message.
+    for (const TDeferred& d : batch.Entries) {
+        TWindow* w = d.Moved || d.Sized ? Find(d.Window) : nullptr;
         if (!w)
             continue;
-        if (d.Moved)
-            SendMessage(d.Window, WM_MOVE, 0,
-                        MakeLong(uint16_t(d.Bounds.Left + w->Frame.Left), uint16_t(d.Bounds.Top + w->Frame.Top)));
+        if (d.Moved) {
+            TMessage move{WM_MOVE, 0,
+                          MakeLong(uint16_t(d.Bounds.Left + w->Frame.Left), uint16_t(d.Bounds.Top + w->Frame.Top)), 0};
+            Deliver(*w, move);
+        }
         if (d.Sized && (w = Find(d.Window))) {
             const TRect client = ClientRectOf(*w);
-            SendMessage(d.Window, WM_SIZE, (w->Style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED,
-                        MakeLong(uint16_t(client.Right), uint16_t(client.Bottom)));
+            TMessage size{WM_SIZE, uint16_t((w->Style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED),
+                          MakeLong(uint16_t(client.Right), uint16_t(client.Bottom)), 0};
+            Deliver(*w, size);
         }
     }
 }

@@ -37,20 +37,17 @@ bool PostMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam)
 
 intptr_t SendMessage(HWND window, uint16_t msg, uint16_t wParam, intptr_t lParam)
 {
+    TWindow* w = Find(window);
+    if (!w)
+        return 0;
     TMessage message{msg, wParam, lParam, 0};
-    return SendMessage(window, message);
+    return Deliver(*w, message);
 }
 
 intptr_t SendMessage(HWND window, TMessage& message)
 {
     TWindow* w = Find(window);
-    if (!w)
-        return 0;
-    if (w->Proc)
-        w->Proc->MainWndProc(message);
-    else
-        message.Result = DefWindowProc(window, message);
-    return message.Result;
+    return w ? Deliver(*w, message) : 0;
 }
 
 void PostQuitMessage(int16_t exitCode)

@@ -115,6 +115,16 @@ inline TWindow* Find(HWND handle)
     return handle < windows.size() ? windows[handle].get() : nullptr;
 }
 
+// A message handed to a window found already: its procedure, or the default one.
+inline intptr_t Deliver(TWindow& w, TMessage& message)
+{
+    if (w.Proc)
+        w.Proc->MainWndProc(message);
+    else
+        message.Result = DefWindowProc(w.Handle, message);
+    return message.Result;
+}
+
 template <typename F>
 void Notify(HWND window, F&& tell)
 {
