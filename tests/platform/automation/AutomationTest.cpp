@@ -58,7 +58,6 @@ public:
     ~ScriptedDialog() override
     {
         Form.reset();
-        ResetWindowSystem();
     }
     // Runs the lines of a script (named "t") on the shown forms.
     static void Run(const std::string& text)
