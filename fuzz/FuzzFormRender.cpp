@@ -3,7 +3,7 @@
 // created, shown headless and painted. Only the reader's, the parser's and the controls'
 // own errors may end it, and everything it made is gone afterwards (the leak checker sees).
 #include "platform/rtl/SysUtils.h"
-#include "platform/win/WinUser.h"
+#include "platform/win/WinUserTesting.h"
 #include "tools/formtool/FormLoad.h"
 
 #include <cstddef>

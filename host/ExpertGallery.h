@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/controls/Controls.h"
+#include "platform/controls/ItemViews.h"
 #include "platform/graphics/Bitmap.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ struct TGalleryEntry {
     bool Enabled = true;
 };
 
-class TExpertGallery : public TCustomControl {
+class TExpertGallery : public TCustomControl, public IItemView {
 public:
     explicit TExpertGallery(TComponent* AOwner);
     static TClass StaticClassType();
@@ -35,6 +36,13 @@ public:
     void SetItemIndex(int value);
     // Where an entry's tile lies in client coordinates; empty beyond the entries.
     TRect EntryRect(int index) const;
+
+    // The tiles as items, by their names. Every tile shows: the gallery does not scroll.
+    int ItemCount() const override { return Count(); }
+    int IndexOfItem(const std::string& text) const override { return IndexOf(text); }
+    TRect ItemRect(int index) const override { return EntryRect(index); }
+    int ItemAt(TPoint point) const override { return EntryAt(point.X, point.Y); }
+    void ScrollIntoView(int) override {}
 
     // After the selection changed.
     TNotifyEvent OnChange;

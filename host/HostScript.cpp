@@ -7,8 +7,6 @@
 
 namespace {
 
-TPoint Centre(const TRect& r) { return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)}; }
-
 // What the active modal form must be for a step of a command.
 template <typename T>
 T* Expected(T* form, const std::string& what)
@@ -38,7 +36,7 @@ std::vector<TScriptExtension> HostScriptCommands(TIde& ide)
                 throw EAutomationError("The gallery has no expert " + name);
             if (!experts->Entry(index).Enabled)
                 throw EAutomationError("The expert " + name + " is disabled");
-            runner.Automation().Click(experts, Centre(experts->EntryRect(index)));
+            runner.Automation().ClickItem(experts, index);
             runner.Automation().Click(dialog->OK());
         });
         runner.Automation().ChooseMenu(ide.MainWindow(), "File", "New...");

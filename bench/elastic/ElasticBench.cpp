@@ -6,6 +6,7 @@
 // where it is. That one runs with windowless children and with children that have windows
 // of their own (as the wizard's panels have), which move as one batch.
 #include "elastic/KorElastic.h"
+#include "platform/win/WinUserTesting.h"
 
 #include <benchmark/benchmark.h>
 

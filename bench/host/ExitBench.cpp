@@ -2,7 +2,7 @@
 // with settings it has never seen, shows its main window with nothing open, and the window
 // is closed as a window manager's close button closes it (WM_DELETE_WINDOW). The figure is
 // the time from that request to the process's end, as its parent sees it.
-#include "tests/platform/display/XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +16,6 @@
 #include <string>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,18 +24,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-pid_t StartIde(const fs::path& settings)
+// The IDE as a person starts it, with nothing to open.
+std::unique_ptr<TRunningProgram> StartIde(const fs::path& settings)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0)
-            _exit(127);
-        setenv("TAMRIX_SETTINGS_DIR", settings.c_str(), 1);
-        execl(TAMRIX_IDE, TAMRIX_IDE, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
+    return std::make_unique<TRunningProgram>(TProgram{TAMRIX_IDE}
+                                                 .WithEnvironment("TAMRIX_SETTINGS_DIR", settings.string())
+                                                 .WithErrors(TErrorOutput::Discarded));
 }
 
 // The process's shown top-level window, found by the process id its windowing library
@@ -105,15 +97,14 @@ void CloseWithNothingOpen(benchmark::State& state)
         const fs::path settings = fs::temp_directory_path() / ("tamrix-exit-" + std::to_string(getpid()));
         fs::remove_all(settings);
         fs::create_directories(settings);
-        const pid_t pid = StartIde(settings);
+        const std::unique_ptr<TRunningProgram> ide = StartIde(settings);
+        const pid_t pid = ide->Pid();
         Window window = 0;
         const auto deadline = Clock::now() + std::chrono::seconds(20);
         while (!(window = ShownWindowOf(display.get(), pid)) && Clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (!window) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            state.SkipWithError("the IDE's window did not show");
+            state.SkipWithError(ide->Started() ? "the IDE's window did not show" : ide->Problem().c_str());
             break;
         }
         // Its first paint done and the person's hand on the mouse; the window first shown may
@@ -122,11 +113,10 @@ void CloseWithNothingOpen(benchmark::State& state)
         window = ShownWindowOf(display.get(), pid);
         const auto start = Clock::now();
         CloseAsWindowManager(display.get(), window);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const TProgramResult ended = ide->Wait();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         fs::remove_all(settings);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!ended.Succeeded()) {
             state.SkipWithError("the IDE did not exit cleanly");
             break;
         }

@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "host/ScriptedRun.h"
-#include "tests/platform/controls/WindowWatcher.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/WindowWatcher.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,9 +16,6 @@
 #include <sstream>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -28,21 +26,12 @@ namespace {
 // when it failed.
 long RunIdeProcess(const fs::path& settings, const fs::path& project, const std::string& script)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0 || chdir(project.c_str()) != 0)
-            _exit(127);
-        setenv("TAMRIX_SETTINGS_DIR", settings.c_str(), 1);
-        setenv("SOURCE_DATE_EPOCH", "826804800", 1);
-        execl(TAMRIX_IDE, TAMRIX_IDE, "--script", script.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    const TProgramResult run = RunProgram(TProgram{TAMRIX_IDE, "--script", script}
+                                              .InDirectory(project)
+                                              .WithEnvironment("TAMRIX_SETTINGS_DIR", settings.string())
+                                              .WithEnvironment("SOURCE_DATE_EPOCH", "826804800")
+                                              .WithErrors(TErrorOutput::Discarded));
+    return run.Succeeded() ? run.PeakMemoryKiB : -1;
 }
 
 // A folder of the benchmark's own: the settings (with the short-date format the unit's

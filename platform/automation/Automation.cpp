@@ -1,6 +1,6 @@
 #include "platform/automation/Automation.h"
 
-#include "platform/controls/Grids.h"
+#include "platform/controls/ItemViews.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/win/VirtualKeys.h"
 
@@ -254,60 +254,47 @@ void TAutomation::Drag(TControl* control, TPoint from, TPoint to)
 
 namespace {
 
-TStrings* ItemsOf(TControl* list)
+IItems& ItemsOf(TControl* list)
 {
-    if (auto* box = dynamic_cast<TCustomListBox*>(list))
-        return box->Items();
-    if (auto* combo = dynamic_cast<TCustomComboBox*>(list))
-        return combo->Items();
-    throw EAutomationError(list->Name() + " is not a list");
+    auto* items = dynamic_cast<IItems*>(list);
+    if (!items)
+        throw EAutomationError(list->Name() + " is not a list");
+    return *items;
 }
 
 } // namespace
 
 void TAutomation::ClickItem(TControl* list, int index)
 {
-    if (auto* combo = dynamic_cast<TCustomComboBox*>(list)) {
-        if (index < 0 || index >= combo->Items()->Count())
-            throw EAutomationError(list->Name() + " has no item " + std::to_string(index));
-        // A person opens the list with the button at the combo box's right end.
-        if (!combo->DroppedDown())
-            Click(combo, TPoint{int16_t(combo->ClientWidth() - 8), int16_t(combo->ClientHeight() / 2)});
-        if (!combo->DroppedDown())
+    IItems& items = ItemsOf(list);
+    if (index < 0 || index >= items.ItemCount())
+        throw EAutomationError(list->Name() + " has no item " + std::to_string(index));
+    if (auto* dropDown = dynamic_cast<IDropDownItems*>(&items)) {
+        // A person drops the list down first.
+        if (!dropDown->DroppedList())
+            Click(list, dropDown->DropDownPoint());
+        TControl* dropped = dropDown->DroppedList();
+        if (!dropped)
             throw EAutomationError(list->Name() + " did not drop its list down");
-        ClickItem(combo->DropList(), index);
+        ClickItem(dropped, index);
         return;
     }
-    auto* box = dynamic_cast<TCustomListBox*>(list);
-    if (!box)
+    auto* view = dynamic_cast<IItemView*>(&items);
+    if (!view)
         throw EAutomationError(list->Name() + " is not a list");
-    if (index < 0 || index >= box->Items()->Count())
-        throw EAutomationError(list->Name() + " has no item " + std::to_string(index));
     // A person scrolls the item wholly into view before clicking it.
-    auto wholly = [&] {
-        TRect r = box->ItemRect(index);
-        return box->ItemAtPos(TPoint{r.Left, r.Top}, true) == index &&
-               box->ItemAtPos(TPoint{r.Left, r.Bottom - 1}, true) == index;
-    };
-    if (!wholly()) {
-        if (index < box->TopIndex())
-            box->SetTopIndex(int16_t(index));
-        for (int top = -1; !wholly() && box->TopIndex() != top && box->TopIndex() < index;) {
-            top = box->TopIndex();
-            box->SetTopIndex(int16_t(top + 1));
-        }
-        Deliver();
-    }
-    TRect shown = IntersectRect(box->ItemRect(index), box->ClientRect());
-    TPoint at{int16_t(shown.Left + 2), int16_t((shown.Top + shown.Bottom) / 2)};
-    if (shown.IsEmpty() || box->ItemAtPos(at, true) != index)
+    view->ScrollIntoView(index);
+    Deliver();
+    TRect shown = IntersectRect(view->ItemRect(index), list->ClientRect());
+    TPoint at{shown.Left + 2, (shown.Top + shown.Bottom) / 2};
+    if (shown.IsEmpty() || view->ItemAt(at) != index)
         throw EAutomationError(list->Name() + " cannot show item " + std::to_string(index));
-    Click(box, at);
+    Click(list, at);
 }
 
 void TAutomation::ClickItem(TControl* list, const std::string& text)
 {
-    int index = ItemsOf(list)->IndexOf(text);
+    int index = ItemsOf(list).IndexOfItem(text);
     if (index < 0)
         throw EAutomationError(list->Name() + " has no item \"" + text + "\"");
     ClickItem(list, index);
@@ -315,40 +302,22 @@ void TAutomation::ClickItem(TControl* list, const std::string& text)
 
 void TAutomation::ClickCell(TControl* control, int col, int row, TMouseButton button)
 {
-    auto* grid = dynamic_cast<TCustomGrid*>(control);
+    auto* grid = dynamic_cast<ICellView*>(control);
     if (!grid)
         throw EAutomationError(control->Name() + " is not a grid");
     if (col < 0 || col >= grid->ColCount() || row < 0 || row >= grid->RowCount())
         throw EAutomationError(control->Name() + " has no cell " + std::to_string(col) + "," + std::to_string(row));
-    // A person scrolls the cell wholly into sight before clicking it; fixed rows and columns
-    // do not scroll, and a cell larger than the grid shows what it can.
-    auto wholly = [&] {
-        TRect r = grid->CellRect(col, row);
-        return r.Width() == grid->ColWidths(col) && r.Height() == grid->RowHeights(row);
-    };
-    if (!wholly()) {
-        if (row >= grid->FixedRows() && row < grid->TopRow())
-            grid->SetTopRow(row);
-        for (int32_t top = -1; !wholly() && grid->TopRow() != top && grid->TopRow() < row;) {
-            top = grid->TopRow();
-            grid->SetTopRow(top + 1);
-        }
-        if (col >= grid->FixedCols() && col < grid->LeftCol())
-            grid->SetLeftCol(col);
-        for (int32_t left = -1; !wholly() && grid->LeftCol() != left && grid->LeftCol() < col;) {
-            left = grid->LeftCol();
-            grid->SetLeftCol(left + 1);
-        }
-        Deliver();
-    }
+    // A person scrolls the cell wholly into sight before clicking it.
+    grid->ScrollIntoView(col, row);
+    Deliver();
     TRect shown = grid->CellRect(col, row);
-    TPoint at{int16_t((shown.Left + shown.Right) / 2), int16_t((shown.Top + shown.Bottom) / 2)};
+    TPoint at{(shown.Left + shown.Right) / 2, (shown.Top + shown.Bottom) / 2};
     int32_t atCol = -1, atRow = -1;
     if (!shown.IsEmpty())
-        grid->MouseToCell(at.X, at.Y, atCol, atRow);
+        grid->MouseToCell(int16_t(at.X), int16_t(at.Y), atCol, atRow);
     if (atCol != col || atRow != row)
         throw EAutomationError(control->Name() + " cannot show cell " + std::to_string(col) + "," + std::to_string(row));
-    Click(grid, at, button);
+    Click(control, at, button);
 }
 
 void TAutomation::ChooseMenu(TCustomForm* form, const std::string& titleCaption, const std::string& itemCaption)

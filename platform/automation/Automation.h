@@ -36,14 +36,16 @@ public:
     // Every click lands where a person's would: EAutomationError naming what lies at the
     // point instead when another control or window covers the target there.
     //
-    // Clicks a list box's item, scrolled wholly into view first as a person would scroll to
-    // it; for a combo box, its list is dropped down by its button first.
-    // EAutomationError for an index or text that the list does not hold, or an item that the
-    // list cannot show.
+    // Clicks an item of a list (a control that declares its items, platform/controls/ItemViews.h),
+    // scrolled wholly into view first as a person would scroll to it; a list that drops its
+    // items down (a combo box) is dropped down by its button first. EAutomationError for a
+    // control that declares no items, an index or text that the list does not hold, or an
+    // item that the list cannot show.
     void ClickItem(TControl* list, int index);
     void ClickItem(TControl* list, const std::string& text);
-    // Clicks a grid's cell, scrolled wholly into view first. EAutomationError for a cell
-    // outside the grid or one it cannot show.
+    // Clicks a cell of a grid (a control that declares its cells), scrolled wholly into view
+    // first. EAutomationError for a control that declares none, a cell outside the grid or
+    // one it cannot show.
     void ClickCell(TControl* grid, int col, int row, TMouseButton button = mbLeft);
 
     // Chooses an item of a form's menu bar by the captions of its title and of the item,

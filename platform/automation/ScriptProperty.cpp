@@ -1,9 +1,6 @@
 #include "platform/automation/ScriptProperty.h"
 
 #include "platform/automation/Automation.h"
-#include "platform/classes/Strings.h"
-#include "platform/controls/Grids.h"
-#include "platform/controls/StdCtrls.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -41,100 +38,33 @@ void RequireIndexes(const TPart& part, size_t count, const std::string& shown)
         throw EAutomationError(shown + " takes " + std::to_string(count) + " index" + (count == 1 ? "" : "es"));
 }
 
-void CheckRange(int index, int count, const std::string& shown)
+// The element of an array property at the part's indexes.
+TScriptProperty Element(TObject* object, const TPropInfo& prop, const TPart& part, const std::string& shown)
 {
-    if (index < 0 || index >= count)
-        throw EAutomationError(shown + " is out of range (count " + std::to_string(count) + ")");
+    RequireIndexes(part, prop.IndexCounts.size(), shown);
+    for (size_t i = 0; i < part.Index.size(); ++i) {
+        const int32_t count = prop.IndexCounts[i](object);
+        if (part.Index[i] < 0 || part.Index[i] >= count)
+            throw EAutomationError(shown + " is out of range (count " + std::to_string(count) + ")");
+    }
+    const std::vector<int32_t> at = part.Index;
+    TScriptProperty found{prop.PropType, [object, &prop, at] { return prop.GetItem(object, at); }, {}};
+    if (prop.SetItem)
+        found.Set = [object, &prop, at](const TPropValue& v) { prop.SetItem(object, at, v); };
+    return found;
 }
 
-TScriptProperty StringsItem(TStrings* strings, int index, const std::string& shown)
+// The property that a part names. A public property ends a path, and is named in its own
+// form (an array property with its indexes, another without); published ones also lead on to
+// the objects they hold.
+const TPropInfo* Named(const TObject* object, const TPart& part, bool last)
 {
-    CheckRange(index, strings->Count(), shown);
-    return {&StringTypeInfo, [=] { return TPropValue(strings->Strings(index)); },
-            [=](const TPropValue& v) { strings->SetStrings(index, std::get<std::string>(v)); }};
-}
-
-// What the class library keeps public, not published.
-bool PublicProperty(TObject* object, const TPart& part, const std::string& shown, TScriptProperty& found)
-{
-    if (auto* strings = dynamic_cast<TStrings*>(object); strings && SameText(part.Name, "Count") && !part.Indexed) {
-        found = {&IntegerTypeInfo, [=] { return TPropValue(int32_t(strings->Count())); }, {}};
-        return true;
-    }
-    if (auto* list = dynamic_cast<TCustomListBox*>(object)) {
-        if (SameText(part.Name, "Selected") && part.Indexed) {
-            RequireIndexes(part, 1, shown);
-            int index = part.Index[0];
-            CheckRange(index, list->Items()->Count(), shown);
-            found = {&BooleanTypeInfo, [=] { return TPropValue(int32_t(list->Selected(index))); },
-                     [=](const TPropValue& v) { list->SetSelected(index, std::get<int32_t>(v) != 0); }};
-            return true;
-        }
-        if (SameText(part.Name, "ItemIndex") && !part.Indexed) {
-            found = {&SmallintTypeInfo, [=] { return TPropValue(int32_t(list->ItemIndex())); },
-                     [=](const TPropValue& v) { list->SetItemIndex(int16_t(std::get<int32_t>(v))); }};
-            return true;
-        }
-    }
-    if (auto* combo = dynamic_cast<TCustomComboBox*>(object); combo && SameText(part.Name, "ItemIndex") && !part.Indexed) {
-        found = {&SmallintTypeInfo, [=] { return TPropValue(int32_t(combo->ItemIndex())); },
-                 [=](const TPropValue& v) { combo->SetItemIndex(int16_t(std::get<int32_t>(v))); }};
-        return true;
-    }
-    if (auto* grid = dynamic_cast<TStringGrid*>(object); grid && SameText(part.Name, "Cells") && part.Indexed) {
-        RequireIndexes(part, 2, shown);
-        const int32_t col = part.Index[0], row = part.Index[1];
-        CheckRange(col, grid->ColCount(), shown);
-        CheckRange(row, grid->RowCount(), shown);
-        found = {&StringTypeInfo, [=] { return TPropValue(grid->Cells(col, row)); },
-                 [=](const TPropValue& v) { grid->SetCells(col, row, std::get<std::string>(v)); }};
-        return true;
-    }
-    if (auto* grid = dynamic_cast<TCustomGrid*>(object); grid && !part.Indexed) {
-        // The current cell and the first row shown are public, not published.
-        using Getter = int32_t (TCustomGrid::*)() const;
-        using Setter = void (TCustomGrid::*)(int32_t);
-        const struct {
-            const char* Name;
-            Getter Get;
-            Setter Set;
-        } cells[] = {{"Row", &TCustomGrid::Row, &TCustomGrid::SetRow},
-                     {"Col", &TCustomGrid::Col, &TCustomGrid::SetCol},
-                     {"TopRow", &TCustomGrid::TopRow, &TCustomGrid::SetTopRow}};
-        for (const auto& cell : cells)
-            if (SameText(part.Name, cell.Name)) {
-                found = {&LongintTypeInfo, [=] { return TPropValue((grid->*cell.Get)()); },
-                         [=](const TPropValue& v) { (grid->*cell.Set)(std::get<int32_t>(v)); }};
-                return true;
-            }
-    }
-    if (auto* form = dynamic_cast<TCustomForm*>(object); form && SameText(part.Name, "ModalResult") && !part.Indexed) {
-        found = {&SmallintTypeInfo, [=] { return TPropValue(int32_t(form->ModalResult())); },
-                 [=](const TPropValue& v) { form->SetModalResult(TModalResult(std::get<int32_t>(v))); }};
-        return true;
-    }
-    if (auto* windowed = dynamic_cast<TWinControl*>(object); windowed && SameText(part.Name, "Focused") && !part.Indexed) {
-        found = {&BooleanTypeInfo, [=] { return TPropValue(int32_t(windowed->Focused())); }, {}};
-        return true;
-    }
-    if (auto* control = dynamic_cast<TControl*>(object); control && !part.Indexed) {
-        if (SameText(part.Name, "Text")) {
-            found = {&TCaptionTypeInfo, [=] { return TPropValue(control->Text()); },
-                     [=](const TPropValue& v) { control->SetText(std::get<std::string>(v)); }};
-            return true;
-        }
-        if (SameText(part.Name, "Enabled") || SameText(part.Name, "Visible")) {
-            bool enabled = SameText(part.Name, "Enabled");
-            found = {&BooleanTypeInfo,
-                     [=] { return TPropValue(int32_t(enabled ? control->Enabled() : control->Visible())); },
-                     [=](const TPropValue& v) {
-                         bool on = std::get<int32_t>(v) != 0;
-                         enabled ? control->SetEnabled(on) : control->SetVisible(on);
-                     }};
-            return true;
-        }
-    }
-    return false;
+    TClass cls = object->ClassType();
+    if (last)
+        if (const TPropInfo* prop = cls->FindPublicProperty(part.Name);
+            prop && (prop->Visibility == mvPublished || prop->IsArray() == part.Indexed))
+            return prop;
+    return cls->FindProperty(part.Name);
 }
 
 } // namespace
@@ -148,23 +78,21 @@ TScriptProperty ResolveScriptProperty(TObject* object, const std::vector<std::st
         TPart part = ParsePart(path[i]);
         shown += (i ? "." : "") + path[i];
         bool last = i + 1 == path.size();
-        TScriptProperty found;
-        if (last && PublicProperty(object, part, shown, found))
-            return found;
-        const TPropInfo* prop = GetPropInfo(object, part.Name);
-        if (!prop || !prop->Get)
+        const TPropInfo* prop = Named(object, part, last);
+        if (!prop || !(prop->Get || prop->GetItem))
             throw EAutomationError(object->ClassName() + " has no property " + shown);
+        if (prop->IsArray())
+            return Element(object, *prop, part, shown);
         if (part.Indexed) {
-            // An indexed string list property: Items[2], Lines[0].
-            auto* strings = prop->PropType->Kind == tkClass ? dynamic_cast<TStrings*>(GetObjectProp(object, *prop)) : nullptr;
-            if (!strings || !last)
+            // An object property indexed reaches the object's default array: Items[2], Lines[0].
+            TObject* held = prop->PropType->Kind == tkClass ? GetObjectProp(object, *prop) : nullptr;
+            const TPropInfo* items = held ? held->ClassType()->DefaultArrayProperty() : nullptr;
+            if (!items || !last)
                 throw EAutomationError(shown + " is not a list of strings");
-            RequireIndexes(part, 1, shown);
-            return StringsItem(strings, part.Index[0], shown);
+            return Element(held, *items, part, shown);
         }
         if (last) {
-            found.Type = prop->PropType;
-            found.Get = [=] { return prop->Get(object); };
+            TScriptProperty found{prop->PropType, [=] { return prop->Get(object); }, {}};
             if (prop->Set)
                 found.Set = [=](const TPropValue& v) { prop->Set(object, v); };
             return found;

@@ -1,5 +1,5 @@
-// A property as scripts name it after the control: a published property through type
-// information ("Font.Style", "Caption"), or one that the class library keeps public only
+// A property as scripts name it after the control, through type information: a published
+// property ("Font.Style", "Caption"), or one that the class library keeps public only
 // ("Text", "Focused", "ItemIndex", "Items.Count", "Items[2]", "Selected[1]", "ModalResult").
 #pragma once
 

@@ -8,7 +8,15 @@
 
 TClass TStrings::StaticClassType()
 {
-    static const TClassInfo info("TStrings", "Classes", TPersistent::StaticClassType(), nullptr, {});
+    static const TClassInfo info(
+        "TStrings", "Classes", TPersistent::StaticClassType(), nullptr,
+        {
+            Public(Property("Count", IntegerTypeInfo, &TStrings::Count)),
+            DefaultArray(ArrayProperty<TStrings, std::string, 1>(
+                "Strings", StringTypeInfo, [](const TStrings& s, const auto& at) { return s.Strings(at[0]); },
+                [](TStrings& s, const auto& at, std::string value) { s.SetStrings(at[0], value); },
+                {[](const TStrings& s) { return int32_t(s.Count()); }})),
+        });
     return &info;
 }
 

@@ -34,15 +34,24 @@ TClassInfo::TClassInfo(std::string className, std::string unitName, TClass paren
     : FClassName(std::move(className)), FUnitName(std::move(unitName)), FParent(parent), FFactory(factory),
       FOwnProperties(std::move(ownProperties))
 {
-    if (FParent)
-        FProperties = FParent->Properties();
-    for (const TPropInfo& prop : FOwnProperties) {
+    if (FParent) {
+        FProperties = FParent->FProperties;
+        FPublicProperties = FParent->FPublicProperties;
+    }
+    // A public property takes no place among the published ones, so that publishing it in a
+    // descendant puts it where that class declares it.
+    auto redeclare = [](std::vector<const TPropInfo*>& list, const TPropInfo& prop) {
         auto same = [&](const TPropInfo* p) { return SameText(p->Name, prop.Name); };
-        auto it = std::find_if(FProperties.begin(), FProperties.end(), same);
-        if (it != FProperties.end())
+        auto it = std::find_if(list.begin(), list.end(), same);
+        if (it != list.end())
             *it = &prop;
         else
-            FProperties.push_back(&prop);
+            list.push_back(&prop);
+    };
+    for (const TPropInfo& prop : FOwnProperties) {
+        if (prop.Visibility == mvPublished)
+            redeclare(FProperties, prop);
+        redeclare(FPublicProperties, prop);
     }
     FTypeInfo.Kind = tkClass;
     FTypeInfo.Name = FClassName;
@@ -64,11 +73,23 @@ bool TClassInfo::InheritsFrom(TClass ancestor) const
     return false;
 }
 
-const TPropInfo* TClassInfo::FindProperty(std::string_view name) const
+static const TPropInfo* Named(const std::vector<const TPropInfo*>& list, std::string_view name)
 {
-    for (const TPropInfo* prop : FProperties)
+    for (const TPropInfo* prop : list)
         if (SameText(prop->Name, name))
             return prop;
+    return nullptr;
+}
+
+const TPropInfo* TClassInfo::FindProperty(std::string_view name) const { return Named(FProperties, name); }
+
+const TPropInfo* TClassInfo::FindPublicProperty(std::string_view name) const { return Named(FPublicProperties, name); }
+
+const TPropInfo* TClassInfo::DefaultArrayProperty() const
+{
+    for (auto it = FPublicProperties.rbegin(); it != FPublicProperties.rend(); ++it)
+        if ((*it)->DefaultArray)
+            return *it;
     return nullptr;
 }
 

@@ -1,12 +1,14 @@
 // Run-time type information: a table per class (name, declaring unit, parent, published
-// properties in declaration order with their types, accessors and stream defaults).
-// Streaming, the ancestor page and formtool all read these same tables.
+// properties in declaration order with their types, accessors and stream defaults, and the
+// public properties that are read and written but never streamed).
+// Streaming, the ancestor page and formtool read the published ones; scripts read both.
 #pragma once
 
 #include "platform/classes/System.h"
 #include "platform/rtl/Export.h"
 
 #include <any>
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -74,15 +76,29 @@ constexpr TStreamDefault DefaultValue(int32_t value) { return {TStreamDefault::s
 inline constexpr TStreamDefault NoDefault{};
 inline constexpr TStreamDefault NeverStored{TStreamDefault::sdNever, 0};
 
+// A published property is streamed and listed; a public one is reached by name only (by
+// scripts), never written to or read from a stored form.
+enum TMemberVisibility : uint8_t { mvPublic, mvPublished };
+
 struct TAMRIX_PLATFORM_EXPORT TPropInfo {
     std::string Name;
     const TTypeInfo* PropType = nullptr;
     TStreamDefault Default;
+    TMemberVisibility Visibility = mvPublished;
     // Empty when the property's accessor is not available (its type not built here).
     std::function<TPropValue(const TObject*)> Get;
     std::function<void(TObject*, const TPropValue&)> Set;
     // A "stored" function of the class; none means stored unless sdNever.
     std::function<bool(const TObject*)> StoredFunc;
+
+    // An array property (Selected[Index], Cells[Col, Row]) is public, and read and written
+    // with one index for each of IndexCounts: an index runs from 0 to below its count.
+    std::vector<std::function<int32_t(const TObject*)>> IndexCounts;
+    std::function<TPropValue(const TObject*, std::span<const int32_t>)> GetItem;
+    std::function<void(TObject*, std::span<const int32_t>, const TPropValue&)> SetItem; // empty when read-only
+    // The class's default array property: an object property indexed directly reaches it
+    // (Items[2] is Items.Strings[2]).
+    bool DefaultArray = false;
 
     TPropInfo() = default;
     TPropInfo(std::string name, const TTypeInfo& type, TStreamDefault def)
@@ -91,6 +107,7 @@ struct TAMRIX_PLATFORM_EXPORT TPropInfo {
     }
 
     bool IsStored(const TObject* instance) const;
+    bool IsArray() const { return !IndexCounts.empty(); }
 };
 
 using TObjectFactory = TObject* (*)(TComponent* owner);
@@ -119,6 +136,11 @@ public:
     const std::vector<const TPropInfo*>& Properties() const { return FProperties; }
     // Case-insensitive; nullptr when the class publishes no such property.
     const TPropInfo* FindProperty(std::string_view name) const;
+    // The properties public and published alike, an ancestor's first; a redeclared one
+    // appears once, as redeclared. Case-insensitive; nullptr when there is none.
+    const TPropInfo* FindPublicProperty(std::string_view name) const;
+    // The default array property, nullptr when the class has none.
+    const TPropInfo* DefaultArrayProperty() const;
 
     bool CanCreate() const { return FFactory != nullptr; }
     // A new instance (owned by owner when the class is a component). EInvalidOperation
@@ -132,6 +154,7 @@ private:
     TObjectFactory FFactory;
     std::vector<TPropInfo> FOwnProperties;
     std::vector<const TPropInfo*> FProperties;
+    std::vector<const TPropInfo*> FPublicProperties;
     TTypeInfo FTypeInfo;
 };
 
@@ -285,6 +308,55 @@ TPropInfo EventProperty(std::string name, const TTypeInfo& type, F C::*event)
             typinfo_detail::WrongClass(propName);
         object->*event = typinfo_detail::FromValue<F>(value, propName);
     };
+    return info;
+}
+
+// The property, public rather than published: reached by name, never streamed.
+inline TPropInfo Public(TPropInfo info)
+{
+    info.Visibility = mvPublic;
+    return info;
+}
+
+// A public array property of class C with N indexes, each with its count.
+template <typename C, typename V, size_t N>
+TPropInfo ArrayProperty(std::string name, const TTypeInfo& type,
+                        std::function<V(const C&, const std::array<int32_t, N>&)> get,
+                        std::function<void(C&, const std::array<int32_t, N>&, V)> set,
+                        std::array<std::function<int32_t(const C&)>, N> counts)
+{
+    TPropInfo info = Public(TPropInfo(std::move(name), type, NoDefault));
+    std::string propName = info.Name;
+    auto object = [propName]<typename T>(T* instance) {
+        auto* typed = dynamic_cast<std::conditional_t<std::is_const_v<T>, const C*, C*>>(instance);
+        if (!typed)
+            typinfo_detail::WrongClass(propName);
+        return typed;
+    };
+    auto indexes = [propName](std::span<const int32_t> given) {
+        if (given.size() != N)
+            typinfo_detail::InvalidValue(propName);
+        std::array<int32_t, N> at{};
+        std::copy(given.begin(), given.end(), at.begin());
+        return at;
+    };
+    for (auto& count : counts)
+        info.IndexCounts.push_back([count, object](const TObject* instance) { return count(*object(instance)); });
+    info.GetItem = [get, object, indexes](const TObject* instance, std::span<const int32_t> at) {
+        return typinfo_detail::ToValue<V>(get(*object(instance), indexes(at)));
+    };
+    if (set)
+        info.SetItem = [set, object, indexes, propName](TObject* instance, std::span<const int32_t> at,
+                                                        const TPropValue& value) {
+            set(*object(instance), indexes(at), typinfo_detail::FromValue<V>(value, propName));
+        };
+    return info;
+}
+
+// The array property, made its class's default.
+inline TPropInfo DefaultArray(TPropInfo info)
+{
+    info.DefaultArray = true;
     return info;
 }
 

@@ -44,8 +44,9 @@ TCustomComboBox::~TCustomComboBox()
 
 TClass TCustomComboBox::StaticClassType()
 {
-    static const TClassInfo info("TCustomComboBox", "StdCtrls", TWinControl::StaticClassType(),
-                                 FactoryOf<TCustomComboBox>(), {});
+    static const TClassInfo info(
+        "TCustomComboBox", "StdCtrls", TWinControl::StaticClassType(), FactoryOf<TCustomComboBox>(),
+        {Public(Property("ItemIndex", SmallintTypeInfo, &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex))});
     return &info;
 }
 
@@ -116,6 +117,14 @@ void TCustomComboBox::Take(int index)
         return;
     SetItemIndex(int16_t(index));
     Click();
+}
+
+TControl* TCustomComboBox::DroppedList() const { return FDropList; }
+
+// On the button at the right end.
+TPoint TCustomComboBox::DropDownPoint() const
+{
+    return TPoint{ClientWidth() - 8, ClientHeight() / 2};
 }
 
 TRect TCustomComboBox::ButtonRect() const

@@ -42,6 +42,9 @@ TClass TControl::StaticClassType()
             Property("Height", IntegerTypeInfo, &TControl::Height, &TControl::SetHeight),
             Property("Cursor", TCursorTypeInfo, &TControl::Cursor, &TControl::SetCursor, DefaultValue(crDefault)),
             Property("Hint", StringTypeInfo, &TControl::Hint, &TControl::SetHint),
+            Public(Property("Text", TCaptionTypeInfo, &TControl::Text, &TControl::SetText)),
+            Public(Property("Enabled", BooleanTypeInfo, &TControl::Enabled, &TControl::SetEnabled)),
+            Public(Property("Visible", BooleanTypeInfo, &TControl::Visible, &TControl::SetVisible)),
         });
     return &info;
 }

@@ -33,7 +33,9 @@ TCustomForm::~TCustomForm()
 
 TClass TCustomForm::StaticClassType()
 {
-    static const TClassInfo info("TCustomForm", "Forms", TWinControl::StaticClassType(), FactoryOf<TCustomForm>(), {});
+    static const TClassInfo info(
+        "TCustomForm", "Forms", TWinControl::StaticClassType(), FactoryOf<TCustomForm>(),
+        {Public(Property("ModalResult", SmallintTypeInfo, &TCustomForm::ModalResult, &TCustomForm::SetModalResult))});
     return &info;
 }
 

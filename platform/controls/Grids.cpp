@@ -101,8 +101,14 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner)
 
 TClass TCustomGrid::StaticClassType()
 {
+    // The current cell and the first row shown.
     static const TClassInfo info("TCustomGrid", "Grids", TCustomControl::StaticClassType(), FactoryOf<TCustomGrid>(),
-                                 {});
+                                 {
+                                     Public(Property("Row", LongintTypeInfo, &TCustomGrid::Row, &TCustomGrid::SetRow)),
+                                     Public(Property("Col", LongintTypeInfo, &TCustomGrid::Col, &TCustomGrid::SetCol)),
+                                     Public(Property("TopRow", LongintTypeInfo, &TCustomGrid::TopRow,
+                                                     &TCustomGrid::SetTopRow)),
+                                 });
     return &info;
 }
 
@@ -409,22 +415,19 @@ void TCustomGrid::SetLeftCol(int32_t value)
         OnTopLeftChanged(this);
 }
 
-// Scrolls as little as shows the cell wholly, in one step, however far it is.
+// Scrolls as little as shows the cell wholly, in one step, however far it is; a fixed row or
+// column is always in view.
 void TCustomGrid::ScrollIntoView(int32_t col, int32_t row)
 {
-    if (row < FTopRow) {
-        SetTopRow(row);
-    } else {
+    if (row >= FFixedRows) {
         TAxis v = Vert();
         v.Extent -= ShowsHorzBar() ? ScrollBarSize : 0;
-        SetTopRow(v.FirstShowing(row, MaxTopRow()));
+        SetTopRow(row < FTopRow ? row : v.FirstShowing(row, MaxTopRow()));
     }
-    if (col < FLeftCol) {
-        SetLeftCol(col);
-    } else {
+    if (col >= FFixedCols) {
         TAxis h = Horz();
         h.Extent -= ShowsVertBar() ? ScrollBarSize : 0;
-        SetLeftCol(h.FirstShowing(col, MaxLeftCol()));
+        SetLeftCol(col < FLeftCol ? col : h.FirstShowing(col, MaxLeftCol()));
     }
 }
 
@@ -735,6 +738,10 @@ TClass TStringGrid::StaticClassType()
             .Inherited({"OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
                         "OnMouseMove", "OnMouseUp"})
             .Add(EventProperty("OnTopLeftChanged", TNotifyEventTypeInfo, &TStringGrid::OnTopLeftChanged))
+            .Add(ArrayProperty<TStringGrid, std::string, 2>(
+                "Cells", StringTypeInfo, [](const TStringGrid& grid, const auto& at) { return grid.Cells(at[0], at[1]); },
+                [](TStringGrid& grid, const auto& at, std::string value) { grid.SetCells(at[0], at[1], value); },
+                {[](const TStringGrid& grid) { return grid.ColCount(); }, [](const TStringGrid& grid) { return grid.RowCount(); }}))
             .Default("TabStop", 1).Default("ParentColor", 0)
             .List());
     return &info;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/controls/GridSizes.h"
+#include "platform/controls/ItemViews.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/rtl/Export.h"
 
@@ -32,16 +33,16 @@ inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent", "G
 // the arrow keys, with whole-row selection too, and Space clicks it as the left button would. A grid keeps at least one row and one column
 // that are not fixed: shrinking RowCount (ColCount) to the fixed count makes one fixed row
 // (column) fewer.
-class TAMRIX_PLATFORM_EXPORT TCustomGrid : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomGrid : public TCustomControl, public ICellView {
 public:
     explicit TCustomGrid(TComponent* AOwner);
     static TClass StaticClassType();
     TClass ClassType() const override { return StaticClassType(); }
 
-    int32_t ColCount() const { return FColWidths.Count(); }
+    int32_t ColCount() const final { return FColWidths.Count(); }
     // Values below 1 are taken as 1.
     void SetColCount(int32_t value);
-    int32_t RowCount() const { return FRowHeights.Count(); }
+    int32_t RowCount() const final { return FRowHeights.Count(); }
     void SetRowCount(int32_t value);
     // EInvalidGridOperation unless below ColCount (RowCount).
     int32_t FixedCols() const { return FFixedCols; }
@@ -86,10 +87,10 @@ public:
     int32_t VisibleColCount() const;
 
     // The cell under a client point; -1 for the column and row when the point is on no cell.
-    void MouseToCell(int16_t x, int16_t y, int32_t& col, int32_t& row) const;
+    void MouseToCell(int16_t x, int16_t y, int32_t& col, int32_t& row) const final;
     // The part of the cell's rectangle that shows, in client coordinates (the scroll bars lie
     // over the rest); empty when it is scrolled out of sight.
-    TRect CellRect(int32_t col, int32_t row) const;
+    TRect CellRect(int32_t col, int32_t row) const final;
 
     TDrawCellEvent OnDrawCell;
     TNotifyEvent OnTopLeftChanged;
@@ -124,7 +125,7 @@ private:
     TRect HorzBar() const;
     int32_t MaxTopRow() const;
     int32_t MaxLeftCol() const;
-    void ScrollIntoView(int32_t col, int32_t row);
+    void ScrollIntoView(int32_t col, int32_t row) final;
     void KeepCurrentInside();
     // The column whose right edge lies under x in the fixed rows, for sizing; -1 when none.
     int32_t SizingColumnAt(int16_t x, int16_t y) const;

@@ -17,8 +17,15 @@ TCustomListBox::TCustomListBox(TComponent* AOwner) : TCustomControl(AOwner), FIt
 
 TClass TCustomListBox::StaticClassType()
 {
-    static const TClassInfo info("TCustomListBox", "StdCtrls", TWinControl::StaticClassType(),
-                                 FactoryOf<TCustomListBox>(), {});
+    static const TClassInfo info(
+        "TCustomListBox", "StdCtrls", TWinControl::StaticClassType(), FactoryOf<TCustomListBox>(),
+        {
+            Public(Property("ItemIndex", SmallintTypeInfo, &TCustomListBox::ItemIndex, &TCustomListBox::SetItemIndex)),
+            ArrayProperty<TCustomListBox, bool, 1>(
+                "Selected", BooleanTypeInfo, [](const TCustomListBox& list, const auto& at) { return list.Selected(at[0]); },
+                [](TCustomListBox& list, const auto& at, bool value) { list.SetSelected(at[0], value); },
+                {[](const TCustomListBox& list) { return int32_t(list.Items()->Count()); }}),
+        });
     return &info;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/classes/StringList.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/ItemViews.h"
 #include "platform/rtl/Export.h"
 
 inline constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", "Classes", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
@@ -217,7 +218,7 @@ class TCustomListBox;
 // Alt+Down), a press on an item or Enter takes it, Esc or leaving the box closes it. Up and
 // Down step through the items without dropping. csDropDownList shows only items: typing
 // picks the next item that starts with the character.
-class TAMRIX_PLATFORM_EXPORT TCustomComboBox : public TCustomEdit {
+class TAMRIX_PLATFORM_EXPORT TCustomComboBox : public TCustomEdit, public IDropDownItems {
 public:
     explicit TCustomComboBox(TComponent* AOwner);
     ~TCustomComboBox() override;
@@ -241,6 +242,11 @@ public:
     void SetDroppedDown(bool value);
     // The list while it is dropped down; nullptr otherwise.
     TCustomListBox* DropList() const { return FDropList; }
+
+    int ItemCount() const override { return FItems->Count(); }
+    int IndexOfItem(const std::string& text) const override { return FItems->IndexOf(text); }
+    TControl* DroppedList() const override;
+    TPoint DropDownPoint() const override;
 
     TNotifyEvent OnDropDown;
 
@@ -381,7 +387,7 @@ protected:
     void PaintMark(TRect box) override;
 };
 
-class TAMRIX_PLATFORM_EXPORT TCustomListBox : public TCustomControl {
+class TAMRIX_PLATFORM_EXPORT TCustomListBox : public TCustomControl, public IItemView {
 public:
     explicit TCustomListBox(TComponent* AOwner);
     ~TCustomListBox() override;
@@ -412,7 +418,10 @@ public:
     void SetTopIndex(int16_t value);
     // The item under a point, -1 when none.
     int ItemAtPos(TPoint point, bool existing) const;
-    TRect ItemRect(int index) const;
+    TRect ItemRect(int index) const final;
+    int ItemCount() const final { return FItems->Count(); }
+    int IndexOfItem(const std::string& text) const final { return FItems->IndexOf(text); }
+    int ItemAt(TPoint point) const final { return ItemAtPos(point, true); }
     void Clear() { FItems->Clear(); }
 
 protected:
@@ -425,7 +434,7 @@ protected:
 private:
     void ItemsChanged();
     int VisibleItems() const;
-    void ScrollIntoView(int index);
+    void ScrollIntoView(int index) final;
     TRect ItemArea() const;
 
     std::unique_ptr<TStringList> FItems;

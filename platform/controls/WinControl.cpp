@@ -30,6 +30,7 @@ TClass TWinControl::StaticClassType()
                                  {
                                      Property("HelpContext", THelpContextTypeInfo, &TWinControl::HelpContext,
                                               &TWinControl::SetHelpContext, DefaultValue(0)),
+                                     Public(Property("Focused", BooleanTypeInfo, &TWinControl::Focused)),
                                  });
     return &info;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/WinUserInternal.h"
+#include "platform/win/WinUserTesting.h"
 
 #include <algorithm>
 #include <memory>

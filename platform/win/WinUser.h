@@ -249,5 +249,3 @@ protected:
 TAMRIX_PLATFORM_EXPORT void AddInputSource(TInputSource* source);
 TAMRIX_PLATFORM_EXPORT void RemoveInputSource(TInputSource* source);
 
-// Forgets every window, message, observer and source (between tests).
-TAMRIX_PLATFORM_EXPORT void ResetWindowSystem();

@@ -1,16 +1,15 @@
 // The three programs on the same mistakes: a missing file, a bad script (for tamrix-gen, a bad
 // description), a control character in a name. Each mistake ends every program with the same
 // status, and the message names what was wrong, escaped.
+#include "tests/support/RunProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -20,20 +19,9 @@ namespace {
 const std::string Escape = "\x1b]0;owned\x07";
 const std::string Escaped = "\\x1B]0;owned\\x07";
 
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class SameMistakes : public testing::Test {
 protected:
-    struct TResult {
-        int Status = -1;
-        std::string Out, Err;
-    };
+    using TResult = TProgramResult;
 
     void SetUp() override
     {
@@ -50,26 +38,10 @@ protected:
     // Runs the program in the test's folder with a settings folder of its own; killed after a minute.
     TResult Run(std::vector<std::string> args) const
     {
-        const fs::path out = FDir / "out.txt", err = FDir / "err.txt";
-        const std::string settings = (FDir / "settings").string();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (outFd < 0 || errFd < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0 || chdir(FDir.c_str()) != 0)
-                _exit(127);
-            setenv("TAMRIX_SETTINGS_DIR", settings.c_str(), 1);
-            alarm(60);
-            std::vector<char*> argv;
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Read(out), Read(err)};
+        return RunProgram(TProgram(std::move(args))
+                              .InDirectory(FDir)
+                              .WithEnvironment("TAMRIX_SETTINGS_DIR", (FDir / "settings").string())
+                              .WithTimeout(std::chrono::minutes(1)));
     }
 
     fs::path FDir;

@@ -1,11 +1,12 @@
 // Every picture the README shows is taken by scripts/pictures, and taking it again with this
 // build gives the checked-in picture, pixel for pixel: a change that alters what a person sees
 // shows here, and the pictures cannot drift from the programs.
+#include "tests/support/RunProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <png.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -56,9 +57,12 @@ std::vector<std::string> ReadmePictures() {
 TEST(ReadmePictures, AreTakenByTheScriptsAsTheyAreCheckedIn) {
     const fs::path out = fs::path(TAMRIX_BINARY_DIR) / "readme-pictures";
     fs::remove_all(out);
-    const std::string command = "TAMRIX_BUILD_DIR='" TAMRIX_BINARY_DIR "' '" TAMRIX_SOURCE_DIR "/scripts/pictures' '" +
-                                out.string() + "' >'" + out.string() + ".log' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "scripts/pictures failed; see " << out << ".log";
+    const TProgramResult taking = RunProgram(TProgram{TAMRIX_SOURCE_DIR "/scripts/pictures", out.string()}
+                                                 .WithEnvironment("TAMRIX_BUILD_DIR", TAMRIX_BINARY_DIR)
+                                                 .WithErrors(TErrorOutput::WithOutput)
+                                                 .WithTimeout(std::chrono::minutes(20)));
+    std::ofstream(out.string() + ".log", std::ios::binary) << taking.Problem << taking.Out;
+    ASSERT_EQ(taking.Status, 0) << "scripts/pictures failed; see " << out << ".log";
 
     const std::vector<std::string> pictures = ReadmePictures();
     EXPECT_GE(pictures.size(), 13u);

@@ -4,7 +4,7 @@
 
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/StdCtrls.h"
-#include "tests/platform/controls/InputSteps.h"
+#include "tests/support/InputSteps.h"
 
 
 namespace elastic_test {

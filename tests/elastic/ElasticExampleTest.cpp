@@ -8,7 +8,6 @@ namespace {
 
 TEST(ExampleForm, LoadsAndArranges)
 {
-    ResetWindowSystem();
     // TAMRIX_FORM_PNG=picture.png keeps what it painted.
     std::unique_ptr<TComponent> form = LoadStoredForm("examples/ElasticDemo.txt");
     ASSERT_NE(dynamic_cast<TForm*>(form.get()), nullptr);
@@ -24,7 +23,6 @@ TEST(ExampleForm, LoadsAndArranges)
     auto* tiled = dynamic_cast<TKorElastic*>(find("Tiled"));
     EXPECT_EQ(tiled->BitMap()->Width(), 16);
     EXPECT_EQ(tiled->BitMapAlign(), baTiled);
-    ResetWindowSystem();
 }
 
 } // namespace

@@ -81,12 +81,10 @@ class ElasticTest : public ::testing::Test {
 protected:
     ElasticTest()
     {
-        ResetWindowSystem();
         Parent.SetBounds(0, 0, 600, 400);
         Parent.HandleNeeded();
         Panel = MakePanel("Panel");
     }
-    ~ElasticTest() override { ResetWindowSystem(); }
 
     TKorElastic* MakePanel(const std::string& name)
     {

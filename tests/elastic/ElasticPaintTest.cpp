@@ -409,7 +409,6 @@ namespace {
 // as the window's picture (what a snapshot saves) shows.
 TEST(ShownPanel, PaintsIntoTheWindowPicture)
 {
-    ResetWindowSystem();
     {
         TForm form(nullptr);
         form.SetBorderStyle(bsNone);
@@ -439,7 +438,6 @@ TEST(ShownPanel, PaintsIntoTheWindowPicture)
         EXPECT_EQ(BoundsOf(child), (Bounds{4, 14, 52, 22})) << "arranged by the window's paint";
         EXPECT_FALSE(panel->PaintPending());
     }
-    ResetWindowSystem();
 }
 
 } // namespace

@@ -11,12 +11,10 @@ namespace {
 
 class Scripted : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
 protected:
-    ~Scripted() override { ResetWindowSystem(); }
 };
 
 TEST_P(Scripted, RunsToTheEnd)
 {
-    ResetWindowSystem();
     auto [form, script] = GetParam();
     std::unique_ptr<TComponent> root = LoadStoredForm(std::string("tests/elastic/fixtures/") + form);
     auto* shown = dynamic_cast<TForm*>(root.get());

@@ -2,7 +2,7 @@
 // window, and what reaches OpenNewModule.
 #include "TestHost.h"
 
-#include "tests/platform/TempSettingsDir.h"
+#include "tests/support/TempSettingsDir.h"
 
 #include "generator/UnitText.h"
 #include "platform/automation/ScriptRunner.h"

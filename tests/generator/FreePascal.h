@@ -3,8 +3,8 @@
 // (compiling units only, no linking).
 #pragma once
 
-#include <array>
-#include <cstdio>
+#include "tests/support/RunProgram.h"
+
 #include <filesystem>
 #include <string>
 
@@ -22,20 +22,6 @@ inline std::filesystem::path FindLclUnits() {
     return {};
 }
 
-inline std::string RunAndCapture(const std::string& command, int& status) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return "cannot start: " + command;
-    }
-    std::array<char, 4096> buffer;
-    size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), got);
-    status = ::pclose(pipe);
-    return output;
-}
-
 struct Compiled {
     int Status = 0;  // 0 when the compiler accepted the unit and every unit it uses
     std::string Output;
@@ -45,11 +31,11 @@ struct Compiled {
 inline Compiled Compile(const std::filesystem::path& dir, const std::string& unitFile) {
     std::filesystem::create_directories(dir / "out");
     const std::filesystem::path compat = std::filesystem::path(TAMRIX_SOURCE_DIR) / "compat" / "fpc";
-    const std::string command = "cd '" + dir.string() + "' && fpc @'" + (compat / "tamrix.cfg").string() + "' -Fu'" +
-                                compat.string() + "' -Cn -vewn -FUout '" + unitFile + "'";
-    Compiled result;
-    result.Output = RunAndCapture(command, result.Status);
-    return result;
+    const TProgramResult run = RunProgram(TProgram{"fpc", "@" + (compat / "tamrix.cfg").string(), "-Fu" + compat.string(),
+                                                    "-Cn", "-vewn", "-FUout", unitFile}
+                                               .InDirectory(dir)
+                                               .WithErrors(TErrorOutput::WithOutput));
+    return {run.Status, run.Started() ? run.Out : run.Problem};
 }
 
 }  // namespace free_pascal

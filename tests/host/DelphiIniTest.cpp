@@ -4,7 +4,7 @@
 #include "platform/classes/IniFiles.h"
 #include "platform/classes/StringList.h"
 
-#include "../platform/TempSettingsDir.h"
+#include "tests/support/TempSettingsDir.h"
 
 #include <gtest/gtest.h>
 

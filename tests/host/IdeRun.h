@@ -2,6 +2,8 @@
 // and a project folder, its status and its output and error text caught.
 #pragma once
 
+#include "tests/support/RunProgram.h"
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -21,10 +23,7 @@ public:
     // A Delphi.ini whose [Experts] names these libraries, key = path.
     void WriteSettings(const std::vector<std::pair<std::string, std::string>>& experts) const;
 
-    struct TResult {
-        int Status = -1;
-        std::string Out, Err;
-    };
+    using TResult = TProgramResult;
     // Runs tamrix-ide --script with the script's text and the further arguments, in folder
     // (the project folder by default). It is killed after a minute.
     TResult Run(const std::string& script, const std::vector<std::string>& arguments = {},

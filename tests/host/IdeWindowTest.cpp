@@ -6,9 +6,9 @@
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
 
-#include "../platform/TempSettingsDir.h"
-#include "../platform/controls/InputSteps.h"
-#include "../platform/display/XvfbServer.h"
+#include "tests/support/TempSettingsDir.h"
+#include "tests/support/InputSteps.h"
+#include "tests/support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +235,6 @@ TEST(IdeInProcess, TheGalleryShowsEachExpertsPictureNameAndState)
     ide.Run();
     EXPECT_EQ(ide.Gallery(), nullptr);
     owned.reset();
-    ResetWindowSystem();
 }
 
 } // namespace

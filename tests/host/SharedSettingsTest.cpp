@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -17,10 +15,11 @@ TEST(SharedSettings, TheIdeAfterAFormtoolRunInTheSameSettingsFolderFindsItsWizar
     TIdeRun run;
     // formtool run does what the dialog does: the wizard writes its key back when it goes.
     TIdeRun::Write(run.Dir() / "cancel.script", "key Esc\n");
-    const std::string formtool = "TAMRIX_SETTINGS_DIR='" + run.Settings().string() + "' '" TAMRIX_FORMTOOL "' run '" +
-                                 TAMRIX_SOURCE_DIR "/wizard/TamrixDlg.txt' --script '" +
-                                 (run.Dir() / "cancel.script").string() + "'";
-    ASSERT_EQ(std::system(formtool.c_str()), 0);
+    const TProgramResult formtool =
+        RunProgram(TProgram{TAMRIX_FORMTOOL, "run", TAMRIX_SOURCE_DIR "/wizard/TamrixDlg.txt", "--script",
+                            (run.Dir() / "cancel.script").string()}
+                       .WithEnvironment("TAMRIX_SETTINGS_DIR", run.Settings().string()));
+    ASSERT_TRUE(formtool.Succeeded()) << formtool.Describe();
     const std::string written = TIdeRun::Read(run.Settings() / "Delphi.ini");
     ASSERT_EQ(written, "[Tamrix ToolKit]\r\nRCIncludePath=\r\n");
 

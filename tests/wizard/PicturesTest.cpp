@@ -4,7 +4,7 @@
 
 #include "elastic/KorElastic.h"
 #include "platform/display/Snapshot.h"
-#include "tests/platform/controls/WindowWatcher.h"
+#include "tests/support/WindowWatcher.h"
 
 #include <fstream>
 

@@ -250,7 +250,6 @@ TEST_F(PropertyGrid, TheButtonsOfTheHiddenPanelAddAsAddDoes)
 
 TEST(AddPropertyDialog, IsTheLayoutOfItsTable)
 {
-    ResetWindowSystem();
     {
         TNewProperty dialog(Application);
         dialog.Show();
@@ -307,7 +306,6 @@ TEST(AddPropertyDialog, IsTheLayoutOfItsTable)
         EXPECT_EQ(dialog.btnCancel->Caption(), "&Cancel");
         EXPECT_TRUE(dialog.btnCancel->Cancel());
     }
-    ResetWindowSystem();
 }
 
 } // namespace

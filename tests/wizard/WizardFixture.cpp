@@ -13,7 +13,6 @@ TBuiltInAncestors AncestorsAtLoad;
 
 Wizard::Wizard()
 {
-    ResetWindowSystem();
     HostServices = nullptr;
     Settings.Write("Delphi.ini", StandardSettings);
 }
@@ -22,7 +21,6 @@ Wizard::~Wizard()
 {
     FDialog.reset();
     HostServices = nullptr;
-    ResetWindowSystem();
 }
 
 TTamrixDlg& Wizard::Dialog()

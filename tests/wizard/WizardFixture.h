@@ -7,7 +7,7 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/ide/ToolIntf.h"
 #include "platform/module/Module.h"
-#include "tests/platform/TempSettingsDir.h"
+#include "tests/support/TempSettingsDir.h"
 #include "wizard/TamrixDlg.h"
 
 #include <gtest/gtest.h>

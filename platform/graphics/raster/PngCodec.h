@@ -10,7 +10,7 @@
 // How the rows are filtered before zlib compresses them, and how hard zlib works. Pictures
 // of forms are flat areas and sharp edges: unfiltered rows at zlib's default level write
 // them in about half the time of libpng's own choice (every filter tried on every row), and
-// smaller; bench/display/SnapshotBench.cpp measures the choices side by side.
+// smaller; bench/platform/display/SnapshotBench.cpp measures the choices side by side.
 struct PngSettings {
     bool FilterRows = false;   // true: libpng's adaptive choice of filter per row
     int CompressionLevel = 6;  // zlib's 0 to 9

@@ -58,7 +58,6 @@ public:
     ~ScriptedDialog() override
     {
         Form.reset();
-        ResetWindowSystem();
     }
     // Runs the lines of a script (named "t") on the shown forms.
     static void Run(const std::string& text)
@@ -184,6 +183,10 @@ TEST_F(ScriptedDialog, UnknownControlsAndPropertiesAreErrors)
         {"expect-message \"x\"", "t:1: expect-message: expected the message \"x\": No message box is open (the active form is Dlg)"},
         {"expect-error \"x\"", "t:1: expect-error: expected the error \"x\", but nothing was raised"},
         {"click-item Names \"Zeta\"", "t:1: click-item: raised \"Names has no item \"Zeta\"\""},
+        {"click-item NameEdit 0", "t:1: click-item: raised \"NameEdit is not a list\""},
+        {"click-cell Names 0 0", "t:1: click-cell: raised \"Names is not a grid\""},
+        {"expect Names.Selected True", "t:1: expect: TListBox has no property Selected"},
+        {"expect Names.Selected[0,1] True", "t:1: expect: Selected[0,1] takes 1 index"},
         {"expect-bounds OK 1 2 3 4", "t:1: expect-bounds: OK: expected 1 2 3 4, found 160 168 70 25"},
         {"expect-hittest Dlg 5 5 HTCAPTION", "t:1: expect-hittest: Dlg: expected HTCAPTION, found HTCLIENT"},
     };

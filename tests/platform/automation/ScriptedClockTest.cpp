@@ -4,6 +4,7 @@
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/module/Module.h"
+#include "platform/win/WinUserTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -143,7 +143,6 @@ public:
     ~Accelerators() override
     {
         Form.reset();
-        ResetWindowSystem();
     }
     template <typename T>
     T* Control(const char* name)

@@ -111,7 +111,6 @@ TEST(BitBtn, PlacesGlyphByMarginAndSpacingAndShowsTheDisabledImage)
     auto disabled = Snapshot(*button);
     EXPECT_EQ(Extent(*disabled, 15, clRed).first, -1);
     EXPECT_EQ(Extent(*disabled, 15, clBlue).second, 100 - 3 - 4 - 1);
-    ResetWindowSystem();
 }
 
 TEST(BitBtn, UnderlinesTheAcceleratorAndClosesItsModalFormWithItsResult)
@@ -137,7 +136,6 @@ TEST(BitBtn, UnderlinesTheAcceleratorAndClosesItsModalFormWithItsResult)
     EXPECT_GE(longest, 5);
     button->Click();
     EXPECT_EQ(form.ModalResult(), mrCancel);
-    ResetWindowSystem();
 }
 
 class SpeedButtons : public ::testing::Test {
@@ -151,7 +149,6 @@ public:
             b->OnClick = [this](TObject* sender) { Clicks.push_back(sender); };
         }
     }
-    ~SpeedButtons() override { ResetWindowSystem(); }
     TForm Form{nullptr};
     TSpeedButton* Buttons[3];
     std::vector<TObject*> Clicks;

@@ -31,7 +31,6 @@ public:
     ~DoubleClicks() override
     {
         SetDoubleClickTime(500);
-        ResetWindowSystem();
     }
     void Press(TControl* control, int x, int y, uint16_t down = WM_LBUTTONDOWN)
     {

@@ -7,8 +7,8 @@
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/VirtualKeys.h"
 
-#include "InputSteps.h"
-#include "WindowWatcher.h"
+#include "tests/support/InputSteps.h"
+#include "tests/support/WindowWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,6 @@ public:
     ~Dialog() override
     {
         Form.reset();
-        ResetWindowSystem();
     }
     template <typename T>
     T* Make(int16_t x, int16_t y, int16_t w, int16_t h)
@@ -327,7 +326,6 @@ TEST(Forms, AMessageBoxWrapsLongTextsAtHalfTheScreenAndLiesWithinIt)
         });
         EXPECT_EQ(Application->MessageBox(text, "Tamrix IDE", MB_OK | MB_ICONSTOP), IDOK);
     }
-    ResetWindowSystem();
 }
 
 TEST(Forms, ACentredFormLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
@@ -339,7 +337,6 @@ TEST(Forms, ACentredFormLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
     EXPECT_EQ(form.Left(), 0);
     EXPECT_EQ(form.Top(), (Screen->Height() - 200) / 2);
     form.Hide();
-    ResetWindowSystem();
 }
 
 TEST(Forms, AlignedChildrenArePlacedTopBottomLeftRightThenClient)
@@ -368,7 +365,6 @@ TEST(Forms, AlignedChildrenArePlacedTopBottomLeftRightThenClient)
     EXPECT_EQ(client->BoundsRect(), Bounds(20, 10, 250, 75));
     top->SetVisible(false);
     EXPECT_EQ(left->BoundsRect(), Bounds(0, 0, 20, 85));
-    ResetWindowSystem();
 }
 
 TEST(Forms, ListBoxKeepsSortedItemsWithObjectsAndMultipleSelection)
@@ -395,7 +391,6 @@ TEST(Forms, ListBoxKeepsSortedItemsWithObjectsAndMultipleSelection)
     EXPECT_FALSE(list.Selected(1));
     list.Items()->Delete(2);
     EXPECT_EQ(list.SelCount(), 1);
-    ResetWindowSystem();
 }
 
 TEST(Forms, AFormPaintsItselfAndItsControlsIntoABitmap)
@@ -421,7 +416,6 @@ TEST(Forms, AFormPaintsItselfAndItsControlsIntoABitmap)
     EXPECT_EQ(bitmap.Canvas()->Pixels(bx, by), ColorToRGB(clWindowFrame));
     EXPECT_EQ(bitmap.Canvas()->Pixels(bx + 6, by + 6), ColorToRGB(clWindowText));
     EXPECT_EQ(bitmap.Canvas()->Pixels(bx + 2, by + 8), ColorToRGB(clWindow));
-    ResetWindowSystem();
 }
 
 namespace {
@@ -473,7 +467,6 @@ protected:
         Box->SetBounds(10, 10, 40, 20);
         Box->SetColor(clRed);
     }
-    ~UnwatchedForm() override { ResetWindowSystem(); }
 
     TForm Form{nullptr};
     TCountingControl* Box = new TCountingControl(&Form);
@@ -551,7 +544,6 @@ TEST(Forms, TheDefaultButtonsOutlineFollowsTheFocusOnAWatchedWindow)
             EXPECT_TRUE(LooksFresh(form, *form.WindowImage())) << "focus on " << focus->ClassName();
         }
     }
-    ResetWindowSystem();
 }
 
 } // namespace

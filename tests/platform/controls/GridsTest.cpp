@@ -36,7 +36,6 @@ public:
             Presses.push_back({button, shift, col, row, Grid->Row()});
         };
     }
-    ~PropertyGrid() override { ResetWindowSystem(); }
 
     struct Press {
         TMouseButton Button;

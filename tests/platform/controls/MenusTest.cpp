@@ -63,7 +63,6 @@ public:
     ~MainMenu() override
     {
         Form.reset();
-        ResetWindowSystem();
     }
     TMenuItem* Item(const char* name) { return static_cast<TMenuItem*>(Form->FindComponent(name)); }
     // A press and release at a point of the form's window (frame included).
@@ -320,7 +319,6 @@ TEST(MenuItem, AMenuOutlivingItsFormShowsOnNoForm)
         EXPECT_EQ(menu.Form(), &form);
     }
     EXPECT_EQ(menu.Form(), nullptr);
-    ResetWindowSystem();
 }
 
 } // namespace

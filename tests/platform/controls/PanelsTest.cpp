@@ -70,7 +70,6 @@ TEST(Panel, ABorderStyleSingleFramesTheWindowInBlack)
     EXPECT_EQ(PixelAt(*bitmap, 0, 0), ColorToRGB(clWindowFrame));
     EXPECT_EQ(PixelAt(*bitmap, 39, 19), ColorToRGB(clWindowFrame));
     EXPECT_EQ(PixelAt(*bitmap, 1, 5), Light);
-    ResetWindowSystem();
 }
 
 TEST(Bevel, DrawsEachShapeInTheColoursOfItsStyle)

@@ -56,7 +56,6 @@ public:
     ~StoredForm() override
     {
         delete Form;
-        ResetWindowSystem();
     }
     TAllControlsForm* Form;
 };
@@ -142,7 +141,6 @@ TEST(StoredForms, AFormClassWithoutAStoredFormIsAnErrorAndLeavesNothing)
     int before = Application->ComponentCount();
     EXPECT_THROW(Application->CreateForm(TNoStoredForm::StaticClassType()), EResNotFound);
     EXPECT_EQ(Application->ComponentCount(), before);
-    ResetWindowSystem();
 }
 
 } // namespace

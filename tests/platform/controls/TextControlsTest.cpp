@@ -16,7 +16,6 @@ public:
         Form.SetBounds(0, 0, 300, 200);
         Form.Show();
     }
-    ~OnAForm() override { ResetWindowSystem(); }
     template <typename T>
     T* Make(int16_t x, int16_t y, int16_t w, int16_t h)
     {

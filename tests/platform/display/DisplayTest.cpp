@@ -1,7 +1,7 @@
 // The display on a real X server (Xvfb): a top-level window of the window system shown in
 // an SDL window, clicked, typed into and dragged by its caption through xdotool.
 #include "LoadedLibraries.h"
-#include "XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include "platform/display/Display.h"
 #include "platform/rtl/SysUtils.h"
@@ -48,7 +48,6 @@ protected:
             GTEST_SKIP() << "no X server can be started here: " << FServer.Problem();
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
-    void TearDown() override { ResetWindowSystem(); }
 
     // Runs the message loop on the display's input until done() or 5 s pass.
     static bool LoopUntil(TDisplay& display, const std::function<bool()>& done)

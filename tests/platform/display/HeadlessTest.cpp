@@ -56,7 +56,6 @@ TEST(Headless, FormsShownClickedAndSnapshottedLeaveTheWindowingLibraryUnloaded)
     for (const char* windowing : {"libSDL2", "libasound", "libpulse", "libdbus", "libX11"})
         EXPECT_THAT(loaded, testing::Not(testing::Contains(testing::HasSubstr(windowing))));
     form.reset();
-    ResetWindowSystem();
 }
 
 // The pixels of a PNG file as COLORREFs.
@@ -116,7 +115,6 @@ TEST(Snapshot, AShownFormIsPaintedOnlyForWhatWaitsAndLooksAsAFreshPaint)
     EXPECT_EQ(paints, before + 1) << "a hidden form is painted for its snapshot";
     std::filesystem::remove(png);
     form.reset();
-    ResetWindowSystem();
 }
 
 TEST(WindowingLibrary, WithoutADesktopNamedItIsNotLoadedAndOnlyTheReasonIsGiven)

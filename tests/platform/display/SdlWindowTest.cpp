@@ -1,5 +1,5 @@
 // The SDL window on a real X server (Xvfb), driven through the window system by xdotool.
-#include "XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include "platform/display/SdlInput.h"
 #include "platform/display/SdlWindow.h"

@@ -1,15 +1,17 @@
 // formtool as a person runs it: files in, files out, exit status and messages.
 #include "platform/classes/FormStream.h"
+#include "tests/support/RunProgram.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include <sys/wait.h>
+#include <csignal>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -20,17 +22,36 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-// prefix: shell words put before the command (variable assignments, a ulimit command ...).
-Result RunFormTool(const std::string& arguments, const std::string& prefix = "")
+// formtool with these arguments, its standard error joining its output.
+TProgram FormToolProgram(std::vector<std::string> arguments)
 {
-    const std::string command = prefix + " " + std::string(TAMRIX_BINARY_DIR) + "/bin/formtool " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    arguments.insert(arguments.begin(), std::string(TAMRIX_BINARY_DIR) + "/bin/formtool");
+    TProgram tool(std::move(arguments));
+    tool.WithErrors(TErrorOutput::WithOutput);
+    return tool;
+}
+
+Result RunTool(const TProgram& tool)
+{
+    const TProgramResult r = RunProgram(tool);
+    return {r.Status, r.Problem + r.Out};
+}
+
+Result RunFormTool(std::vector<std::string> arguments) { return RunTool(FormToolProgram(std::move(arguments))); }
+
+// A windowing library of SDL's file name that lacks SDL's functions, found before the system's.
+TProgram WithBrokenSdl(TProgram tool)
+{
+    tool.WithEnvironment("DISPLAY", ":0").WithEnvironment("LD_LIBRARY_PATH", TAMRIX_BINARY_DIR "/broken-sdl");
+    return tool;
+}
+
+std::string Joined(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += (line.empty() ? "" : " ") + argument;
+    return line;
 }
 
 std::string Read(const fs::path& path)
@@ -64,9 +85,9 @@ const char* const Form = "object Form1: TForm1\n  Caption = 'x'\n  CtOrd = (2, 1
 TEST_F(FormTool, ConvertsTextToBinaryAndBack)
 {
     Write(P("a.txt"), Form);
-    ASSERT_EQ(RunFormTool("convert " + P("a.txt") + " " + P("a.dfm")).status, 0);
+    ASSERT_EQ(RunFormTool({"convert", P("a.txt"), P("a.dfm")}).status, 0);
     EXPECT_EQ(Read(P("a.dfm")), ObjectTextToBinary(Form));
-    ASSERT_EQ(RunFormTool("convert " + P("a.dfm") + " " + P("b.txt")).status, 0);
+    ASSERT_EQ(RunFormTool({"convert", P("a.dfm"), P("b.txt")}).status, 0);
     EXPECT_EQ(Read(P("b.txt")), Form);
     // Only the two outputs: no temporary file is left beside them.
     EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 3);
@@ -81,25 +102,25 @@ TEST_F(FormTool, FailuresExitWithTheirStatusAndLeaveTheOutputAlone)
     Write(P("dlg.txt"), "object Dlg: TForm\nend\n");
     fs::create_directories(P("folder"));
     struct Case {
-        std::string arguments;
+        std::vector<std::string> arguments;
         int status;
         std::string message;
     };
     const Case cases[] = {
-        {"convert " + P("bad.txt") + " " + P("out"), 2, "bad.txt: Unterminated string on line 2 while reading Form1.Caption"},
-        {"convert " + P("bad.dfm") + " " + P("out"), 2, "bad.dfm: Unexpected end of stream"},
-        {"convert " + P("bad.txt"), 2, "OUT is required"},
-        {"frobnicate", 2, "A subcommand is required"},
-        {"convert " + P("missing") + " " + P("out"), 1, "Cannot open file \"" + P("missing") + "\""},
-        {"dump " + P("missing"), 1, "No such file or directory"},
-        {"render " + P("missing") + " --png " + P("out"), 1, "No such file or directory"},
-        {"convert " + P("folder") + " " + P("out"), 1, "it is a folder"},
+        {{"convert", P("bad.txt"), P("out")}, 2, "bad.txt: Unterminated string on line 2 while reading Form1.Caption"},
+        {{"convert", P("bad.dfm"), P("out")}, 2, "bad.dfm: Unexpected end of stream"},
+        {{"convert", P("bad.txt")}, 2, "OUT is required"},
+        {{"frobnicate"}, 2, "A subcommand is required"},
+        {{"convert", P("missing"), P("out")}, 1, "Cannot open file \"" + P("missing") + "\""},
+        {{"dump", P("missing")}, 1, "No such file or directory"},
+        {{"render", P("missing"), "--png", P("out")}, 1, "No such file or directory"},
+        {{"convert", P("folder"), P("out")}, 1, "it is a folder"},
         // A folder given as the script runs nothing: that is no pass.
-        {"run " + P("dlg.txt") + " --script " + P("folder"), 1, "it is a folder"},
-        {"run " + P("dlg.txt") + " --script /dev/zero", 1, "it is not a regular file"},
+        {{"run", P("dlg.txt"), "--script", P("folder")}, 1, "it is a folder"},
+        {{"run", P("dlg.txt"), "--script", "/dev/zero"}, 1, "it is not a regular file"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments);
+        SCOPED_TRACE(Joined(c.arguments));
         const Result result = RunFormTool(c.arguments);
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
@@ -115,11 +136,16 @@ TEST_F(FormTool, AFileThatIsNoStoredFormIsSaidToBeOne)
     Write(P("s.script"), "click OK\n");
     const std::string message =
         "formtool: " + P("README.md") + ": no stored form (a text form begins with \"object\", a binary one with \"TPF0\")\n";
-    const std::string md = P("README.md"), script = " --script " + P("s.script");
-    for (const std::string& arguments : {"dump " + md, "convert " + md + " " + P("out"), "render " + md,
-                                         "run " + md + script, "run " + md + " --show" + script, "view " + md}) {
-        SCOPED_TRACE(arguments);
-        const Result r = RunFormTool(arguments, "DISPLAY=:0 LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
+    const std::string md = P("README.md"), script = P("s.script");
+    const std::vector<std::string> runs[] = {{"dump", md},
+                                             {"convert", md, P("out")},
+                                             {"render", md},
+                                             {"run", md, "--script", script},
+                                             {"run", md, "--show", "--script", script},
+                                             {"view", md}};
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(Joined(arguments));
+        const Result r = RunTool(WithBrokenSdl(FormToolProgram(arguments)));
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.output, message);
     }
@@ -127,15 +153,15 @@ TEST_F(FormTool, AFileThatIsNoStoredFormIsSaidToBeOne)
     EXPECT_FALSE(fs::exists(P("README.png")));
     // A text form may begin after blank lines, in any letter case.
     Write(P("a.txt"), std::string("\r\n  OBJECT") + (Form + 6));
-    EXPECT_EQ(RunFormTool("dump " + P("a.txt")).status, 0);
+    EXPECT_EQ(RunFormTool({"dump", P("a.txt")}).status, 0);
 }
 
 TEST_F(FormTool, TellsItsVersionAndEveryVerbWithTheExitStatuses)
 {
-    const Result version = RunFormTool("--version");
+    const Result version = RunFormTool({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("formtool ", 0), 0u) << version.output;
-    const Result help = RunFormTool("--help");
+    const Result help = RunFormTool({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* word : {"convert", "dump", "render", "run", "view", "Exit status:\n  0  done\n  1  failed",
                              "  2  bad usage"})
@@ -148,8 +174,9 @@ TEST_F(FormTool, ControlCharactersNeverReachTheTerminal)
     const std::string evil = "\x1b]0;owned\x07";
     Write(P("evil.dfm"), std::string("TPF0\x05" "TForm\x05" "Form1") + char(evil.size()) + evil + "\x02\x01" +
                              std::string(2, '\0'));
-    for (const std::string& arguments : {"dump " + P("evil.dfm"), "convert " + P("evil.dfm") + " " + P("out.txt")}) {
-        SCOPED_TRACE(arguments);
+    const std::vector<std::string> runs[] = {{"dump", P("evil.dfm")}, {"convert", P("evil.dfm"), P("out.txt")}};
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(Joined(arguments));
         const Result result = RunFormTool(arguments);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output.find_first_of("\x1b\x07"), std::string::npos) << result.output;
@@ -198,7 +225,7 @@ TEST_F(FormTool, RunningOutOfMemoryIsReportedNotAborted)
         hex += digits[c & 15];
     }
     Write(P("huge.txt"), "object Form1: TForm\n  object Image1: TImage\n    Picture.Data = {" + hex + "}\n  end\nend\n");
-    const Result result = RunFormTool("render " + P("huge.txt") + " --png " + P("huge.png"), "ulimit -v 200000; ");
+    const Result result = RunTool(FormToolProgram({"render", P("huge.txt"), "--png", P("huge.png")}).WithAddressSpaceLimit(200000 * 1024));
     EXPECT_EQ(result.status, 1) << result.output;
     EXPECT_NE(result.output.find("formtool: out of memory"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(P("huge.png")));
@@ -210,7 +237,7 @@ TEST_F(FormTool, OutputThroughALinkReplacesTheFileAndKeepsTheLink)
     Write(P("a.txt"), Form);
     Write(P("target"), "old");
     fs::create_symlink(P("target"), P("link"));
-    ASSERT_EQ(RunFormTool("convert " + P("a.txt") + " " + P("link")).status, 0);
+    ASSERT_EQ(RunFormTool({"convert", P("a.txt"), P("link")}).status, 0);
     EXPECT_TRUE(fs::is_symlink(P("link")));
     EXPECT_EQ(Read(P("target")), ObjectTextToBinary(Form));
 }
@@ -218,7 +245,7 @@ TEST_F(FormTool, OutputThroughALinkReplacesTheFileAndKeepsTheLink)
 TEST_F(FormTool, ConvertsToStandardOutput)
 {
     Write(P("a.dfm"), ObjectTextToBinary(Form));
-    const Result result = RunFormTool("convert " + P("a.dfm") + " /dev/stdout");
+    const Result result = RunFormTool({"convert", P("a.dfm"), "/dev/stdout"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, Form);
 }
@@ -226,7 +253,7 @@ TEST_F(FormTool, ConvertsToStandardOutput)
 TEST_F(FormTool, UnwritableOutputExitsWithOne)
 {
     Write(P("a.txt"), Form);
-    const Result result = RunFormTool("convert " + P("a.txt") + " " + P("no-such-dir/out"));
+    const Result result = RunFormTool({"convert", P("a.txt"), P("no-such-dir/out")});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.output.find("Cannot create file"), std::string::npos) << result.output;
 }
@@ -273,12 +300,12 @@ TEST(FormDump, EventsOnlyWithTheirHandlerAndClientSizesOfTheStoredBounds)
 TEST_F(FormTool, DumpPrintsTheTreeAndRejectsBadInput)
 {
     Write(P("a.txt"), Form);
-    const Result result = RunFormTool("dump " + P("a.txt"));
+    const Result result = RunFormTool({"dump", P("a.txt")});
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.output.find("TForm1 Form1"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("  CtOrd = (2, 1, 0)\n"), std::string::npos) << result.output;
     Write(P("bad.dfm"), "TPF0\x01");
-    const Result bad = RunFormTool("dump " + P("bad.dfm"));
+    const Result bad = RunFormTool({"dump", P("bad.dfm")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("Unexpected end of stream"), std::string::npos) << bad.output;
 }
@@ -311,12 +338,12 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& png)
 TEST_F(FormTool, RendersAFormToAPictureOfItsSize)
 {
     Write(P("dlg.txt"), Dialog);
-    Result r = RunFormTool("render " + P("dlg.txt") + " --png " + P("dlg.png"));
+    Result r = RunFormTool({"render", P("dlg.txt"), "--png", P("dlg.png")});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(PngSize(Read(P("dlg.png"))), (std::pair<uint32_t, uint32_t>{200, 120}));
 
     Write(P("bad.txt"), "object Dlg: TForm\n  object X: TNoSuchControl\n  end\nend\n");
-    r = RunFormTool("render " + P("bad.txt") + " --png " + P("bad.png"));
+    r = RunFormTool({"render", P("bad.txt"), "--png", P("bad.png")});
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("TNoSuchControl"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(P("bad.png")));
@@ -330,7 +357,7 @@ TEST_F(FormTool, RendersAProjectsFormWithoutItsProgram)
                           "  OnCreate = FormCreate\n  object Button1: TButton\n    Left = 8\n    Top = 8\n"
                           "    Width = 75\n    Height = 25\n    Caption = 'OK'\n    OnClick = Button1Click\n"
                           "  end\nend\n");
-    const Result r = RunFormTool("render " + P("form1.txt") + " --png " + P("form1.png"));
+    const Result r = RunFormTool({"render", P("form1.txt"), "--png", P("form1.png")});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(PngSize(Read(P("form1.png"))).first, 200u + 8u) << "the client width and the frame";
 }
@@ -341,11 +368,11 @@ TEST_F(FormTool, APictureThatCannotBeWrittenWholeLeavesTheOldOne)
     Write(P("dlg.png"), "the old picture");
     Write(P("shot.script"), "snapshot " + P("dlg.png") + "\nclick OK\n");
     // Files of at most 512 bytes: the new picture does not fit, the old one does.
-    const std::string limit = "trap '' XFSZ; ulimit -f 1;";
-    for (const std::string& arguments :
-         {"render " + P("dlg.txt") + " --png " + P("dlg.png"), "run " + P("dlg.txt") + " --script " + P("shot.script")}) {
-        SCOPED_TRACE(arguments);
-        const Result r = RunFormTool(arguments, limit);
+    const std::vector<std::string> runs[] = {{"render", P("dlg.txt"), "--png", P("dlg.png")},
+                                             {"run", P("dlg.txt"), "--script", P("shot.script")}};
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(Joined(arguments));
+        const Result r = RunTool(FormToolProgram(arguments).WithFileSizeLimit(512).IgnoringSignal(SIGXFSZ));
         EXPECT_EQ(r.status, 1) << r.output;
         EXPECT_NE(r.output.find("Cannot write file \"" + P("dlg.png") + "\""), std::string::npos) << r.output;
         EXPECT_EQ(Read(P("dlg.png")), "the old picture");
@@ -357,15 +384,15 @@ TEST_F(FormTool, RunsAScriptAgainstTheModalForm)
 {
     Write(P("dlg.txt"), Dialog);
     Write(P("good.script"), "focus Name1\ntype \"abc\"\nexpect Name1.Text \"abc\"\nclick OK\n");
-    Result r = RunFormTool("run " + P("dlg.txt") + " --script " + P("good.script"));
+    Result r = RunFormTool({"run", P("dlg.txt"), "--script", P("good.script")});
     EXPECT_EQ(r.status, 0) << r.output;
 
     Write(P("bad.script"), "focus Name1\nexpect Name1.Text \"zzz\"\nclick OK\n");
-    r = RunFormTool("run " + P("dlg.txt") + " --script " + P("bad.script"));
+    r = RunFormTool({"run", P("dlg.txt"), "--script", P("bad.script")});
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find(P("bad.script") + ":2: "), std::string::npos) << r.output;
 
-    r = RunFormTool("run " + P("dlg.txt") + " --script " + P("missing.script"));
+    r = RunFormTool({"run", P("dlg.txt"), "--script", P("missing.script")});
     EXPECT_NE(r.status, 0) << r.output;
 }
 
@@ -390,7 +417,7 @@ TEST_F(FormTool, AScriptGoesOnAfterItsFormClosesWithChecksButNoActions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Script);
         Write(P("probe.script"), c.Script);
-        const Result r = RunFormTool("run " + P("probe.txt") + " --script " + P("probe.script"));
+        const Result r = RunFormTool({"run", P("probe.txt"), "--script", P("probe.script")});
         EXPECT_EQ(r.status, c.Status) << r.output;
         EXPECT_EQ(r.output, c.Status ? P("probe.script") + c.Output : std::string(c.Output));
     }
@@ -404,8 +431,7 @@ TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory
                               "set CompFileName.Text \"X\"\nkey Enter\nexpect ClassOutLine.Items.Count 21\n"
                               "click-item ClassOutLine \"TControl\"\nexpect ListMsg.RowCount 9\n"
                               "snapshot " + P("page2.png") + "\n");
-    Result r = RunFormTool("run " + std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt --script " +
-                           P("wizard.script"));
+    Result r = RunFormTool({"run", std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt", "--script", P("wizard.script")});
     ::unsetenv("TAMRIX_SETTINGS_DIR");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(PngSize(Read(P("page2.png"))).first, 528u) << "520 and the dialog frame";
@@ -418,15 +444,19 @@ TEST_F(FormTool, RenderDumpAndConvertNeverChangeASettingsFile)
     // when it goes) and run no session: a settings folder stays as it was, an empty one empty.
     const std::string wizard = std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt";
     fs::create_directories(FDir / "settings");
-    const std::string settings = "TAMRIX_SETTINGS_DIR='" + (FDir / "settings").string() + "'";
-    for (const std::string& verb : {"render " + wizard + " --png " + P("wizard.png"), "dump " + wizard,
-                                    "convert " + wizard + " " + P("wizard.dfm")}) {
-        Result r = RunFormTool(verb + " >/dev/null", settings);
-        EXPECT_EQ(r.status, 0) << verb << ": " << r.output;
-        EXPECT_TRUE(fs::is_empty(FDir / "settings")) << verb << " wrote a settings file";
+    const std::string settings = (FDir / "settings").string();
+    const std::vector<std::string> verbs[] = {
+        {"render", wizard, "--png", P("wizard.png")}, {"dump", wizard}, {"convert", wizard, P("wizard.dfm")}};
+    for (const std::vector<std::string>& verb : verbs) {
+        // Its messages only, without what it prints.
+        const TProgramResult run =
+            RunProgram(FormToolProgram(verb).WithEnvironment("TAMRIX_SETTINGS_DIR", settings).WithErrors(TErrorOutput::Collected));
+        const Result r{run.Status, run.Problem + run.Err};
+        EXPECT_EQ(r.status, 0) << Joined(verb) << ": " << r.output;
+        EXPECT_TRUE(fs::is_empty(FDir / "settings")) << Joined(verb) << " wrote a settings file";
     }
     Write(FDir / "settings" / "Delphi.ini", "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
-    EXPECT_EQ(RunFormTool("render " + wizard + " --png " + P("wizard.png"), settings).status, 0);
+    EXPECT_EQ(RunTool(FormToolProgram({"render", wizard, "--png", P("wizard.png")}).WithEnvironment("TAMRIX_SETTINGS_DIR", settings)).status, 0);
     EXPECT_EQ(Read(FDir / "settings" / "Delphi.ini"), "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
 }
 
@@ -434,7 +464,7 @@ TEST_F(FormTool, ViewWithABrokenWindowingLibrarySaysWhatIsWrong)
 {
     Write(P("dlg.txt"), Dialog);
     // A library of SDL's file name that lacks SDL's functions is found before the system's.
-    const Result r = RunFormTool("view " + P("dlg.txt"), "DISPLAY=:0 LD_LIBRARY_PATH=" TAMRIX_BINARY_DIR "/broken-sdl");
+    const Result r = RunTool(WithBrokenSdl(FormToolProgram({"view", P("dlg.txt")})));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_EQ(r.output, "formtool: no display to show the form on (the windowing library libSDL2-2.0.so.0 is "
                         "broken: it has no SDL_SetHint)\n");
@@ -443,8 +473,11 @@ TEST_F(FormTool, ViewWithABrokenWindowingLibrarySaysWhatIsWrong)
 TEST_F(FormTool, ViewWithoutADesktopSaysSoAndNothingElse)
 {
     Write(P("dlg.txt"), Dialog);
-    const Result r = RunFormTool("view " + P("dlg.txt"),
-                                 "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
+    const Result r = RunTool(FormToolProgram({"view", P("dlg.txt")})
+                                     .WithoutEnvironment("DISPLAY")
+                                     .WithoutEnvironment("WAYLAND_DISPLAY")
+                                     .WithoutEnvironment("XDG_RUNTIME_DIR")
+                                     .WithoutEnvironment("SDL_VIDEODRIVER"));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_EQ(r.output, "formtool: no display to show the form on (no desktop to show windows on (neither DISPLAY "
                         "nor XDG_RUNTIME_DIR is set))\n");

@@ -1,15 +1,16 @@
 // formtool view in a real window, on an X server of the test's own without a window manager:
 // Alt+F4 closes the form as the system menu's Close does, and the tool ends.
-#include "tests/platform/display/XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,15 +26,20 @@ TEST(FormToolView, AltF4ClosesTheViewedForm)
     // The person waits for the window, presses Alt+F4 and sees the tool end. SDL loads the X11
     // libraries at run time and unloads them again, and what they keep for the process cannot
     // be told from a leak once they are gone: the tool runs without the leak checker here.
-    const std::string command = "SDL_VIDEODRIVER=x11 LSAN_OPTIONS=detect_leaks=0 timeout 20 " +
-                                std::string(TAMRIX_BINARY_DIR) +
-                                "/bin/formtool view " + form.string() +
-                                " & tool=$!; xdotool search --sync --onlyvisible --name '^Viewed$' >/dev/null && "
-                                "sleep 0.3 && xdotool key alt+F4; wait $tool";
-    const int status = std::system(command.c_str());
+    TRunningProgram tool(TProgram{TAMRIX_BINARY_DIR "/bin/formtool", "view", form.string()}
+                             .WithEnvironment("SDL_VIDEODRIVER", "x11")
+                             .WithEnvironment("LSAN_OPTIONS", "detect_leaks=0")
+                             .WithTimeout(std::chrono::seconds(20)));
+    ASSERT_TRUE(tool.Started()) << tool.Problem();
+    if (server.XdoTool({"search", "--sync", "--onlyvisible", "--name", "^Viewed$"})) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server.XdoTool({"key", "alt+F4"});
+    }
+    const TProgramResult r = tool.Wait();
     std::filesystem::remove(form);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "124: the form stayed open";
+    EXPECT_FALSE(r.TimedOut) << "the form stayed open";
+    ASSERT_EQ(r.Signal, 0) << r.Describe();
+    EXPECT_EQ(r.Status, 0) << r.Describe();
 }
 
 } // namespace

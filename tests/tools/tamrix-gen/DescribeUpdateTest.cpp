@@ -11,7 +11,11 @@
 namespace {
 
 const std::string Edited = TAMRIX_SOURCE_DIR "/tests/tools/tamrix-gen/units/Blinker-edited.Pas";
-const std::string Dated = "--date-format M/d/yy --date 1996-05-01 ";
+// The arguments after the date options that fix the unit's header.
+std::vector<std::string> Dated(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--date-format", "M/d/yy", "--date", "1996-05-01"});
+    return arguments;
+}
 
 // The worked example with one more property and a second message, and perhaps another page.
 std::string Changed(const std::string& page = "Samples") {
@@ -51,17 +55,17 @@ TEST_F(TamrixGen, EveryDescriptionsUnitReadsBackAsADescriptionThatWritesItAgain)
     ASSERT_GE(files.size(), 8u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
-        ASSERT_EQ(Run(Dated + "--output unit.pas '" + file.string() + "'").Status, 0);
-        const Result described = Run("--describe unit.pas --output described.json");
+        ASSERT_EQ(Run(Dated({"--output", "unit.pas", file.string()})).Status, 0);
+        const Result described = Run({"--describe", "unit.pas", "--output", "described.json"});
         ASSERT_EQ(described.Status, 0) << described.Err;
-        ASSERT_EQ(Run(Dated + "--output again.pas described.json").Status, 0);
+        ASSERT_EQ(Run(Dated({"--output", "again.pas", "described.json"})).Status, 0);
         EXPECT_EQ(ReadFile(Dir / "again.pas"), ReadFile(Dir / "unit.pas"));
     }
 }
 
 TEST_F(TamrixGen, DescribesTheWorkedExampleAsTheGoldenDescription) {
     const std::string expected = ReadFile(TAMRIX_SOURCE_DIR "/tests/tools/tamrix-gen/described/Blinker.json");
-    Result r = Run("--describe '" + Golden + "'");
+    Result r = Run({"--describe", Golden});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, expected) << "to regenerate: build/bin/tamrix-gen --describe tests/generator/golden/Blinker.Pas "
                                   "--output tests/tools/tamrix-gen/described/Blinker.json";
@@ -71,26 +75,26 @@ TEST_F(TamrixGen, DescribesTheWorkedExampleAsTheGoldenDescription) {
     for (char c : ReadFile(Golden))
         if (c != '\r') lf += c;
     Write("lf.pas", lf);
-    EXPECT_EQ(Run("--describe lf.pas").Out, expected);
+    EXPECT_EQ(Run({"--describe", "lf.pas"}).Out, expected);
     std::string filled = expected;
     filled.replace(filled.find(R"("Default": "Default"})"), 21, R"("Default": "Default", "DefaultValue": "500"})");
-    EXPECT_EQ(Run("--describe '" + Edited + "'").Out, filled);
+    EXPECT_EQ(Run({"--describe", Edited}).Out, filled);
 }
 
 TEST_F(TamrixGen, DescribeRefusesWhatNoGeneratorWrote) {
     Write("P.pas", "program P;\r\nbegin\r\nend.");
-    Result r = Run("--describe P.pas");
+    Result r = Run({"--describe", "P.pas"});
     EXPECT_EQ(r.Status, 2);
     EXPECT_EQ(r.Err, "tamrix-gen: P.pas: not a unit that tamrix-gen or the wizard wrote: it has no banner of Tamrix "
                      "ToolKit\n");
-    EXPECT_EQ(Run("--describe missing.pas").Status, 1);
-    EXPECT_EQ(Run("--describe P.pas '" + Example + "'").Status, 2);
+    EXPECT_EQ(Run({"--describe", "missing.pas"}).Status, 1);
+    EXPECT_EQ(Run({"--describe", "P.pas", Example}).Status, 2);
 }
 
 TEST_F(Update, MergesTheChangedDescriptionKeepingTheWritersEdits) {
     Write("changed.json", Changed());
     const std::string before = Unit();
-    Result r = Run(Dated + "--update Blinker.Pas changed.json");
+    Result r = Run(Dated({"--update", "Blinker.Pas", "changed.json"}));
     ASSERT_EQ(r.Status, 0) << r.Err;
     // The three-way merge: the unit as first written, the changed description's unit with the
     // first date kept, the unit as edited.
@@ -113,7 +117,7 @@ TEST_F(Update, MergesTheChangedDescriptionKeepingTheWritersEdits) {
 
 TEST_F(Update, ChangesThePalettePageToo) {
     Write("changed.json", Changed("Additional"));
-    ASSERT_EQ(Run(Dated + "--update Blinker.Pas changed.json").Status, 0);
+    ASSERT_EQ(Run(Dated({"--update", "Blinker.Pas", "changed.json"})).Status, 0);
     EXPECT_TRUE(Contains(Unit(), "  RegisterComponents('Additional',[TBlinker]);\r\n"));
     EXPECT_TRUE(Contains(Unit(), "    FillRect(ClientRect);\r\n"));
 }
@@ -122,7 +126,7 @@ TEST_F(Update, TheDescriptionsDefaultValueReplacesTheWritersConstant) {
     std::string json = Changed();
     json.replace(json.find(R"("Default": "Default"})"), 21, R"("Default": "Default", "DefaultValue": "250"})");
     Write("changed.json", json);
-    ASSERT_EQ(Run(Dated + "--update Blinker.Pas changed.json").Status, 0);
+    ASSERT_EQ(Run(Dated({"--update", "Blinker.Pas", "changed.json"})).Status, 0);
     EXPECT_TRUE(Contains(Unit(), "  DefIntervalValue               = 250;"));
 }
 
@@ -132,7 +136,7 @@ TEST_F(Update, AConflictWritesNothingAndSaysWhere) {
     unit.replace(unit.find(line), line.size(), "  RegisterComponents('Samples',[TBlinker, TBlinkerPro]);");
     Write("Blinker.Pas", unit);
     Write("changed.json", Changed("Additional"));
-    Result r = Run(Dated + "--update Blinker.Pas changed.json --output other.pas");
+    Result r = Run(Dated({"--update", "Blinker.Pas", "changed.json", "--output", "other.pas"}));
     EXPECT_EQ(r.Status, 3);
     EXPECT_EQ(Unit(), unit);
     EXPECT_FALSE(fs::exists(Dir / "other.pas"));
@@ -147,7 +151,7 @@ TEST_F(Update, AConflictWritesNothingAndSaysWhere) {
 TEST_F(Update, AProgramNoGeneratorWroteIsBadInput) {
     Write("Blinker.Pas", "program P;\r\nbegin\r\nend.");
     Write("changed.json", Changed());
-    Result r = Run(Dated + "--update Blinker.Pas changed.json");
+    Result r = Run(Dated({"--update", "Blinker.Pas", "changed.json"}));
     EXPECT_EQ(r.Status, 2);
     EXPECT_TRUE(Contains(r.Err, "Blinker.Pas: not a unit that tamrix-gen or the wizard wrote")) << r.Err;
     EXPECT_EQ(Unit(), "program P;\r\nbegin\r\nend.");
@@ -156,19 +160,19 @@ TEST_F(Update, AProgramNoGeneratorWroteIsBadInput) {
 TEST_F(Update, DryRunShowsTheDiffAndWritesNothing) {
     Write("changed.json", Changed());
     const std::string before = Unit();
-    Result r = Run(Dated + "--update Blinker.Pas changed.json --dry-run");
+    Result r = Run(Dated({"--update", "Blinker.Pas", "changed.json", "--dry-run"}));
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(Unit(), before);
     EXPECT_TRUE(r.Out.starts_with("--- a/Blinker.Pas\n+++ b/Blinker.Pas\n@@ -10,7 +10,7 @@\n")) << r.Out;
     EXPECT_TRUE(Contains(r.Out, "\n-  Last update : 3/14/96\r\n+  Last update : 5/1/96\r\n"));
     EXPECT_TRUE(Contains(r.Err, "Blinker.Pas would be updated: added property Blinks")) << r.Err;
-    EXPECT_EQ(Run("--dry-run changed.json").Status, 2) << "--dry-run needs --update";
+    EXPECT_EQ(Run({"--dry-run", "changed.json"}).Status, 2) << "--dry-run needs --update";
 }
 
 TEST_F(Update, OutputLeavesTheUnitAsItIs) {
     Write("changed.json", Changed());
     const std::string before = Unit();
-    ASSERT_EQ(Run(Dated + "--update Blinker.Pas changed.json --output Updated.Pas").Status, 0);
+    ASSERT_EQ(Run(Dated({"--update", "Blinker.Pas", "changed.json", "--output", "Updated.Pas"})).Status, 0);
     EXPECT_EQ(Unit(), before);
     EXPECT_TRUE(Contains(ReadFile(Dir / "Updated.Pas"), "Property Blinks"));
 }

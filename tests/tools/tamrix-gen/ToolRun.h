@@ -2,13 +2,15 @@
 // messages, and what lands on disk.
 #pragma once
 
+#include "tests/support/RunProgram.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -19,10 +21,7 @@ inline std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-struct Result {
-    int Status;
-    std::string Out, Err;
-};
+using Result = TProgramResult;
 
 class TamrixGen : public ::testing::Test {
 protected:
@@ -40,15 +39,16 @@ protected:
         return Dir / name;
     }
 
-    // Runs the tool with a settings folder of the test's own and no SOURCE_DATE_EPOCH unless given;
-    // shell runs before it (a limit to set).
-    Result Run(const std::string& arguments, const std::string& environment = "", const std::string& shell = "") {
-        const std::string command = "cd '" + Dir.string() + "' && " + shell + " env -u SOURCE_DATE_EPOCH TAMRIX_SETTINGS_DIR='" +
-                                    (Dir / "settings").string() + "' " + environment + " '" TAMRIX_BINARY_DIR
-                                    "/bin/tamrix-gen' " + arguments + " >out.txt 2>err.txt";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Dir / "out.txt"), ReadFile(Dir / "err.txt")};
+    // The tool with these arguments, in the test's folder, with a settings folder of the test's
+    // own and no SOURCE_DATE_EPOCH unless given.
+    TProgram Tool(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), TAMRIX_BINARY_DIR "/bin/tamrix-gen");
+        TProgram tool(std::move(arguments));
+        tool.InDirectory(Dir).WithoutEnvironment("SOURCE_DATE_EPOCH").WithEnvironment("TAMRIX_SETTINGS_DIR",
+                                                                                    (Dir / "settings").string());
+        return tool;
     }
+    Result Run(std::vector<std::string> arguments) const { return RunProgram(Tool(std::move(arguments))); }
 };
 
 inline const std::string Example = TAMRIX_SOURCE_DIR "/examples/Blinker.json";

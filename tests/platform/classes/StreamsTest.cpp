@@ -2,7 +2,7 @@
 #include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
 
-#include "TempSettingsDir.h"
+#include "tests/support/TempSettingsDir.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "platform/display/Snapshot.h"
 #include "platform/graphics/raster/PngCodec.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/win/WinUserTesting.h"
 
 #include <benchmark/benchmark.h>
 

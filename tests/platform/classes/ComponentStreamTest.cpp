@@ -80,7 +80,8 @@ public:
              Property("Enabled", BooleanTypeInfo, &TTestItem::Enabled, &TTestItem::SetEnabled, DefaultValue(1)),
              Property("Buddy", TTestItemTypeInfo(), &TTestItem::Buddy, &TTestItem::SetBuddy),
              Property("Font", TTestFontTypeInfo(), &TTestItem::Font),
-             Property("OnClick", TNotifyEventTypeInfo, &TTestItem::OnClickEvent, &TTestItem::SetOnClick)});
+             Property("OnClick", TNotifyEventTypeInfo, &TTestItem::OnClickEvent, &TTestItem::SetOnClick),
+             Public(Property("Position", IntegerTypeInfo, &TTestItem::Position, &TTestItem::SetPosition))});
         return &info;
     }
     TClass ClassType() const override { return StaticClassType(); }
@@ -118,6 +119,8 @@ public:
     void SetEnabled(bool value) { FEnabled = value; }
     TTestItem* Buddy() const { return FBuddy; }
     void SetBuddy(TTestItem* value) { FBuddy = value; }
+    int16_t Position() const { return FPosition; }
+    void SetPosition(int16_t value) { FPosition = value; }
     TTestFont* Font() const { return FFont.get(); }
     TNotifyEvent OnClickEvent() const { return OnClick; }
     void SetOnClick(TNotifyEvent value) { OnClick = std::move(value); }
@@ -160,6 +163,7 @@ private:
     std::string FCaption;
     bool FEnabled = true;
     TTestItem* FBuddy = nullptr;
+    int16_t FPosition = 0;
     std::unique_ptr<TTestFont> FFont = std::make_unique<TTestFont>();
     TTestItem* FParentItem = nullptr;
     std::vector<TTestItem*> FChildren;
@@ -372,6 +376,23 @@ TEST_F(ComponentStream, ReadsIntoAGivenRootFromAStreamAndAResource)
     EXPECT_EQ(Write(copy.get()), Write(&form));
 }
 
+// A public property is reached by name (scripts read it) but is no part of the stored form:
+// the writer leaves it out whatever it holds.
+TEST_F(ComponentStream, PublicPropertiesAreNotWritten)
+{
+    TTestForm form(nullptr);
+    form.SetName("Form1");
+    form.SetPosition(7);
+    form.SetCount(3);
+    const std::string text = ObjectBinaryToText(Write(&form));
+    EXPECT_NE(text.find("Count = 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Position"), std::string::npos) << text;
+    const TPropInfo* position = form.ClassType()->FindPublicProperty("position");
+    ASSERT_TRUE(position);
+    EXPECT_EQ(GetOrdProp(&form, *position), 7);
+    EXPECT_FALSE(GetPropInfo(&form, "Position"));
+}
+
 TEST_F(ComponentStream, MalformedFormsRaiseErrorsThatSayWhereAndLeaveNothingBehind)
 {
     struct Case {
@@ -384,6 +405,7 @@ TEST_F(ComponentStream, MalformedFormsRaiseErrorsThatSayWhereAndLeaveNothingBehi
         {"class that is not a component", "  object X: TTestFont\n  end\n", {"not a component", "Form1.X"}},
         {"unknown property", "  object P: TTestItem\n    Colour = 5\n  end\n", {"Property Colour does not exist", "Form1.P.Colour"}},
         {"unknown nested property", "  Font.Weight = 5\n", {"Property Font.Weight does not exist"}},
+        {"public, not published", "  object P: TTestItem\n    Position = 5\n  end\n", {"Property Position does not exist", "Form1.P.Position"}},
         {"through a non-class", "  Count.Size = 5\n", {"Property Count.Size does not exist"}},
         {"wrong type", "  Count = 'x'\n", {"expected an integer, found string", "Form1.Count"}},
         {"out of range", "  Count = 40000\n", {"Value 40000 out of range for Integer", "Form1.Count"}},

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "platform/win/WinTypes.h"
+#include "tests/support/RunProgram.h"
 
+#include <memory>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 class TXvfbServer {
@@ -17,7 +18,7 @@ public:
     TXvfbServer(const TXvfbServer&) = delete;
     TXvfbServer& operator=(const TXvfbServer&) = delete;
 
-    bool Running() const { return FPid > 0; }
+    bool Running() const { return FServer && FServer->Started(); }
     const std::string& Problem() const { return FProblem; }
     const std::string& Display() const { return FDisplay; }
 
@@ -31,7 +32,7 @@ public:
     std::vector<uint32_t> Screenshot(const TRect& rect) const;
 
 private:
-    pid_t FPid = -1;
+    std::unique_ptr<TRunningProgram> FServer;
     std::string FDisplay;
     std::string FOldDisplay;
     bool FHadDisplay = false;

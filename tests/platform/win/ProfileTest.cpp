@@ -2,7 +2,7 @@
 #include "platform/win/Profile.h"
 #include "platform/win/Settings.h"
 
-#include "TempSettingsDir.h"
+#include "tests/support/TempSettingsDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/win/International.h"
 #include "platform/win/Profile.h"
 
-#include "TempSettingsDir.h"
+#include "tests/support/TempSettingsDir.h"
 
 #include <gtest/gtest.h>
 

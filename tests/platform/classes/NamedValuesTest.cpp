@@ -1,10 +1,8 @@
 // Integer properties with named values (colours, cursors) travel by name in stored forms.
 #include "platform/classes/ClassRegistry.h"
-#include "platform/classes/ComponentStream.h"
-#include "platform/classes/FormStream.h"
-#include "platform/classes/Streams.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/platform/classes/StoredText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +11,7 @@
 namespace {
 
 std::unique_ptr<TPanel> Load(const std::string& properties) {
-    const std::string binary = ObjectTextToBinary("object P: TPanel\n" + properties + "end\n");
-    TMemoryStream stream;
-    stream.WriteBuffer(binary.data(), static_cast<int32_t>(binary.size()));
-    stream.SetPosition(0);
-    return std::unique_ptr<TPanel>(dynamic_cast<TPanel*>(ReadComponent(stream)));
-}
-
-std::string Store(TPanel& panel) {
-    TMemoryStream stream;
-    WriteComponent(stream, &panel);
-    return ObjectBinaryToText(std::string_view(static_cast<const char*>(stream.Memory()), stream.Size()));
+    return ReadFromText<TPanel>("object P: TPanel\n" + properties + "end\n");
 }
 
 }  // namespace
@@ -45,7 +33,7 @@ TEST(NamedValues, ReadByNameOrNumberAndWrittenByName) {
     for (const Case& c : cases) {
         std::unique_ptr<TPanel> panel = Load(c.stored);
         ASSERT_TRUE(panel) << c.stored;
-        EXPECT_NE(Store(*panel).find(c.written), std::string::npos) << c.stored << Store(*panel);
+        EXPECT_NE(WriteAsText(*panel).find(c.written), std::string::npos) << c.stored << WriteAsText(*panel);
     }
     EXPECT_EQ(Load("  Cursor = crHourGlass\n")->Cursor(), crHourGlass);
 }

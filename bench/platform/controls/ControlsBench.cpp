@@ -4,6 +4,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/controls/Grids.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/win/WinUserTesting.h"
 
 #include <benchmark/benchmark.h>
 

@@ -42,7 +42,6 @@ struct TRecorder : TWindowProcedure {
 
 class WindowSystem : public ::testing::Test {
 protected:
-    void TearDown() override { ResetWindowSystem(); }
 
     HWND Make(TRecorder& r, HWND parent, TRect bounds, uint32_t style = WS_VISIBLE, TRect frame = {})
     {

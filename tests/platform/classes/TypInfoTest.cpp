@@ -69,6 +69,52 @@ private:
     TShades FShades;
 };
 
+// A public property and a default array property, the first published by a descendant.
+class TGauge : public TComponent {
+public:
+    using TComponent::TComponent;
+    static TClass StaticClassType()
+    {
+        static const TClassInfo info(
+            "TGauge", "Gauges", TComponent::StaticClassType(), FactoryOf<TGauge>(),
+            {
+                Public(Property("Level", IntegerTypeInfo, &TGauge::Level, &TGauge::SetLevel)),
+                Property("Scale", IntegerTypeInfo, &TGauge::Scale, &TGauge::SetScale),
+                DefaultArray(ArrayProperty<TGauge, std::string, 2>(
+                    "Marks", StringTypeInfo, [](const TGauge& g, const auto& at) { return g.Mark(at[0], at[1]); },
+                    {}, {[](const TGauge&) { return 2; }, [](const TGauge&) { return 3; }})),
+            });
+        return &info;
+    }
+    TClass ClassType() const override { return StaticClassType(); }
+
+    int16_t Level() const { return FLevel; }
+    void SetLevel(int16_t value) { FLevel = value; }
+    int16_t Scale() const { return FScale; }
+    void SetScale(int16_t value) { FScale = value; }
+    std::string Mark(int32_t col, int32_t row) const { return std::to_string(col) + ":" + std::to_string(row); }
+
+private:
+    int16_t FLevel = 0;
+    int16_t FScale = 0;
+};
+
+class TShownGauge : public TGauge {
+public:
+    using TGauge::TGauge;
+    static TClass StaticClassType()
+    {
+        static const TClassInfo info(
+            "TShownGauge", "Gauges", TGauge::StaticClassType(), FactoryOf<TShownGauge>(),
+            {
+                Property("Tint", IntegerTypeInfo, &TGauge::Scale, &TGauge::SetScale),
+                Property("Level", IntegerTypeInfo, &TGauge::Level, &TGauge::SetLevel, DefaultValue(0)),
+            });
+        return &info;
+    }
+    TClass ClassType() const override { return StaticClassType(); }
+};
+
 std::vector<std::string> Names(TClass cls)
 {
     std::vector<std::string> names;
@@ -138,4 +184,32 @@ TEST(TypInfo, MisuseRaisesPropertyErrors)
     EXPECT_THROW(SetStrProp(&d, *GetPropInfo(cls, "Name"), "not valid"), EComponentError);
     EXPECT_EQ(GetEnumName(TShadeTypeInfo, 2), "");
     EXPECT_EQ(GetEnumValue(TShadeTypeInfo, "shMedium"), -1);
+}
+
+// A public property is found by name only among the public ones and takes no place among the
+// published: a descendant that publishes it lists it where it declares it.
+TEST(TypInfo, PublicPropertiesStandApartFromThePublishedList)
+{
+    TClass gauge = TGauge::StaticClassType(), shown = TShownGauge::StaticClassType();
+    EXPECT_EQ(Names(gauge), (std::vector<std::string>{"Name", "Tag", "Scale"}));
+    EXPECT_EQ(Names(shown), (std::vector<std::string>{"Name", "Tag", "Scale", "Tint", "Level"}));
+    EXPECT_FALSE(GetPropInfo(gauge, "Level"));
+    ASSERT_TRUE(gauge->FindPublicProperty("LEVEL"));
+    EXPECT_EQ(gauge->FindPublicProperty("Level")->Visibility, mvPublic);
+    EXPECT_EQ(shown->FindPublicProperty("Level"), GetPropInfo(shown, "Level"));
+    EXPECT_EQ(gauge->FindPublicProperty("Name"), GetPropInfo(gauge, "Name"));
+
+    TShownGauge g(nullptr);
+    const TPropInfo* marks = shown->DefaultArrayProperty();
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->Name, "Marks");
+    ASSERT_EQ(marks->IndexCounts.size(), 2u);
+    EXPECT_EQ(marks->IndexCounts[1](&g), 3);
+    const int32_t at[] = {1, 2};
+    EXPECT_EQ(std::get<std::string>(marks->GetItem(&g, at)), "1:2");
+    EXPECT_FALSE(marks->SetItem) << "read-only";
+    EXPECT_THROW(marks->GetItem(&g, std::span(at, 1)), EPropertyError);
+    TBase other(nullptr);
+    EXPECT_THROW(marks->GetItem(&other, at), EPropertyError);
+    EXPECT_FALSE(TBase::StaticClassType()->DefaultArrayProperty());
 }
