@@ -11,13 +11,6 @@ option(TAMRIX_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 if(TAMRIX_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
-# Relative relocations packed (DT_RELR): the loader applies the thousands of them in each
-# library and program from a table a fraction of the size, at every start.
-include(CheckLinkerFlag)
-check_linker_flag(CXX -Wl,-z,pack-relative-relocs TAMRIX_LINKER_PACKS_RELOCATIONS)
-if(TAMRIX_LINKER_PACKS_RELOCATIONS)
-  add_link_options(-Wl,-z,pack-relative-relocs)
-endif()
 if(TAMRIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
