@@ -2,6 +2,7 @@
 // description), a control character in a name. Each mistake ends every program with the same
 // status, and the message names what was wrong, escaped.
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,12 @@ protected:
 
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tamrix-same-mistakes-XXXXXX").string();
-        FDir = mkdtemp(pattern.data());
         fs::create_directories(FDir / "settings");
         std::ofstream(FDir / "form.txt") << "object Dlg: TForm\nend\n";
         std::ofstream(FDir / "bad.script") << "# a typing error\nfrobnicate Dlg\n";
         std::ofstream(FDir / "bad.json") << "{\"ClassName\": \"TX\",\n \"UnitName\": 5}\n";
         std::ofstream(FDir / "empty.script") << "";
     }
-    void TearDown() override { fs::remove_all(FDir); }
 
     // Runs the program in the test's folder with a settings folder of its own; killed after a minute.
     TResult Run(std::vector<std::string> args) const
@@ -44,7 +42,8 @@ protected:
                               .WithTimeout(std::chrono::minutes(1)));
     }
 
-    fs::path FDir;
+    TTempDir FTemp{"tamrix-same-mistakes"};
+    const fs::path& FDir = FTemp.Path();
 };
 
 TEST_F(SameMistakes, EndEveryProgramWithTheSameStatusAndMessage)

@@ -9,16 +9,8 @@ namespace fs = std::filesystem;
 
 TIdeRun::TIdeRun()
 {
-    std::string pattern = (fs::temp_directory_path() / "tamrix-ide-test-XXXXXX").string();
-    FDir = mkdtemp(pattern.data());
     fs::create_directories(Settings());
     fs::create_directories(ProjectFolder());
-}
-
-TIdeRun::~TIdeRun()
-{
-    std::error_code error;
-    fs::remove_all(FDir, error);
 }
 
 void TIdeRun::Write(const fs::path& file, const std::string& text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <string>
@@ -12,11 +13,8 @@
 class TIdeRun {
 public:
     TIdeRun();
-    ~TIdeRun();
-    TIdeRun(const TIdeRun&) = delete;
-    TIdeRun& operator=(const TIdeRun&) = delete;
 
-    const std::filesystem::path& Dir() const { return FDir; }
+    const std::filesystem::path& Dir() const { return FDir.Path(); }
     std::filesystem::path Settings() const { return FDir / "settings"; }
     std::filesystem::path ProjectFolder() const { return FDir / "project"; }
 
@@ -33,5 +31,5 @@ public:
     static std::string Read(const std::filesystem::path& file);
 
 private:
-    std::filesystem::path FDir;
+    TTempDir FDir{"tamrix-ide-test"};
 };

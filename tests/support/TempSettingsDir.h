@@ -2,6 +2,8 @@
 // test runs, and it is removed afterwards.
 #pragma once
 
+#include "tests/support/TempDir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +14,8 @@
 class TempSettingsDir {
 public:
     TempSettingsDir()
+        : FDir("tamrix-settings"), FPath(FDir.Path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamrix-settings-XXXXXX").string();
-        FPath = ::mkdtemp(pattern.data());
         if (const char* old = std::getenv("TAMRIX_SETTINGS_DIR"))
             FOld = old;
         ::setenv("TAMRIX_SETTINGS_DIR", FPath.c_str(), 1);
@@ -25,8 +26,6 @@ public:
             ::unsetenv("TAMRIX_SETTINGS_DIR");
         else
             ::setenv("TAMRIX_SETTINGS_DIR", FOld.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(FPath, ec);
     }
     const std::filesystem::path& Path() const { return FPath; }
 
@@ -41,6 +40,7 @@ public:
     }
 
 private:
+    TTempDir FDir;
     std::filesystem::path FPath;
     std::string FOld;
 };

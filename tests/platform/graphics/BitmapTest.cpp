@@ -10,23 +10,16 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamrix-graphics-XXXXXX").string();
-        FPath = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(FPath, ec);
-    }
-    std::string File(const char* name) const { return (FPath / name).string(); }
+    std::string File(const char* name) const { return (FDir / name).string(); }
 
 private:
-    std::filesystem::path FPath;
+    TTempDir FDir{"tamrix-graphics"};
 };
 
 // A picture of all sixteen standard colours and a few others.
