@@ -34,10 +34,7 @@ std::string EProgramFailure::Shown(std::string_view program) const
     return EscapeForTerminal(text);
 }
 
-void WriteLine(std::ostream& out, std::string_view text)
-{
-    out << EscapeForTerminal(text) << "\n";
-}
+void WriteLine(std::ostream& out, std::string_view text) { out << EscapeForTerminal(text) << "\n"; }
 
 int RunToExitStatus(std::string_view program, std::ostream& errors, const std::function<int()>& work)
 {

@@ -14,10 +14,7 @@ constexpr int16_t I16(int value) { return static_cast<int16_t>(value); }
 
 } // namespace
 
-int16_t TKorElastic::BevelThickness() const
-{
-    return FBevelInner == bvNone ? 0 : BevelWidth();
-}
+int16_t TKorElastic::BevelThickness() const { return FBevelInner == bvNone ? 0 : BevelWidth(); }
 
 void TKorElastic::RemoveOrderEntry(int index)
 {
@@ -87,9 +84,18 @@ void TKorElastic::ArrangeChildren()
     const int16_t x0 = I16(b + s), y0 = I16(b + s);
     int16_t cols = 0, rows = 0;
     switch (FAlignChildren) {
-    case alHorizontal: cols = FOrderCount; rows = 1; break;
-    case alVertical: cols = 1; rows = FOrderCount; break;
-    case alGrid: cols = FNumCols; rows = FNumRows; break;
+    case alHorizontal:
+        cols = FOrderCount;
+        rows = 1;
+        break;
+    case alVertical:
+        cols = 1;
+        rows = FOrderCount;
+        break;
+    case alGrid:
+        cols = FNumCols;
+        rows = FNumRows;
+        break;
     default: break;
     }
 

@@ -171,18 +171,54 @@ void TKorElastic::PaintLabels(TCanvas& canvas)
         const int16_t tw = I16(canvas.TextWidth(text));
         int16_t x = 0, y = 0;
         switch (FLabelType) {
-        case lbTopLeft: x = l; y = I16(t - th); break;
-        case lbTopCenter: x = I16(l + wc / 2 - tw / 2); y = I16(t - th); break;
-        case lbTopRight: x = I16(l + wc - tw); y = I16(t - th); break;
-        case lbLeftTop: x = I16(l - tw); y = t; break;
-        case lbLeftCenter: x = I16(l - tw); y = I16(t + hc / 2 - th / 2); break;
-        case lbLeftBottom: x = I16(l - tw); y = I16(t + hc - th); break;
-        case lbRightTop: x = I16(l + wc); y = t; break;
-        case lbRightCenter: x = I16(l + wc); y = I16(t + hc / 2 - th / 2); break;
-        case lbRightBottom: x = I16(l + wc); y = I16(t + hc - th); break;
-        case lbBottomLeft: x = l; y = I16(t + hc); break;
-        case lbBottomCenter: x = I16(l + wc / 2 - tw / 2); y = I16(t + hc); break;
-        case lbBottomRight: x = I16(l + wc - tw); y = I16(t + hc); break;
+        case lbTopLeft:
+            x = l;
+            y = I16(t - th);
+            break;
+        case lbTopCenter:
+            x = I16(l + wc / 2 - tw / 2);
+            y = I16(t - th);
+            break;
+        case lbTopRight:
+            x = I16(l + wc - tw);
+            y = I16(t - th);
+            break;
+        case lbLeftTop:
+            x = I16(l - tw);
+            y = t;
+            break;
+        case lbLeftCenter:
+            x = I16(l - tw);
+            y = I16(t + hc / 2 - th / 2);
+            break;
+        case lbLeftBottom:
+            x = I16(l - tw);
+            y = I16(t + hc - th);
+            break;
+        case lbRightTop:
+            x = I16(l + wc);
+            y = t;
+            break;
+        case lbRightCenter:
+            x = I16(l + wc);
+            y = I16(t + hc / 2 - th / 2);
+            break;
+        case lbRightBottom:
+            x = I16(l + wc);
+            y = I16(t + hc - th);
+            break;
+        case lbBottomLeft:
+            x = l;
+            y = I16(t + hc);
+            break;
+        case lbBottomCenter:
+            x = I16(l + wc / 2 - tw / 2);
+            y = I16(t + hc);
+            break;
+        case lbBottomRight:
+            x = I16(l + wc - tw);
+            y = I16(t + hc);
+            break;
         case lbNone: break;
         }
         x = I16(x - FLabelXOfs);
@@ -212,15 +248,42 @@ void TKorElastic::PaintCaption(TCanvas& canvas, int16_t b)
     const int16_t middle = I16(rh / 2 - cth / 2), bottom = I16(rh - cth);
     int16_t x = b, y = b;
     switch (FCaptionPos) {
-    case ctTopLeft: x = b; y = b; break;
-    case ctTopCenter: x = centre; y = b; break;
-    case ctTopRight: x = right; y = b; break;
-    case ctRightCenter: x = right; y = middle; break;
-    case ctRightBottom: x = right; y = bottom; break;
-    case ctBottomLeft: x = b; y = bottom; break;
-    case ctBottomCenter: x = centre; y = bottom; break;
-    case ctLeftCenter: x = b; y = middle; break;
-    case ctCenter: x = centre; y = middle; break;
+    case ctTopLeft:
+        x = b;
+        y = b;
+        break;
+    case ctTopCenter:
+        x = centre;
+        y = b;
+        break;
+    case ctTopRight:
+        x = right;
+        y = b;
+        break;
+    case ctRightCenter:
+        x = right;
+        y = middle;
+        break;
+    case ctRightBottom:
+        x = right;
+        y = bottom;
+        break;
+    case ctBottomLeft:
+        x = b;
+        y = bottom;
+        break;
+    case ctBottomCenter:
+        x = centre;
+        y = bottom;
+        break;
+    case ctLeftCenter:
+        x = b;
+        y = middle;
+        break;
+    case ctCenter:
+        x = centre;
+        y = middle;
+        break;
     case ctNone: return;
     }
     canvas.TextOut(x, y, text);

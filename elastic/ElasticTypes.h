@@ -13,38 +13,71 @@ enum TBitMapAlign : uint8_t { baNone, baCenter, baStretch, baTiled };
 enum TAlignChild : uint8_t { acNone = 0, alHorizontal = 1, alVertical = 2, alGrid = 3 };
 
 enum TLabelFont3D : uint8_t {
-    l3None, l3ShadowTopLeft, l3ShadowTopCenter, l3ShadowTopRight, l3ShadowRightCenter, l3ShadowRightBottom,
-    l3ShadowBottomCenter, l3ShadowLeftCenter,
+    l3None,
+    l3ShadowTopLeft,
+    l3ShadowTopCenter,
+    l3ShadowTopRight,
+    l3ShadowRightCenter,
+    l3ShadowRightBottom,
+    l3ShadowBottomCenter,
+    l3ShadowLeftCenter,
 };
 
 enum TCaptionType : uint8_t {
-    ctNone, ctTopLeft, ctTopCenter, ctTopRight, ctRightCenter, ctRightBottom, ctBottomLeft, ctBottomCenter,
-    ctLeftCenter, ctCenter,
+    ctNone,
+    ctTopLeft,
+    ctTopCenter,
+    ctTopRight,
+    ctRightCenter,
+    ctRightBottom,
+    ctBottomLeft,
+    ctBottomCenter,
+    ctLeftCenter,
+    ctCenter,
 };
 
 enum TLabelType : uint8_t {
-    lbNone, lbTopLeft, lbTopCenter, lbTopRight, lbLeftTop, lbLeftCenter, lbLeftBottom, lbRightTop, lbRightCenter,
-    lbRightBottom, lbBottomLeft, lbBottomCenter, lbBottomRight,
+    lbNone,
+    lbTopLeft,
+    lbTopCenter,
+    lbTopRight,
+    lbLeftTop,
+    lbLeftCenter,
+    lbLeftBottom,
+    lbRightTop,
+    lbRightCenter,
+    lbRightBottom,
+    lbBottomLeft,
+    lbBottomCenter,
+    lbBottomRight,
 };
 
 enum TAutoWrap : uint8_t { awNone, awTopBottom, awLeftRight };
 
 inline constexpr std::string_view BitMapAlignNames[] = {"baNone", "baCenter", "baStretch", "baTiled"};
 inline constexpr std::string_view AlignChildNames[] = {"alNone", "alHorizontal", "alVertical", "alGrid"};
-inline constexpr std::string_view LabelFont3DNames[] = {
-    "l3None", "l3ShadowTopLeft", "l3ShadowTopCenter", "l3ShadowTopRight", "l3ShadowRightCenter",
-    "l3ShadowRightBottom", "l3ShadowBottomCenter", "l3ShadowLeftCenter"};
+inline constexpr std::string_view LabelFont3DNames[] = {"l3None",
+                                                        "l3ShadowTopLeft",
+                                                        "l3ShadowTopCenter",
+                                                        "l3ShadowTopRight",
+                                                        "l3ShadowRightCenter",
+                                                        "l3ShadowRightBottom",
+                                                        "l3ShadowBottomCenter",
+                                                        "l3ShadowLeftCenter"};
 inline constexpr std::string_view CaptionTypeNames[] = {
-    "ctNone", "ctTopLeft", "ctTopCenter", "ctTopRight", "ctRightCenter", "ctRightBottom", "ctBottomLeft",
-    "ctBottomCenter", "ctLeftCenter", "ctCenter"};
+    "ctNone",        "ctTopLeft",    "ctTopCenter",    "ctTopRight",   "ctRightCenter",
+    "ctRightBottom", "ctBottomLeft", "ctBottomCenter", "ctLeftCenter", "ctCenter"};
 inline constexpr std::string_view LabelTypeNames[] = {
-    "lbNone", "lbTopLeft", "lbTopCenter", "lbTopRight", "lbLeftTop", "lbLeftCenter", "lbLeftBottom",
+    "lbNone",     "lbTopLeft",     "lbTopCenter",   "lbTopRight",   "lbLeftTop",      "lbLeftCenter", "lbLeftBottom",
     "lbRightTop", "lbRightCenter", "lbRightBottom", "lbBottomLeft", "lbBottomCenter", "lbBottomRight"};
 inline constexpr std::string_view AutoWrapNames[] = {"awNone", "awTopBottom", "awLeftRight"};
 
-inline constexpr TTypeInfo TBitMapAlignTypeInfo{tkEnumeration, "TBitMapAlign", "Elastic", otUByte, 0, 3, BitMapAlignNames};
+inline constexpr TTypeInfo TBitMapAlignTypeInfo{tkEnumeration,   "TBitMapAlign", "Elastic", otUByte, 0, 3,
+                                                BitMapAlignNames};
 inline constexpr TTypeInfo TAlignChildTypeInfo{tkEnumeration, "TAlignChild", "Elastic", otUByte, 0, 3, AlignChildNames};
-inline constexpr TTypeInfo TLabelFont3DTypeInfo{tkEnumeration, "TLabelFont3D", "Elastic", otUByte, 0, 7, LabelFont3DNames};
-inline constexpr TTypeInfo TCaptionTypeTypeInfo{tkEnumeration, "TCaptionType", "Elastic", otUByte, 0, 9, CaptionTypeNames};
+inline constexpr TTypeInfo TLabelFont3DTypeInfo{tkEnumeration,   "TLabelFont3D", "Elastic", otUByte, 0, 7,
+                                                LabelFont3DNames};
+inline constexpr TTypeInfo TCaptionTypeTypeInfo{tkEnumeration,   "TCaptionType", "Elastic", otUByte, 0, 9,
+                                                CaptionTypeNames};
 inline constexpr TTypeInfo TLabelTypeTypeInfo{tkEnumeration, "TLabelType", "Elastic", otUByte, 0, 12, LabelTypeNames};
 inline constexpr TTypeInfo TAutoWrapTypeInfo{tkEnumeration, "TAutoWrap", "Elastic", otUByte, 0, 2, AutoWrapNames};

@@ -100,9 +100,9 @@ TClass TKorElastic::StaticClassType()
             .Add(Property("LabelXOfs", IntegerTypeInfo, &K::LabelXOfs, &K::SetLabelXOfs, DefaultValue(0)))
             .Add(Property("LabelYOfs", IntegerTypeInfo, &K::LabelYOfs, &K::SetLabelYOfs, DefaultValue(0)))
             .Inherited({"ParentShowHint", "ShowHint", "DragCursor", "DragMode", "Caption"})
-            .Add(StoredWhen(Property("Color", TColorTypeInfo, &TControl::Color, &TControl::SetColor,
-                                     DefaultValue(clBtnFace)),
-                            &TControl::IsColorStored))
+            .Add(StoredWhen(
+                Property("Color", TColorTypeInfo, &TControl::Color, &TControl::SetColor, DefaultValue(clBtnFace)),
+                &TControl::IsColorStored))
             .Inherited({"Ctl3D", "Enabled", "Font", "ParentCtl3D"})
             .Add(Property("ParentColor", BooleanTypeInfo, &TControl::ParentColor, &TControl::SetParentColor,
                           DefaultValue(0)))
@@ -122,8 +122,7 @@ TClass TKorElastic::StaticClassType()
                           DefaultValue(clBtnHighlight)))
             .Add(Property("ShadowLowColor", TColorTypeInfo, &K::ShadowLowColor, &K::SetShadowLowColor,
                           DefaultValue(clBtnShadow)))
-            .Add(Property("BevelInner", TPanelBevelTypeInfo, &K::BevelInner, &K::SetBevelInner,
-                          DefaultValue(bvRaised)))
+            .Add(Property("BevelInner", TPanelBevelTypeInfo, &K::BevelInner, &K::SetBevelInner, DefaultValue(bvRaised)))
             .Inherited({"Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
                         "OnMouseMove", "OnMouseUp", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"})
             .Add(EventProperty("OnResize", TNotifyEventTypeInfo, &TControl::OnResize))
@@ -134,10 +133,7 @@ TClass TKorElastic::StaticClassType()
 
 // Setters with a check or more than a store -------------------------------------------
 
-void TKorElastic::SetBitMap(TBitmap* value)
-{
-    FBitMap->Assign(value);
-}
+void TKorElastic::SetBitMap(TBitmap* value) { FBitMap->Assign(value); }
 
 void TKorElastic::SetBitMapAlign(TBitMapAlign value)
 {
@@ -204,8 +200,7 @@ void TKorElastic::DefineProperties(TFiler* filer)
 {
     // The host ancestors define nothing the panel streams, so they are not asked.
     filer->DefineProperty(
-        "CtOrd", [this](TReader* reader) { ReadOrder(reader); }, [this](TWriter* writer) { WriteOrder(writer); },
-        true);
+        "CtOrd", [this](TReader* reader) { ReadOrder(reader); }, [this](TWriter* writer) { WriteOrder(writer); }, true);
 }
 
 void TKorElastic::ReadOrder(TReader* reader)

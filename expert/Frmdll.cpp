@@ -6,10 +6,8 @@ TFrmContainer* FrmContainer = nullptr;
 
 TClass TFrmContainer::StaticClassType()
 {
-    static const TClassInfo info("TFrmContainer", "Frmdll", TForm::StaticClassType(),
-                                 FactoryOf<TFrmContainer>(), {});
-    static const bool methods =
-        (RegisterMethods(&info, {Method("FormResize", &TFrmContainer::FormResize)}), true);
+    static const TClassInfo info("TFrmContainer", "Frmdll", TForm::StaticClassType(), FactoryOf<TFrmContainer>(), {});
+    static const bool methods = (RegisterMethods(&info, {Method("FormResize", &TFrmContainer::FormResize)}), true);
     (void)methods;
     return &info;
 }

@@ -17,30 +17,37 @@ const std::array<StyleFlagText, StyleFlagCount> StandardStyleFlags = {{
     {"csFixedHeight", "The height of the control does not vary."},
 }};
 
-ComponentDescription::ComponentDescription() {
+ComponentDescription::ComponentDescription()
+{
     for (int i = 0; i < StyleFlagCount; ++i) {
         StyleFlags[i].Name = StandardStyleFlags[i].Name;
         StyleFlags[i].Description = StandardStyleFlags[i].Description;
     }
 }
 
-std::string StripChar(char ch, std::string_view s) {
+std::string StripChar(char ch, std::string_view s)
+{
     std::string result;
     result.reserve(s.size());
     for (char c : s)
-        if (c != ch) result += c;
+        if (c != ch)
+            result += c;
     return result;
 }
 
-std::string UpperCaseName(std::string_view s) {
+std::string UpperCaseName(std::string_view s)
+{
     std::string result(s);
     for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return result;
 }
 
-bool StartsWithLetter(std::string_view s) {
-    if (s.empty()) return false;
+bool StartsWithLetter(std::string_view s)
+{
+    if (s.empty())
+        return false;
     char first = UpperCaseName(s.substr(0, 1))[0];
     return first >= 'A' && first <= 'Z';
 }

@@ -20,7 +20,7 @@ inline constexpr std::string_view StoredFunc = "Stored Func";
 inline constexpr std::string_view StoredTrue = "Stored True";
 inline constexpr std::string_view StoredFalse = "Stored False";
 inline constexpr std::string_view Disabled = "<Disabled>";
-}  // namespace Cell
+} // namespace Cell
 
 struct StyleFlag {
     std::string Name;
@@ -41,7 +41,9 @@ struct PropertyEntry {
                   std::string read = std::string(Cell::Field), std::string write = std::string(Cell::Field),
                   std::string defaultCell = std::string(Cell::No), std::string defaultValue = {})
         : Name(std::move(name)), TypeName(std::move(typeName)), Published(std::move(published)), Read(std::move(read)),
-          Write(std::move(write)), Default(std::move(defaultCell)), DefaultValue(std::move(defaultValue)) {}
+          Write(std::move(write)), Default(std::move(defaultCell)), DefaultValue(std::move(defaultValue))
+    {
+    }
 
     std::string Name;
     std::string TypeName;
@@ -96,13 +98,17 @@ extern const std::array<StyleFlagText, StyleFlagCount> StandardStyleFlags;
 
 // An exact comparison of a cell with a word of the vocabulary. With the word known where it is
 // called, the comparison is a few instructions rather than a call.
-inline bool CellIs(const std::string& cell, std::string_view word) {
+inline bool CellIs(const std::string& cell, std::string_view word)
+{
     return cell.size() == word.size() && __builtin_memcmp(cell.data(), word.data(), word.size()) == 0;
 }
 
 // Terms the interface and implementation writers share.
 inline bool IsDeclared(const PropertyEntry& p) { return CellIs(p.Published, Cell::Yes); }
-inline bool HasField(const PropertyEntry& p) { return IsDeclared(p) && !(CellIs(p.Read, Cell::No) && CellIs(p.Write, Cell::No)); }
+inline bool HasField(const PropertyEntry& p)
+{
+    return IsDeclared(p) && !(CellIs(p.Read, Cell::No) && CellIs(p.Write, Cell::No));
+}
 inline bool HasDefaultConstant(const PropertyEntry& p) { return IsDeclared(p) && CellIs(p.Default, Cell::Default); }
 inline bool HasInitialValue(const PropertyEntry& p) { return HasField(p) && HasDefaultConstant(p); }
 inline bool HasReadFunction(const PropertyEntry& p) { return IsDeclared(p) && CellIs(p.Read, Cell::ProcFunc); }

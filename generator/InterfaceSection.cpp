@@ -4,14 +4,16 @@
 
 namespace {
 
-void WriteHeading(TIStream& s, const ComponentDescription& d) {
+void WriteHeading(TIStream& s, const ComponentDescription& d)
+{
     WriteLine(s, "Unit ", d.UnitName, ";");
     WriteLineBreak(s);
     WriteLine(s, "Interface");
     WriteLineBreak(s);
 }
 
-void WriteBanner(TIStream& s, const ComponentDescription& d, const CurrentDateText& currentDate) {
+void WriteBanner(TIStream& s, const ComponentDescription& d, const CurrentDateText& currentDate)
+{
     WriteLine(s, UnitLines::BannerTop);
     WriteLine(s, UnitLines::BannerTitle);
     WriteLine(s, "  Author      : ");
@@ -27,37 +29,48 @@ void WriteBanner(TIStream& s, const ComponentDescription& d, const CurrentDateTe
     WriteLine(s, UnitLines::BannerBottom);
 }
 
-void WriteUsesClause(TIStream& s, const ComponentDescription& d) {
+void WriteUsesClause(TIStream& s, const ComponentDescription& d)
+{
     WriteLine(s, UnitLines::Uses);
     const UnitEntry* last = nullptr;
     for (const UnitEntry& entry : d.Units)
-        if (entry.Selected) last = &entry;
+        if (entry.Selected)
+            last = &entry;
     for (const UnitEntry& entry : d.Units)
-        if (entry.Selected) WriteLine(s, IndentStep, UsesUnitName(entry.Text), &entry == last ? ";" : ",");
+        if (entry.Selected)
+            WriteLine(s, IndentStep, UsesUnitName(entry.Text), &entry == last ? ";" : ",");
     WriteLineBreak(s);
 }
 
-void WriteConstants(TIStream& s, const ComponentDescription& d) {
+void WriteConstants(TIStream& s, const ComponentDescription& d)
+{
     bool any = false;
     for (const PropertyEntry& p : d.Properties) {
-        if (!HasDefaultConstant(p)) continue;
-        if (!any) WriteLine(s, UnitLines::Const);
+        if (!HasDefaultConstant(p))
+            continue;
+        if (!any)
+            WriteLine(s, UnitLines::Const);
         any = true;
         WriteLine(s, FittedTo{d.NameColumnWidth, {IndentStep, "Def", p.Name, "Value"}}, " = ", p.DefaultValue,
                   "; { Set default value for ", p.Name, " (", p.TypeName, ") property}");
     }
-    if (any) WriteLineBreak(s);
+    if (any)
+        WriteLineBreak(s);
 }
 
-void WritePrivatePart(TIStream& s, const ComponentDescription& d) {
+void WritePrivatePart(TIStream& s, const ComponentDescription& d)
+{
     WriteLine(s, UnitLines::Private);
     WriteLine(s, IndentStep, "{ Private declarations }");
     for (const PropertyEntry& p : d.Properties)
-        if (HasField(p)) WriteLine(s, TwoSteps, FittedTo{d.NameColumnWidth, {"F", p.Name}}, " : ", p.TypeName, ";");
+        if (HasField(p))
+            WriteLine(s, TwoSteps, FittedTo{d.NameColumnWidth, {"F", p.Name}}, " : ", p.TypeName, ";");
     for (const MessageEntry& m : d.Messages) {
-        if (!IsOverridden(m)) continue;
+        if (!IsOverridden(m))
+            continue;
         const NameParts method = SplitAtFirstUnderscore(m.Name);
-        if (d.EnableComments) WriteLine(s, TwoSteps, "{ ", m.Description, " }");
+        if (d.EnableComments)
+            WriteLine(s, TwoSteps, "{ ", m.Description, " }");
         const int w = d.NameColumnWidth;
         if (HasOwnRecordType(m))
             WriteLine(s, TwoSteps, FittedTo{w, {"Procedure ", method.Head, method.Tail}}, "( Var Msg : T", method.Head,
@@ -68,29 +81,39 @@ void WritePrivatePart(TIStream& s, const ComponentDescription& d) {
     }
 }
 
-void WriteProtectedPart(TIStream& s, const ComponentDescription& d) {
+void WriteProtectedPart(TIStream& s, const ComponentDescription& d)
+{
     WriteLine(s, UnitLines::Protected);
     WriteLine(s, IndentStep, "{ Protected declarations }");
-    if (d.OverrideLoaded) WriteLine(s, UnitLines::LoadedDeclaration);
-    if (d.OverridePaint) WriteLine(s, UnitLines::PaintDeclaration);
+    if (d.OverrideLoaded)
+        WriteLine(s, UnitLines::LoadedDeclaration);
+    if (d.OverridePaint)
+        WriteLine(s, UnitLines::PaintDeclaration);
     for (const PropertyEntry& p : d.Properties) {
-        if (!IsDeclared(p)) continue;
-        if (HasStoreFunction(p)) WriteLine(s, TwoSteps, "Function  Store", p.Name, " : Boolean;");
-        if (HasReadFunction(p)) WriteMethod(s, true, true, "", {"Get", p.Name}, "", p.TypeName);
+        if (!IsDeclared(p))
+            continue;
+        if (HasStoreFunction(p))
+            WriteLine(s, TwoSteps, "Function  Store", p.Name, " : Boolean;");
+        if (HasReadFunction(p))
+            WriteMethod(s, true, true, "", {"Get", p.Name}, "", p.TypeName);
         if (HasWriteProcedure(p))
             WriteMethod(s, true, false, "", {"Set", p.Name}, {"Const New", p.Name, " : ", p.TypeName}, "");
     }
 }
 
-void WritePublicPart(TIStream& s, const ComponentDescription& d) {
+void WritePublicPart(TIStream& s, const ComponentDescription& d)
+{
     WriteLine(s, UnitLines::Public);
     WriteLine(s, IndentStep, "{ Public declarations }");
-    if (d.OverrideConstructor) WriteLine(s, UnitLines::ConstructorDeclaration);
-    if (d.OverrideDestructor) WriteLine(s, UnitLines::DestructorDeclaration);
+    if (d.OverrideConstructor)
+        WriteLine(s, UnitLines::ConstructorDeclaration);
+    if (d.OverrideDestructor)
+        WriteLine(s, UnitLines::DestructorDeclaration);
 }
 
 // The one line written in pieces: name and type, then the read, write and default or storage clauses.
-void WritePropertyDeclaration(TIStream& s, const ComponentDescription& d, const PropertyEntry& p) {
+void WritePropertyDeclaration(TIStream& s, const ComponentDescription& d, const PropertyEntry& p)
+{
     WriteText(s, TwoSteps);
     if (HasField(p))
         WriteText(s, FittedTo{d.NameColumnWidth, {"Property ", p.Name}}, " : ", p.TypeName);
@@ -120,23 +143,29 @@ void WritePropertyDeclaration(TIStream& s, const ComponentDescription& d, const 
     WriteLineBreak(s);
 }
 
-void WritePublishedPart(TIStream& s, const ComponentDescription& d) {
+void WritePublishedPart(TIStream& s, const ComponentDescription& d)
+{
     WriteLine(s, UnitLines::Published);
     WriteLine(s, IndentStep, "{ Published declarations }");
     for (const PropertyEntry& p : d.Properties)
-        if (IsDeclared(p)) WritePropertyDeclaration(s, d, p);
+        if (IsDeclared(p))
+            WritePropertyDeclaration(s, d, p);
 }
 
-}  // namespace
+} // namespace
 
-std::string_view UsesUnitName(std::string_view entryText) {
-    if (auto slash = entryText.rfind('\\'); slash != std::string_view::npos) entryText.remove_prefix(slash + 1);
-    if (auto dot = entryText.find('.'); dot != std::string_view::npos) entryText = entryText.substr(0, dot);
+std::string_view UsesUnitName(std::string_view entryText)
+{
+    if (auto slash = entryText.rfind('\\'); slash != std::string_view::npos)
+        entryText.remove_prefix(slash + 1);
+    if (auto dot = entryText.find('.'); dot != std::string_view::npos)
+        entryText = entryText.substr(0, dot);
     return entryText;
 }
 
 void WriteInterfaceSection(TIStream& stream, const ComponentDescription& description,
-                           const CurrentDateText& currentDate) {
+                           const CurrentDateText& currentDate)
+{
     const ComponentDescription& d = description;
     WriteHeading(stream, d);
     WriteBanner(stream, d, currentDate);
@@ -154,7 +183,8 @@ void WriteInterfaceSection(TIStream& stream, const ComponentDescription& descrip
     WriteLineBreak(stream);
 }
 
-void WriteUnitText(TIStream& stream, const ComponentDescription& description, const CurrentDateText& currentDate) {
+void WriteUnitText(TIStream& stream, const ComponentDescription& description, const CurrentDateText& currentDate)
+{
     WriteInterfaceSection(stream, description, currentDate);
     WriteImplementationSection(stream, description);
 }

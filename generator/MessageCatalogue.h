@@ -10,8 +10,8 @@
 extern const std::string_view MessageCatalogueText;
 
 struct CatalogueMessage {
-    std::string Name;         // the text before the first "//"
-    std::string Description;  // the text after it, final blank included
+    std::string Name;        // the text before the first "//"
+    std::string Description; // the text after it, final blank included
 };
 
 // The catalogue's lines, without line breaks.

@@ -26,8 +26,8 @@ public:
 
 private:
     void Add(std::string_view typeName, std::string_view unitName);
-    std::map<std::string, std::string> FUnits;  // upper-cased type name -> unit
-    std::set<TClass> FClasses;                   // the classes gone through
+    std::map<std::string, std::string> FUnits; // upper-cased type name -> unit
+    std::set<TClass> FClasses;                 // the classes gone through
 };
 
 // One unit the text needs and the identifiers that need it, in the order the text writes them.

@@ -24,4 +24,4 @@ inline constexpr std::string_view DestructorDeclaration = "    Destructor Destro
 inline constexpr std::string_view Implementation = "Implementation";
 inline constexpr std::string_view ControlStyleOpening = "  ControlStyle := [";
 inline constexpr std::string_view InitModuleHead = "Procedure InitModule;";
-}  // namespace UnitLines
+} // namespace UnitLines

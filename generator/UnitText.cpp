@@ -7,7 +7,8 @@ class StringSink : public TIStream {
 public:
     explicit StringSink(std::string& text) : FText(text) {}
     int32_t Read(void*, int32_t) override { return 0; }
-    int32_t Write(const void* buffer, int32_t count) override {
+    int32_t Write(const void* buffer, int32_t count) override
+    {
         FText.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
         return count;
     }
@@ -20,10 +21,11 @@ private:
     std::string& FText;
 };
 
-}  // namespace
+} // namespace
 
 std::string UnitTextOf(const ComponentDescription& description, const std::string& createdOn,
-                       const std::string& lastUpdate) {
+                       const std::string& lastUpdate)
+{
     std::string text;
     StringSink sink(text);
     int asked = 0;

@@ -28,9 +28,11 @@ public:
 
     const std::string_view* begin() const { return FIsList ? FPieces.begin() : &FSingle; }
     const std::string_view* end() const { return FIsList ? FPieces.end() : &FSingle + 1; }
-    bool empty() const {
+    bool empty() const
+    {
         for (std::string_view piece : *this)
-            if (!piece.empty()) return false;
+            if (!piece.empty())
+                return false;
         return true;
     }
 
@@ -66,17 +68,24 @@ public:
 
     char* Start() { return FBuffer; }
 
-    char* Put(char* at, std::string_view text) {
-        if (text.size() > static_cast<size_t>(FBuffer + ShortStringLength - at)) return PutInPieces(at, text);
+    char* Put(char* at, std::string_view text)
+    {
+        if (text.size() > static_cast<size_t>(FBuffer + ShortStringLength - at))
+            return PutInPieces(at, text);
         CopyBytes(at, text.data(), text.size());
         return at + text.size();
     }
     // A literal's length is known where it is written, so its copy needs no length test.
     template <size_t N>
-    char* Put(char* at, const char (&text)[N]) { return Put(at, std::string_view(text, N - 1)); }
+    char* Put(char* at, const char (&text)[N])
+    {
+        return Put(at, std::string_view(text, N - 1));
+    }
     char* Put(char* at, const std::string& text) { return Put(at, std::string_view(text)); }
-    char* Put(char* at, const TextPieces& text) {
-        for (std::string_view piece : text) at = Put(at, piece);
+    char* Put(char* at, const TextPieces& text)
+    {
+        for (std::string_view piece : text)
+            at = Put(at, piece);
         return at;
     }
     char* Put(char* at, const FittedTo& fitted);
@@ -84,8 +93,10 @@ public:
     char* PutBlanks(char* at, size_t count);
 
     // Writes what is composed up to at (nothing when that is empty).
-    void Write(char* at) {
-        if (at != FBuffer) FStream.Write(FBuffer, static_cast<int32_t>(at - FBuffer));
+    void Write(char* at)
+    {
+        if (at != FBuffer)
+            FStream.Write(FBuffer, static_cast<int32_t>(at - FBuffer));
     }
 
 private:
@@ -101,11 +112,13 @@ private:
 // Writes the pieces joined, as one piece. A text of one piece that fits a short string needs
 // no composing: it is written from where it lies.
 template <typename... Pieces>
-void WriteText(TIStream& stream, const Pieces&... pieces) {
+void WriteText(TIStream& stream, const Pieces&... pieces)
+{
     if constexpr (sizeof...(Pieces) == 1 && (std::is_convertible_v<const Pieces&, std::string_view> && ...)) {
         const std::string_view text(pieces...);
         if (text.size() <= ComposedText::ShortStringLength) {
-            if (!text.empty()) stream.Write(text.data(), static_cast<int32_t>(text.size()));
+            if (!text.empty())
+                stream.Write(text.data(), static_cast<int32_t>(text.size()));
             return;
         }
     }
@@ -115,13 +128,12 @@ void WriteText(TIStream& stream, const Pieces&... pieces) {
     text.Write(at);
 }
 
-inline void WriteLineBreak(TIStream& stream) {
-    stream.Write(LineBreak.data(), static_cast<int32_t>(LineBreak.size()));
-}
+inline void WriteLineBreak(TIStream& stream) { stream.Write(LineBreak.data(), static_cast<int32_t>(LineBreak.size())); }
 
 // A line: the pieces joined, then the line break.
 template <typename... Pieces>
-void WriteLine(TIStream& stream, const Pieces&... pieces) {
+void WriteLine(TIStream& stream, const Pieces&... pieces)
+{
     WriteText(stream, pieces...);
     WriteLineBreak(stream);
 }

@@ -95,8 +95,8 @@ TExpertSettings ReadExpertSettings(const TProfileDocument& doc, const fs::path& 
     for (const auto& [key, value] : doc.Entries(ExpertsSectionName)) {
         fs::path library = value;
         if (key.empty()) {
-            settings.Problems.push_back("An expert entry of the settings has no key, and is left out: \"=" +
-                                        library.string() + "\".");
+            settings.Problems.push_back(
+                "An expert entry of the settings has no key, and is left out: \"=" + library.string() + "\".");
             continue;
         }
         if (!library.empty() && library.is_relative())

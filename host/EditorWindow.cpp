@@ -20,14 +20,17 @@ std::vector<std::string> LinesOf(const std::string& text)
     return LinesOf(list);
 }
 
-bool EndsWithLineBreak(const std::string& text) { return !text.empty() && (text.back() == '\n' || text.back() == '\r'); }
+bool EndsWithLineBreak(const std::string& text)
+{
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
 
 } // namespace
 
 TClass TEditorWindow::StaticClassType()
 {
-    static const TClassInfo info("TEditorWindow", "EditorWindow", TForm::StaticClassType(),
-                                 FactoryOf<TEditorWindow>(), {});
+    static const TClassInfo info("TEditorWindow", "EditorWindow", TForm::StaticClassType(), FactoryOf<TEditorWindow>(),
+                                 {});
     static const bool methods = (RegisterMethods(&info, {Method("TabsChange", &TEditorWindow::TabsChange),
                                                          Method("FormCloseQuery", &TEditorWindow::FormCloseQuery)}),
                                  true);

@@ -21,16 +21,15 @@ TExpertGallery::TExpertGallery(TComponent* AOwner) : TCustomControl(AOwner)
 
 TClass TExpertGallery::StaticClassType()
 {
-    static const TClassInfo info("TExpertGallery", "ExpertGallery", TCustomControl::StaticClassType(),
-                                 FactoryOf<TExpertGallery>(),
-                                 TPublishedList()
-                                     .Inherited({"Align", "Color", "Font", "ParentColor", "ParentFont", "TabOrder",
-                                                 "TabStop", "Visible"})
-                                     .Add(EventProperty("OnChange", TNotifyEventTypeInfo, &TExpertGallery::OnChange))
-                                     .Inherited({"OnDblClick"})
-                                     .Default("ParentColor", 0)
-                                     .Default("TabStop", 1)
-                                     .List());
+    static const TClassInfo info(
+        "TExpertGallery", "ExpertGallery", TCustomControl::StaticClassType(), FactoryOf<TExpertGallery>(),
+        TPublishedList()
+            .Inherited({"Align", "Color", "Font", "ParentColor", "ParentFont", "TabOrder", "TabStop", "Visible"})
+            .Add(EventProperty("OnChange", TNotifyEventTypeInfo, &TExpertGallery::OnChange))
+            .Inherited({"OnDblClick"})
+            .Default("ParentColor", 0)
+            .Default("TabStop", 1)
+            .List());
     return &info;
 }
 

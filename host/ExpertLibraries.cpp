@@ -103,17 +103,16 @@ bool TExpertLibraries::Load(const fs::path& path)
     const size_t firstExpert = FExperts.size();
     bool accepted = false;
     Loading.push_back({&FExperts, &path});
-    bool completed = CallExpert({path.string(), std::string("its entry point ") + ExpertEntryPointName}, Who(path),
-                                FReport, [&] {
-                                    try {
-                                        accepted = entry(FServices, &TExpertLibraries::RegisterExpert,
-                                                         &library.Terminate);
-                                    } catch (...) {
-                                        Loading.pop_back();
-                                        throw;
-                                    }
-                                    Loading.pop_back();
-                                });
+    bool completed =
+        CallExpert({path.string(), std::string("its entry point ") + ExpertEntryPointName}, Who(path), FReport, [&] {
+            try {
+                accepted = entry(FServices, &TExpertLibraries::RegisterExpert, &library.Terminate);
+            } catch (...) {
+                Loading.pop_back();
+                throw;
+            }
+            Loading.pop_back();
+        });
     if (completed && !accepted)
         FReport(Who(path) + " registered no experts: its entry point " + ExpertEntryPointName + " answered false.");
     if (!completed || !accepted) {
@@ -130,16 +129,16 @@ void TExpertLibraries::Release(size_t firstExpert)
     while (FExperts.size() > firstExpert) {
         TEntry entry = FExperts.back();
         FExperts.pop_back();
-        CallExpert({entry.Library.string(), "Release of an expert", true}, Who(entry.Library) + " (releasing an expert)",
-                   FReport, [&] { entry.Expert->Release(); });
+        CallExpert({entry.Library.string(), "Release of an expert", true},
+                   Who(entry.Library) + " (releasing an expert)", FReport, [&] { entry.Expert->Release(); });
     }
 }
 
 void TExpertLibraries::Close(TLibrary& library)
 {
     if (library.Terminate)
-        CallExpert({library.Path.string(), "its termination procedure", true}, Who(library.Path) + " (terminating)", FReport,
-                   [&] { library.Terminate(); });
+        CallExpert({library.Path.string(), "its termination procedure", true}, Who(library.Path) + " (terminating)",
+                   FReport, [&] { library.Terminate(); });
     library.Terminate = nullptr;
     {
         TInsideExpert inside({library.Path.string(), "unloading the library"});

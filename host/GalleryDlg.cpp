@@ -10,10 +10,10 @@ TClass TGalleryDlg::StaticClassType()
     static const bool methods = (RegisterMethods(&info, {Method("ExpertsChange", &TGalleryDlg::ExpertsChange),
                                                          Method("ExpertsDblClick", &TGalleryDlg::ExpertsDblClick)}),
                                  true);
-    static const bool fields = (RegisterFields(&info, {Field("Experts", &TGalleryDlg::FExperts),
-                                                       Field("Comment", &TGalleryDlg::FComment),
-                                                       Field("OK", &TGalleryDlg::FOK)}),
-                                true);
+    static const bool fields =
+        (RegisterFields(&info, {Field("Experts", &TGalleryDlg::FExperts), Field("Comment", &TGalleryDlg::FComment),
+                                Field("OK", &TGalleryDlg::FOK)}),
+         true);
     (void)methods;
     (void)fields;
     return &info;

@@ -41,8 +41,7 @@ private:
 } // namespace
 
 TIde::TIde(TOptions options)
-    : FOptions(std::move(options)),
-      FProject(FOptions.ProjectFile ? TProject::Open(*FOptions.ProjectFile) : TProject()),
+    : FOptions(std::move(options)), FProject(FOptions.ProjectFile ? TProject::Open(*FOptions.ProjectFile) : TProject()),
       FServices(*this)
 {
     Application->SetTitle(Title);
@@ -85,10 +84,7 @@ TIde::~TIde()
 namespace {
 
 // A message box shows a short string; standard error has the whole text.
-std::string ShownLine(const std::string& text)
-{
-    return text.size() <= 255 ? text : text.substr(0, 252) + "...";
-}
+std::string ShownLine(const std::string& text) { return text.size() <= 255 ? text : text.substr(0, 252) + "..."; }
 
 } // namespace
 
@@ -216,8 +212,8 @@ std::string ShortString(std::string text)
 bool TIde::Call(const TExpertLibraries::TEntry& entry, const std::string& operation, const std::string& who,
                 const std::function<void()>& call)
 {
-    return CallExpert({entry.Library.string(), operation}, who, [this](const std::string& text) { Report(text); },
-                      call);
+    return CallExpert(
+        {entry.Library.string(), operation}, who, [this](const std::string& text) { Report(text); }, call);
 }
 
 void TIde::ForEachExpert(uint8_t style, const char* operation, const std::function<void(TIExpert*)>& describe,
@@ -250,20 +246,20 @@ void TIde::AddHelpItems()
         text = ShortString(expert->ExpertMenuText());
         state = expert->ExpertState();
     };
-    ForEachExpert(esStandard, "ExpertMenuText", describe, [&](const TExpertLibraries::TEntry& entry,
-                                                              const std::string& name) {
-        if (FHelpItems.empty()) {
-            auto* line = new TMenuItem(FMainWindow);
-            line->SetCaption("-");
-            help->Add(line);
-        }
-        auto* item = new TMenuItem(FMainWindow);
-        item->SetCaption(text);
-        item->SetEnabled(state & esEnabled);
-        item->OnClick = [this, entry, name](TObject*) { RunExpert(entry, name); };
-        help->Add(item);
-        FHelpItems.push_back({item, entry, name});
-    });
+    ForEachExpert(esStandard, "ExpertMenuText", describe,
+                  [&](const TExpertLibraries::TEntry& entry, const std::string& name) {
+                      if (FHelpItems.empty()) {
+                          auto* line = new TMenuItem(FMainWindow);
+                          line->SetCaption("-");
+                          help->Add(line);
+                      }
+                      auto* item = new TMenuItem(FMainWindow);
+                      item->SetCaption(text);
+                      item->SetEnabled(state & esEnabled);
+                      item->OnClick = [this, entry, name](TObject*) { RunExpert(entry, name); };
+                      help->Add(item);
+                      FHelpItems.push_back({item, entry, name});
+                  });
 }
 
 void TIde::UpdateExpertStates()
@@ -303,23 +299,23 @@ void TIde::NewItem()
         state = expert->ExpertState();
         glyph = expert->ExpertGlyph();
     };
-    ForEachExpert(esForm, "ExpertComment", describe, [&](const TExpertLibraries::TEntry& entry,
-                                                         const std::string& name) {
-        item.Name = name;
-        if (glyph) {
-            // The handle is the IDE's to free; the bitmap takes its picture and frees it.
-            item.Glyph = std::make_unique<TBitmap>();
-            try {
-                item.Glyph->SetHandle(glyph);
-            } catch (const EInvalidGraphic&) {
-                item.Glyph.reset();
-                DeleteObject(glyph);
-            }
-        }
-        item.Enabled = state & esEnabled;
-        offered.push_back({entry, item.Name});
-        gallery->Experts()->Add(std::move(item));
-    });
+    ForEachExpert(esForm, "ExpertComment", describe,
+                  [&](const TExpertLibraries::TEntry& entry, const std::string& name) {
+                      item.Name = name;
+                      if (glyph) {
+                          // The handle is the IDE's to free; the bitmap takes its picture and frees it.
+                          item.Glyph = std::make_unique<TBitmap>();
+                          try {
+                              item.Glyph->SetHandle(glyph);
+                          } catch (const EInvalidGraphic&) {
+                              item.Glyph.reset();
+                              DeleteObject(glyph);
+                          }
+                      }
+                      item.Enabled = state & esEnabled;
+                      offered.push_back({entry, item.Name});
+                      gallery->Experts()->Add(std::move(item));
+                  });
     TModalResult result;
     {
         TShowing<TGalleryDlg> showing(FGallery, gallery.get());
@@ -353,19 +349,20 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
     bool tooLarge = false;
     const TExpertCall where{FRunningLibrary.empty() ? "that handed it over" : FRunningLibrary,
                             "reading the source stream of " + moduleName};
-    bool read = CallExpert(where, "The source stream of " + moduleName, [this](const std::string& t) { Report(t); },
-                           [&] {
-                               char buffer[65536];
-                               while (!tooLarge) {
-                                   const int32_t n = source->Read(buffer, int32_t(sizeof buffer));
-                                   if (n <= 0)
-                                       break;
-                                   const size_t count = std::min<size_t>(size_t(n), sizeof buffer);
-                                   tooLarge = count > ModuleSourceLimit - text.size();
-                                   if (!tooLarge)
-                                       text.append(buffer, count);
-                               }
-                           });
+    bool read = CallExpert(
+        where, "The source stream of " + moduleName, [this](const std::string& t) { Report(t); },
+        [&] {
+            char buffer[65536];
+            while (!tooLarge) {
+                const int32_t n = source->Read(buffer, int32_t(sizeof buffer));
+                if (n <= 0)
+                    break;
+                const size_t count = std::min<size_t>(size_t(n), sizeof buffer);
+                tooLarge = count > ModuleSourceLimit - text.size();
+                if (!tooLarge)
+                    text.append(buffer, count);
+            }
+        });
     if (!read)
         return false;
     if (tooLarge) {
@@ -383,11 +380,8 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
     module.Text = std::move(text);
     std::optional<TModuleMerge> merged;
     switch (OfferMerge(module, merged)) {
-    case mrCancel:
-        return false;
-    case mrYes:
-        module.Text = std::move(merged->Text);
-        break;
+    case mrCancel: return false;
+    case mrYes: module.Text = std::move(merged->Text); break;
     }
     FEditor->AddModule(std::move(module), flags & cmShowSource || merged);
     if (merged && !merged->ConflictLines.empty())
@@ -398,7 +392,8 @@ bool TIde::OpenNewModule(const std::string& moduleName, TIStream* source, TIStre
 TModalResult TIde::OfferMerge(TEditorModule& module, std::optional<TModuleMerge>& merged)
 {
     const fs::path file = FProject.Folder() / module.Name;
-    const std::optional<TChangedFile> changed = ChangedSinceHandedOver(TModuleMemory(FProject.Folder()), file, module.Name);
+    const std::optional<TChangedFile> changed =
+        ChangedSinceHandedOver(TModuleMemory(FProject.Folder()), file, module.Name);
     if (!changed)
         return mrNo;
     const TModalResult answer =

@@ -11,24 +11,23 @@
 TClass TMainWindow::StaticClassType()
 {
     static const TClassInfo info("TMainWindow", "MainWindow", TForm::StaticClassType(), FactoryOf<TMainWindow>(), {});
-    static const bool methods =
-        (RegisterMethods(&info, {Method("FileMenuClick", &TMainWindow::FileMenuClick),
-                                 Method("FileNewClick", &TMainWindow::FileNewClick),
-                                 Method("FileSaveClick", &TMainWindow::FileSaveClick),
-                                 Method("FileSaveAsClick", &TMainWindow::FileSaveAsClick),
-                                 Method("FileCloseClick", &TMainWindow::FileCloseClick),
-                                 Method("FileExitClick", &TMainWindow::FileExitClick),
-                                 Method("HelpMenuClick", &TMainWindow::HelpMenuClick),
-                                 Method("HelpAboutClick", &TMainWindow::HelpAboutClick),
-                                 Method("FormCloseQuery", &TMainWindow::FormCloseQuery)}),
+    static const bool methods = (RegisterMethods(&info, {Method("FileMenuClick", &TMainWindow::FileMenuClick),
+                                                         Method("FileNewClick", &TMainWindow::FileNewClick),
+                                                         Method("FileSaveClick", &TMainWindow::FileSaveClick),
+                                                         Method("FileSaveAsClick", &TMainWindow::FileSaveAsClick),
+                                                         Method("FileCloseClick", &TMainWindow::FileCloseClick),
+                                                         Method("FileExitClick", &TMainWindow::FileExitClick),
+                                                         Method("HelpMenuClick", &TMainWindow::HelpMenuClick),
+                                                         Method("HelpAboutClick", &TMainWindow::HelpAboutClick),
+                                                         Method("FormCloseQuery", &TMainWindow::FormCloseQuery)}),
+                                 true);
+    static const bool fields =
+        (RegisterFields(
+             &info, {Field("ProjectLabel", &TMainWindow::FProjectLabel), Field("UnitsLabel", &TMainWindow::FUnitsLabel),
+                     Field("HelpMenu", &TMainWindow::FHelpMenu), Field("FileSaveItem", &TMainWindow::FFileSaveItem),
+                     Field("FileSaveAsItem", &TMainWindow::FFileSaveAsItem),
+                     Field("FileCloseItem", &TMainWindow::FFileCloseItem)}),
          true);
-    static const bool fields = (RegisterFields(&info, {Field("ProjectLabel", &TMainWindow::FProjectLabel),
-                                                       Field("UnitsLabel", &TMainWindow::FUnitsLabel),
-                                                       Field("HelpMenu", &TMainWindow::FHelpMenu),
-                                                       Field("FileSaveItem", &TMainWindow::FFileSaveItem),
-                                                       Field("FileSaveAsItem", &TMainWindow::FFileSaveAsItem),
-                                                       Field("FileCloseItem", &TMainWindow::FFileCloseItem)}),
-                                true);
     (void)methods;
     (void)fields;
     return &info;

@@ -96,7 +96,8 @@ void TModuleTabs::Paint()
         canvas->Pen()->SetColor(clWindowFrame);
         canvas->LineTo(tab.Right - 1, tab.Bottom);
         canvas->Brush()->SetStyle(bsClear);
-        canvas->TextOut(tab.Left + TextMargin, tab.Top + (tab.Height() - canvas->TextHeight("0")) / 2, FTabs->Strings(i));
+        canvas->TextOut(tab.Left + TextMargin, tab.Top + (tab.Height() - canvas->TextHeight("0")) / 2,
+                        FTabs->Strings(i));
         canvas->Brush()->SetStyle(bsSolid);
     }
 }

@@ -6,7 +6,9 @@ TClass TSaveModuleDlg::StaticClassType()
 {
     static const TClassInfo info("TSaveModuleDlg", "SaveModuleDlg", TForm::StaticClassType(),
                                  FactoryOf<TSaveModuleDlg>(), {});
-    static const bool fields = (RegisterFields(&info, {Field("FileName", &TSaveModuleDlg::FFileName), Field("OK", &TSaveModuleDlg::FOK)}), true);
+    static const bool fields =
+        (RegisterFields(&info, {Field("FileName", &TSaveModuleDlg::FFileName), Field("OK", &TSaveModuleDlg::FOK)}),
+         true);
     (void)fields;
     return &info;
 }

@@ -28,8 +28,8 @@ struct MergeResult {
     // their lines, ">>>>>>> theirs", with the labels given.
     std::string Text;
     std::vector<MergeConflict> Conflicts;
-    size_t OursApplied = 0;  // changes of ours in the text
-    size_t TheirsKept = 0;   // changes of theirs in the text that ours did not make too
+    size_t OursApplied = 0; // changes of ours in the text
+    size_t TheirsKept = 0;  // changes of theirs in the text that ours did not make too
 };
 
 struct MergeLabels {

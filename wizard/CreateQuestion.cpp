@@ -30,17 +30,15 @@ void TTamrixDlg::btnCreateClick(TObject* Sender)
     const std::vector<TRequiredUnit> missing = MissingUnits(CaptureDescription(*this), types);
     if (missing.empty())
         return;
-    const std::string question = "The unit names what these units declare, and they are not selected: " +
-                                 DescribeUnits(missing) + ". Select them for its uses clause?";
+    const std::string question =
+        "The unit names what these units declare, and they are not selected: " + DescribeUnits(missing) +
+        ". Select them for its uses clause?";
     switch (Application->MessageBox(question, Application->Title(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         for (const TRequiredUnit& unit : missing)
             SelectRequiredUnit(unit.Name);
         break;
-    case IDNO:
-        break;
-    default:
-        SetModalResult(mrNone);
-        break;
+    case IDNO: break;
+    default: SetModalResult(mrNone); break;
     }
 }

@@ -17,14 +17,10 @@ TClass TNewProperty::StaticClassType()
                                  [](TComponent* owner) -> TObject* { return new TNewProperty(owner, TNoStoredForm{}); },
                                  {});
     static const bool fields =
-        (RegisterFields(&info, {TAMRIX_FIELD(TNewProperty, Label1),
-                                TAMRIX_FIELD(TNewProperty, Label2),
-                                TAMRIX_FIELD(TNewProperty, Edit1),
-                                TAMRIX_FIELD(TNewProperty, Edit2),
-                                TAMRIX_FIELD(TNewProperty, KorElastic11),
-                                TAMRIX_FIELD(TNewProperty, KorElastic14),
-                                TAMRIX_FIELD(TNewProperty, Next),
-                                TAMRIX_FIELD(TNewProperty, Help),
+        (RegisterFields(&info, {TAMRIX_FIELD(TNewProperty, Label1), TAMRIX_FIELD(TNewProperty, Label2),
+                                TAMRIX_FIELD(TNewProperty, Edit1), TAMRIX_FIELD(TNewProperty, Edit2),
+                                TAMRIX_FIELD(TNewProperty, KorElastic11), TAMRIX_FIELD(TNewProperty, KorElastic14),
+                                TAMRIX_FIELD(TNewProperty, Next), TAMRIX_FIELD(TNewProperty, Help),
                                 TAMRIX_FIELD(TNewProperty, btnCancel)}),
          true);
     (void)fields;

@@ -19,11 +19,11 @@ public:
 
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;
-    TEdit* Edit1 = nullptr;   // the property's name
-    TEdit* Edit2 = nullptr;   // the property's type
+    TEdit* Edit1 = nullptr; // the property's name
+    TEdit* Edit2 = nullptr; // the property's type
     TKorElastic* KorElastic11 = nullptr;
     TKorElastic* KorElastic14 = nullptr;
-    TBitBtn* Next = nullptr;  // OK
+    TBitBtn* Next = nullptr; // OK
     TBitBtn* Help = nullptr;
     TBitBtn* btnCancel = nullptr;
 

@@ -13,8 +13,8 @@
 namespace {
 
 // The units offered besides the host's, in this order; none is selected at first.
-constexpr const char* StandardUnits[] = {"WinTypes", "Messages", "SysUtils", "Classes",  "WinProcs",
-                                         "Graphics", "Controls", "Forms",    "Dialogs",  "StdCtrls",
+constexpr const char* StandardUnits[] = {"WinTypes", "Messages", "SysUtils", "Classes", "WinProcs",
+                                         "Graphics", "Controls", "Forms",    "Dialogs", "StdCtrls",
                                          "Buttons",  "ExtCtrls", "Wincrt",   "Menus"};
 
 // The registry's export that fills a list box with the ancestor classes, each item carrying

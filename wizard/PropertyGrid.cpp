@@ -57,8 +57,7 @@ void TTamrixDlg::ListMsgMouseDown(TObject* Sender, TMouseButton Button, TShiftSt
             break;
         ListMsg->SetCells(DefaultCol, row, NextChoice(DefaultChoices, cell(DefaultCol)));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -3,11 +3,11 @@
 #include "wizard/TamrixDlg.h"
 
 #include "elastic/KorElastic.h"
+#include "generator/MessageCatalogue.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FieldTable.h"
 #include "platform/classes/MethodTable.h"
 #include "platform/module/Module.h"
-#include "generator/MessageCatalogue.h"
 #include "wizard/Newprop.h"
 #include "wizard/StoredForm.h"
 
@@ -40,51 +40,36 @@ TClass TTamrixDlg::StaticClassType()
                                  [](TComponent* owner) -> TObject* { return new TTamrixDlg(owner, TNoStoredForm{}); },
                                  {});
     static const bool methods =
-        (RegisterMethods(&info, {Method("FormCreate", &TTamrixDlg::FormCreate),
-                                 Method("FormDestroy", &TTamrixDlg::FormDestroy),
-                                 Method("NextClick", &TTamrixDlg::NextClick),
-                                 Method("PrevClick", &TTamrixDlg::PrevClick),
-                                 Method("HelpClick", &TTamrixDlg::HelpClick),
-                                 Method("SetupPagePageChanged", &TTamrixDlg::SetupPagePageChanged),
-                                 Method("VCLNameChange", &TTamrixDlg::VCLNameChange),
-                                 Method("VCLNameExit", &TTamrixDlg::VCLNameExit),
-                                 Method("CompFileNameKeyDown", &TTamrixDlg::CompFileNameKeyDown),
-                                 Method("ClassOutLineClick", &TTamrixDlg::ClassOutLineClick),
-                                 Method("ListMsgMouseDown", &TTamrixDlg::ListMsgMouseDown),
-                                 Method("BitBtn5Click", &TTamrixDlg::BitBtn5Click),
-                                 Method("BitBtn6Click", &TTamrixDlg::BitBtn6Click),
-                                 Method("SpeedButton1Click", &TTamrixDlg::SpeedButton1Click),
-                                 Method("SpeedButton2Click", &TTamrixDlg::SpeedButton2Click),
-                                 Method("MsgListMouseDown", &TTamrixDlg::MsgListMouseDown),
-                                 Method("btnCreateClick", &TTamrixDlg::btnCreateClick)}),
+        (RegisterMethods(
+             &info,
+             {Method("FormCreate", &TTamrixDlg::FormCreate), Method("FormDestroy", &TTamrixDlg::FormDestroy),
+              Method("NextClick", &TTamrixDlg::NextClick), Method("PrevClick", &TTamrixDlg::PrevClick),
+              Method("HelpClick", &TTamrixDlg::HelpClick),
+              Method("SetupPagePageChanged", &TTamrixDlg::SetupPagePageChanged),
+              Method("VCLNameChange", &TTamrixDlg::VCLNameChange), Method("VCLNameExit", &TTamrixDlg::VCLNameExit),
+              Method("CompFileNameKeyDown", &TTamrixDlg::CompFileNameKeyDown),
+              Method("ClassOutLineClick", &TTamrixDlg::ClassOutLineClick),
+              Method("ListMsgMouseDown", &TTamrixDlg::ListMsgMouseDown),
+              Method("BitBtn5Click", &TTamrixDlg::BitBtn5Click), Method("BitBtn6Click", &TTamrixDlg::BitBtn6Click),
+              Method("SpeedButton1Click", &TTamrixDlg::SpeedButton1Click),
+              Method("SpeedButton2Click", &TTamrixDlg::SpeedButton2Click),
+              Method("MsgListMouseDown", &TTamrixDlg::MsgListMouseDown),
+              Method("btnCreateClick", &TTamrixDlg::btnCreateClick)}),
          true);
     static const bool fields =
-        (RegisterFields(&info, {TAMRIX_FIELD(TTamrixDlg, SetupPage),
-                                TAMRIX_FIELD(TTamrixDlg, KorElastic13),
-                                TAMRIX_FIELD(TTamrixDlg, KorElastic11),
-                                TAMRIX_FIELD(TTamrixDlg, KorElastic14),
-                                TAMRIX_FIELD(TTamrixDlg, btnCancel),
-                                TAMRIX_FIELD(TTamrixDlg, Help),
-                                TAMRIX_FIELD(TTamrixDlg, Prev),
-                                TAMRIX_FIELD(TTamrixDlg, Next),
-                                TAMRIX_FIELD(TTamrixDlg, btnCreate),
-                                TAMRIX_FIELD(TTamrixDlg, Image1),
-                                TAMRIX_FIELD(TTamrixDlg, VCLName),
-                                TAMRIX_FIELD(TTamrixDlg, CompFileName),
-                                TAMRIX_FIELD(TTamrixDlg, ComPalete),
-                                TAMRIX_FIELD(TTamrixDlg, EnableCom),
-                                TAMRIX_FIELD(TTamrixDlg, EnableInit),
-                                TAMRIX_FIELD(TTamrixDlg, ClassOutLine),
-                                TAMRIX_FIELD(TTamrixDlg, ckConstr),
-                                TAMRIX_FIELD(TTamrixDlg, ckPaint),
-                                TAMRIX_FIELD(TTamrixDlg, ckDestr),
-                                TAMRIX_FIELD(TTamrixDlg, ckLoaded),
-                                TAMRIX_FIELD(TTamrixDlg, ListMsg),
-                                TAMRIX_FIELD(TTamrixDlg, SpeedButton1),
-                                TAMRIX_FIELD(TTamrixDlg, SpeedButton2),
-                                TAMRIX_FIELD(TTamrixDlg, MsgList),
-                                TAMRIX_FIELD(TTamrixDlg, MemoMsg),
-                                TAMRIX_FIELD(TTamrixDlg, UnitList),
+        (RegisterFields(&info, {TAMRIX_FIELD(TTamrixDlg, SetupPage),    TAMRIX_FIELD(TTamrixDlg, KorElastic13),
+                                TAMRIX_FIELD(TTamrixDlg, KorElastic11), TAMRIX_FIELD(TTamrixDlg, KorElastic14),
+                                TAMRIX_FIELD(TTamrixDlg, btnCancel),    TAMRIX_FIELD(TTamrixDlg, Help),
+                                TAMRIX_FIELD(TTamrixDlg, Prev),         TAMRIX_FIELD(TTamrixDlg, Next),
+                                TAMRIX_FIELD(TTamrixDlg, btnCreate),    TAMRIX_FIELD(TTamrixDlg, Image1),
+                                TAMRIX_FIELD(TTamrixDlg, VCLName),      TAMRIX_FIELD(TTamrixDlg, CompFileName),
+                                TAMRIX_FIELD(TTamrixDlg, ComPalete),    TAMRIX_FIELD(TTamrixDlg, EnableCom),
+                                TAMRIX_FIELD(TTamrixDlg, EnableInit),   TAMRIX_FIELD(TTamrixDlg, ClassOutLine),
+                                TAMRIX_FIELD(TTamrixDlg, ckConstr),     TAMRIX_FIELD(TTamrixDlg, ckPaint),
+                                TAMRIX_FIELD(TTamrixDlg, ckDestr),      TAMRIX_FIELD(TTamrixDlg, ckLoaded),
+                                TAMRIX_FIELD(TTamrixDlg, ListMsg),      TAMRIX_FIELD(TTamrixDlg, SpeedButton1),
+                                TAMRIX_FIELD(TTamrixDlg, SpeedButton2), TAMRIX_FIELD(TTamrixDlg, MsgList),
+                                TAMRIX_FIELD(TTamrixDlg, MemoMsg),      TAMRIX_FIELD(TTamrixDlg, UnitList),
                                 TAMRIX_FIELD(TTamrixDlg, ObjMemo)}),
          true);
     (void)methods;
@@ -132,8 +117,8 @@ void TTamrixDlg::FormCreate(TObject* Sender)
     ReadIncludePath();
 
     const int16_t w = ListMsg->Width();
-    const int16_t listWidths[] = {int16_t(w / 5), int16_t(w / 5), int16_t(w / 8), int16_t(w / 8), int16_t(w / 8),
-                                  int16_t(w / 4)};
+    const int16_t listWidths[] = {int16_t(w / 5), int16_t(w / 5), int16_t(w / 8),
+                                  int16_t(w / 8), int16_t(w / 8), int16_t(w / 4)};
     const char* listTitles[] = {"Property", "Type", "Published", "Read", "Write", "Default"};
     for (int32_t col = 0; col < 6; ++col) {
         ListMsg->SetColWidths(col, listWidths[col]);
@@ -184,15 +169,15 @@ void TTamrixDlg::SetupPagePageChanged(TObject* Sender)
         Next->Hide();
         btnCreate->Show();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void RegisterWizardClasses()
 {
     RegisterElasticClasses();
-    RegisterModuleClasses({{"TTamrixDlg", &TTamrixDlg::StaticClassType}, {"TNewProperty", &TNewProperty::StaticClassType}});
+    RegisterModuleClasses(
+        {{"TTamrixDlg", &TTamrixDlg::StaticClassType}, {"TNewProperty", &TNewProperty::StaticClassType}});
 }
 
 namespace {

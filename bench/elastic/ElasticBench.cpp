@@ -135,10 +135,7 @@ void ArrangeMovingOnAShownWindow(benchmark::State& state, bool windowed)
 }
 
 void GridOf100ArrangeMovingOnAShownWindow(benchmark::State& state) { ArrangeMovingOnAShownWindow(state, false); }
-void GridOf100WindowedArrangeMovingOnAShownWindow(benchmark::State& state)
-{
-    ArrangeMovingOnAShownWindow(state, true);
-}
+void GridOf100WindowedArrangeMovingOnAShownWindow(benchmark::State& state) { ArrangeMovingOnAShownWindow(state, true); }
 void RowOf4OrderAndArrange(benchmark::State& state) { OrderAndArrange(state, 4, alHorizontal, 442, 35); }
 void GridOf100OrderAndArrange(benchmark::State& state) { OrderAndArrange(state, 100, alGrid, 514, 400); }
 void RowOf4Paint(benchmark::State& state) { WholePaint(state, 4, alHorizontal, 442, 35); }

@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string DescriptionWith(int properties) {
+std::string DescriptionWith(int properties)
+{
     const char* access[] = {"No", "Field", "Proc/Func"};
     const char* defaults[] = {"No", "Default", "Stored Func", "Stored True", "Stored False", "<Disabled>"};
     std::string json = R"({"ClassName": "TBig", "UnitName": "Big", "AncestorClass": "TCustomControl",
@@ -26,7 +27,8 @@ std::string DescriptionWith(int properties) {
     return json;
 }
 
-void BM_ReadDescription(benchmark::State& state) {
+void BM_ReadDescription(benchmark::State& state)
+{
     const std::string json = DescriptionWith(static_cast<int>(state.range(0)));
     const std::vector<CatalogueMessage> catalogue = MessageCatalogue();
     for (auto _ : state) {
@@ -35,11 +37,11 @@ void BM_ReadDescription(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
     // Nanoseconds per input byte: the figure that stays flat.
-    state.counters["ns_per_byte"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * json.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_byte"] = benchmark::Counter(static_cast<double>(state.iterations() * json.size()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["input_bytes"] = static_cast<double>(json.size());
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ReadDescription)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -10,14 +10,16 @@
 
 namespace {
 
-void PerByte(benchmark::State& state, size_t bytes) {
+void PerByte(benchmark::State& state, size_t bytes)
+{
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["ns_per_byte"] = benchmark::Counter(static_cast<double>(state.iterations() * bytes),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["unit_bytes"] = static_cast<double>(bytes);
 }
 
-void Describe(benchmark::State& state, const ComponentDescription& d) {
+void Describe(benchmark::State& state, const ComponentDescription& d)
+{
     const std::string unit = UnitTextOf(d, "3/14/96", "3/14/96");
     for (auto _ : state) {
         DescribedUnit read = DescribeUnit(unit);
@@ -28,12 +30,14 @@ void Describe(benchmark::State& state, const ComponentDescription& d) {
 
 // The update's merge: the base, the unit of the description with one more property, and the
 // base with every default constant filled in by hand.
-void Merge(benchmark::State& state, ComponentDescription d) {
+void Merge(benchmark::State& state, ComponentDescription d)
+{
     const std::string base = UnitTextOf(d, "3/14/96", "3/14/96");
     std::string theirs = base;
     for (size_t at = theirs.find("Value"); at != std::string::npos; at = theirs.find("Value", at + 1)) {
         const size_t empty = theirs.find(" = ;", at);
-        if (empty != std::string::npos && theirs.find('\n', at) > empty) theirs.replace(empty, 4, " = 7;");
+        if (empty != std::string::npos && theirs.find('\n', at) > empty)
+            theirs.replace(empty, 4, " = 7;");
     }
     d.Properties.push_back({"Extra", "Integer"});
     const std::string ours = UnitTextOf(d, "3/14/96", "5/1/96");
@@ -44,7 +48,7 @@ void Merge(benchmark::State& state, ComponentDescription d) {
     PerByte(state, base.size());
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK_CAPTURE(Describe, WorkedExample, WorkedExample())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Describe, Large, Large())->Unit(benchmark::kMicrosecond);

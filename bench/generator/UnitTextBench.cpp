@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/generator/LargeDescription.h"
 #include "generator/UnitText.h"
 #include "platform/ide/IStreams.h"
 #include "tests/generator/CaptureStream.h"
-#include "bench/generator/LargeDescription.h"
 #include "tests/generator/WorkedExample.h"
 
 namespace {
@@ -22,14 +22,16 @@ struct Writes {
 };
 
 // The generator's writes, as they reached the stream.
-Writes Recorded(const ComponentDescription& d) {
+Writes Recorded(const ComponentDescription& d)
+{
     CaptureStream s;
     WriteUnitText(s, d, Date);
     return {s.Bytes, s.Ends};
 }
 
 // Into a fresh host memory stream each time, as a generation run writes.
-void Generate(benchmark::State& state, const ComponentDescription& d) {
+void Generate(benchmark::State& state, const ComponentDescription& d)
+{
     int64_t size = 0;
     for (auto _ : state) {
         TIMemoryStream stream;
@@ -42,7 +44,8 @@ void Generate(benchmark::State& state, const ComponentDescription& d) {
 }
 
 // The write floor: the generator's writes replayed into a fresh host memory stream.
-void ReplayWrites(benchmark::State& state, const ComponentDescription& d) {
+void ReplayWrites(benchmark::State& state, const ComponentDescription& d)
+{
     const Writes recorded = Recorded(d);
     for (auto _ : state) {
         TIMemoryStream stream;
@@ -58,7 +61,8 @@ void ReplayWrites(benchmark::State& state, const ComponentDescription& d) {
 }
 
 // The copy floor: the same bytes copied into a fresh buffer.
-void Copy(benchmark::State& state, const ComponentDescription& d) {
+void Copy(benchmark::State& state, const ComponentDescription& d)
+{
     const std::string source = Recorded(d).Bytes;
     for (auto _ : state) {
         std::vector<char> copy(source.size());
@@ -79,7 +83,8 @@ public:
     void Flush() override {}
 };
 
-void ComposeOnly(benchmark::State& state, const ComponentDescription& d) {
+void ComposeOnly(benchmark::State& state, const ComponentDescription& d)
+{
     for (auto _ : state) {
         NullStream stream;
         WriteUnitText(stream, d, Date);
@@ -94,7 +99,7 @@ void BM_ReplayWrites_Large(benchmark::State& state) { ReplayWrites(state, Large(
 void BM_Copy_Large(benchmark::State& state) { Copy(state, Large()); }
 void BM_ComposeOnly_Large(benchmark::State& state) { ComposeOnly(state, Large()); }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_WriteUnitText_WorkedExample);
 BENCHMARK(BM_ReplayWrites_WorkedExample);

@@ -213,7 +213,8 @@ void TAutomation::DblClick(TControl* control, std::optional<TPoint> at)
 void TAutomation::MouseDown(TControl* control, TPoint at, TMouseButton button)
 {
     const TInputTime time = NextGesture();
-    PostMouseInput(ButtonDownMessage(button), ScreenPoint(control, at), uint16_t(MouseKeys() | HeldKeys() | ButtonKey(button)), time);
+    PostMouseInput(ButtonDownMessage(button), ScreenPoint(control, at),
+                   uint16_t(MouseKeys() | HeldKeys() | ButtonKey(button)), time);
     Deliver();
 }
 
@@ -316,7 +317,8 @@ void TAutomation::ClickCell(TControl* control, int col, int row, TMouseButton bu
     if (!shown.IsEmpty())
         grid->MouseToCell(int16_t(at.X), int16_t(at.Y), atCol, atRow);
     if (atCol != col || atRow != row)
-        throw EAutomationError(control->Name() + " cannot show cell " + std::to_string(col) + "," + std::to_string(row));
+        throw EAutomationError(control->Name() + " cannot show cell " + std::to_string(col) + "," +
+                               std::to_string(row));
     Click(control, at, button);
 }
 
@@ -346,7 +348,7 @@ void TAutomation::ChooseMenu(TCustomForm* form, const std::string& titleCaption,
         throw EAutomationError("The menu " + titleCaption + " did not drop down");
     // The list as it opened: its title may have brought its entries up to date.
     TMenuItem* item = title->Find(itemCaption);
-    std::string problem = !item             ? "The menu " + titleCaption + " has no item " + itemCaption
+    std::string problem = !item              ? "The menu " + titleCaption + " has no item " + itemCaption
                           : !item->Enabled() ? "The menu item " + titleCaption + " > " + itemCaption + " is disabled"
                                              : std::string();
     if (!problem.empty()) {
@@ -379,7 +381,8 @@ void TAutomation::Type(const std::string& text)
 void TAutomation::Key(uint16_t virtualKey, TShiftState shift)
 {
     ActiveForm(); // keys need a form to go to
-    const std::pair<TShiftStateFlag, uint16_t> modifiers[] = {{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
+    const std::pair<TShiftStateFlag, uint16_t> modifiers[] = {
+        {ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
     bool alt = shift.Contains(ssAlt);
     int32_t altBit = alt ? 1 << 29 : 0;
     for (auto [flag, key] : modifiers)
@@ -396,8 +399,10 @@ void TAutomation::Key(uint16_t virtualKey, TShiftState shift)
     PostKeyInput(alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey, 1 | altBit | released);
     for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
         if (shift.Contains(it->first))
-            PostKeyInput(it->first == ssAlt ? WM_KEYUP : alt ? WM_SYSKEYUP : WM_KEYUP, it->second,
-                         1 | (it->first == ssAlt ? 0 : altBit) | released);
+            PostKeyInput(it->first == ssAlt ? WM_KEYUP
+                         : alt              ? WM_SYSKEYUP
+                                            : WM_KEYUP,
+                         it->second, 1 | (it->first == ssAlt ? 0 : altBit) | released);
     Deliver();
 }
 

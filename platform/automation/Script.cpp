@@ -7,7 +7,6 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/CodePage.h"
 
-
 namespace {
 
 // Reads one command's arguments in order, failing with the command's usage.
@@ -262,7 +261,8 @@ constexpr TCommandSpec Commands[] = {
      [](TArguments& args, TScriptStatement& s) { s.Value = TScriptValue::OfString(args.String("\"TEXT\"")); }},
     {"expect-error", scExpectError, "expect-error \"TEXT\"",
      [](TArguments& args, TScriptStatement& s) { s.Value = TScriptValue::OfString(args.String("\"TEXT\"")); }},
-    {"print", scPrint, "print NAME.PROPERTY", [](TArguments& args, TScriptStatement& s) { s.Target = args.Property(); }},
+    {"print", scPrint, "print NAME.PROPERTY",
+     [](TArguments& args, TScriptStatement& s) { s.Target = args.Property(); }},
     {"dump", scDump, "dump [NAME]",
      [](TArguments& args, TScriptStatement& s) {
          if (!args.AtEnd())

@@ -13,9 +13,28 @@
 #include <vector>
 
 enum TScriptCommand : uint8_t {
-    scClick, scDblClick, scMouseDown, scMouseUp, scMouseMove, scDrag, scClickCell, scClickItem,
-    scFocus, scType, scKey, scSet, scPaint, scAnswer,
-    scExpect, scExpectBounds, scExpectHitTest, scExpectMessage, scExpectError, scPrint, scDump, scSnapshot,
+    scClick,
+    scDblClick,
+    scMouseDown,
+    scMouseUp,
+    scMouseMove,
+    scDrag,
+    scClickCell,
+    scClickItem,
+    scFocus,
+    scType,
+    scKey,
+    scSet,
+    scPaint,
+    scAnswer,
+    scExpect,
+    scExpectBounds,
+    scExpectHitTest,
+    scExpectMessage,
+    scExpectError,
+    scPrint,
+    scDump,
+    scSnapshot,
     scExtension, // a command of the program's own (TScriptExtension)
 };
 
@@ -37,14 +56,14 @@ struct TScriptExtension {
 struct TScriptStatement {
     int Line = 0;
     TScriptCommand Command = scPaint;
-    std::string Target;            // NAME, or NAME.PROPERTY for set, expect and print
-    std::vector<int32_t> Numbers;  // X Y, X1 Y1 X2 Y2, COL ROW, L T W H, X Y CODE
+    std::string Target;           // NAME, or NAME.PROPERTY for set, expect and print
+    std::vector<int32_t> Numbers; // X Y, X1 Y1 X2 Y2, COL ROW, L T W H, X Y CODE
     TMouseButton Button = mbLeft;
-    TShiftState Shift;             // key: the modifiers held
-    uint16_t Key = 0;              // key: the virtual-key code
-    std::optional<TScriptValue> Value; // set, expect, type, expect-message, expect-error, click-item
-    std::string Word;              // answer: the button's name; snapshot: the file
-    size_t Extension = 0;          // extension: its index in the script's extensions
+    TShiftState Shift;                  // key: the modifiers held
+    uint16_t Key = 0;                   // key: the virtual-key code
+    std::optional<TScriptValue> Value;  // set, expect, type, expect-message, expect-error, click-item
+    std::string Word;                   // answer: the button's name; snapshot: the file
+    size_t Extension = 0;               // extension: its index in the script's extensions
     std::vector<std::string> Arguments; // extension: the argument texts
 };
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 struct TScriptToken {
-    std::string Text;     // a string's text without quotes and escapes
+    std::string Text; // a string's text without quotes and escapes
     bool Quoted = false;
 };
 
 // The words of a line of Windows-1252 text; EScriptError (at fileName:line) for an
 // unterminated string or bracket, an unknown escape, or a quote inside a bare word.
-TAMRIX_PLATFORM_EXPORT std::vector<TScriptToken> TokenizeScriptLine(std::string_view text,
-                                                                    const std::string& fileName, int line);
+TAMRIX_PLATFORM_EXPORT std::vector<TScriptToken> TokenizeScriptLine(std::string_view text, const std::string& fileName,
+                                                                    int line);

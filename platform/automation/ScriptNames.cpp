@@ -9,19 +9,32 @@
 namespace {
 
 constexpr std::pair<std::string_view, uint16_t> KeyNames[] = {
-    {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"Tab", VK_TAB}, {"Space", VK_SPACE},
-    {"Up", VK_UP}, {"Down", VK_DOWN}, {"Left", VK_LEFT}, {"Right", VK_RIGHT},
-    {"Home", VK_HOME}, {"End", VK_END}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT},
-    {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
+    {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE},    {"Tab", VK_TAB},        {"Space", VK_SPACE},   {"Up", VK_UP},
+    {"Down", VK_DOWN},    {"Left", VK_LEFT},     {"Right", VK_RIGHT},    {"Home", VK_HOME},     {"End", VK_END},
+    {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
 };
 
 constexpr std::pair<std::string_view, int16_t> HitTestNames[] = {
-    {"HTERROR", HTERROR}, {"HTTRANSPARENT", HTTRANSPARENT}, {"HTNOWHERE", HTNOWHERE},
-    {"HTCLIENT", HTCLIENT}, {"HTCAPTION", HTCAPTION}, {"HTSYSMENU", HTSYSMENU},
-    {"HTSIZE", HTSIZE}, {"HTMENU", HTMENU}, {"HTHSCROLL", HTHSCROLL}, {"HTVSCROLL", HTVSCROLL},
-    {"HTMINBUTTON", HTMINBUTTON}, {"HTMAXBUTTON", HTMAXBUTTON}, {"HTLEFT", HTLEFT},
-    {"HTRIGHT", HTRIGHT}, {"HTTOP", HTTOP}, {"HTTOPLEFT", HTTOPLEFT}, {"HTTOPRIGHT", HTTOPRIGHT},
-    {"HTBOTTOM", HTBOTTOM}, {"HTBOTTOMLEFT", HTBOTTOMLEFT}, {"HTBOTTOMRIGHT", HTBOTTOMRIGHT},
+    {"HTERROR", HTERROR},
+    {"HTTRANSPARENT", HTTRANSPARENT},
+    {"HTNOWHERE", HTNOWHERE},
+    {"HTCLIENT", HTCLIENT},
+    {"HTCAPTION", HTCAPTION},
+    {"HTSYSMENU", HTSYSMENU},
+    {"HTSIZE", HTSIZE},
+    {"HTMENU", HTMENU},
+    {"HTHSCROLL", HTHSCROLL},
+    {"HTVSCROLL", HTVSCROLL},
+    {"HTMINBUTTON", HTMINBUTTON},
+    {"HTMAXBUTTON", HTMAXBUTTON},
+    {"HTLEFT", HTLEFT},
+    {"HTRIGHT", HTRIGHT},
+    {"HTTOP", HTTOP},
+    {"HTTOPLEFT", HTTOPLEFT},
+    {"HTTOPRIGHT", HTTOPRIGHT},
+    {"HTBOTTOM", HTBOTTOM},
+    {"HTBOTTOMLEFT", HTBOTTOMLEFT},
+    {"HTBOTTOMRIGHT", HTBOTTOMRIGHT},
     {"HTBORDER", HTBORDER},
 };
 
@@ -87,7 +100,4 @@ std::string HitTestCodeName(int code)
     return IntToStr(code);
 }
 
-std::optional<int> ModalResultOfButtonName(std::string_view name)
-{
-    return Lookup(ButtonNames, name);
-}
+std::optional<int> ModalResultOfButtonName(std::string_view name) { return Lookup(ButtonNames, name); }

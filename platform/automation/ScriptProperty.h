@@ -12,7 +12,7 @@
 struct TScriptProperty {
     const TTypeInfo* Type = nullptr;
     std::function<TPropValue()> Get;
-    std::function<void(const TPropValue&)> Set;   // empty for read-only properties
+    std::function<void(const TPropValue&)> Set; // empty for read-only properties
 };
 
 // The property at the end of path (the parts after the control's name) of object.

@@ -17,15 +17,11 @@ TScriptRunner::TScriptRunner(TScript script, std::ostream& out) : FScript(std::m
     AddInputSource(this);
 }
 
-TScriptRunner::~TScriptRunner()
-{
-    RemoveInputSource(this);
-}
+TScriptRunner::~TScriptRunner() { RemoveInputSource(this); }
 
 void TScriptRunner::Run()
 {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 bool TScriptRunner::Step()
@@ -81,10 +77,7 @@ void TScriptRunner::Perform(size_t index, const std::function<void()>& action)
     }
 }
 
-void TScriptRunner::Then(std::function<void()> step)
-{
-    FSteps.push_back({FRunning, std::move(step)});
-}
+void TScriptRunner::Then(std::function<void()> step) { FSteps.push_back({FRunning, std::move(step)}); }
 
 bool TScriptRunner::MessageChecked(const std::string& text) const
 {
@@ -197,36 +190,20 @@ void TScriptRunner::Execute(const TScriptStatement& s)
     case scDblClick:
         FAutomation.DblClick(control(), s.Numbers.empty() ? std::nullopt : std::optional<TPoint>(point(0)));
         break;
-    case scMouseDown:
-        FAutomation.MouseDown(control(), point(0), s.Button);
-        break;
-    case scMouseUp:
-        FAutomation.MouseUp(control(), point(0), s.Button);
-        break;
-    case scMouseMove:
-        FAutomation.MouseMove(control(), point(0), s.Button);
-        break;
-    case scDrag:
-        FAutomation.Drag(control(), point(0), point(2));
-        break;
-    case scClickCell:
-        FAutomation.ClickCell(control(), s.Numbers[0], s.Numbers[1], s.Button);
-        break;
+    case scMouseDown: FAutomation.MouseDown(control(), point(0), s.Button); break;
+    case scMouseUp: FAutomation.MouseUp(control(), point(0), s.Button); break;
+    case scMouseMove: FAutomation.MouseMove(control(), point(0), s.Button); break;
+    case scDrag: FAutomation.Drag(control(), point(0), point(2)); break;
+    case scClickCell: FAutomation.ClickCell(control(), s.Numbers[0], s.Numbers[1], s.Button); break;
     case scClickItem:
         if (s.Value->Kind == TScriptValue::svNumber)
             FAutomation.ClickItem(control(), s.Value->Number);
         else
             FAutomation.ClickItem(control(), s.Value->Text);
         break;
-    case scFocus:
-        FAutomation.Focus(control());
-        break;
-    case scType:
-        FAutomation.Type(s.Value->Text);
-        break;
-    case scKey:
-        FAutomation.Key(s.Key, s.Shift);
-        break;
+    case scFocus: FAutomation.Focus(control()); break;
+    case scType: FAutomation.Type(s.Value->Text); break;
+    case scKey: FAutomation.Key(s.Key, s.Shift); break;
     case scSet: {
         TScriptProperty p = property();
         if (!p.Set)
@@ -235,12 +212,8 @@ void TScriptRunner::Execute(const TScriptStatement& s)
         FAutomation.Deliver();
         break;
     }
-    case scPaint:
-        FAutomation.Deliver();
-        break;
-    case scAnswer:
-        FAutomation.Answer(s.Word);
-        break;
+    case scPaint: FAutomation.Deliver(); break;
+    case scAnswer: FAutomation.Answer(s.Word); break;
     case scExpect: {
         TScriptProperty p = property();
         TScriptValue found = ScriptValueOf(*p.Type, p.Get());
@@ -279,23 +252,19 @@ void TScriptRunner::Execute(const TScriptStatement& s)
             Fail(s, "expected the message \"" + Windows1252ToUtf8(s.Value->Text) + "\": " + e.Message());
         }
         if (found != s.Value->Text)
-            Fail(s, "expected \"" + Windows1252ToUtf8(s.Value->Text) + "\", found \"" + Windows1252ToUtf8(found) + "\"");
+            Fail(s,
+                 "expected \"" + Windows1252ToUtf8(s.Value->Text) + "\", found \"" + Windows1252ToUtf8(found) + "\"");
         FCheckedMessages.push_back(found);
         break;
     }
-    case scExpectError:
-        break; // checked in Step, against the previous command
-    case scExtension:
-        FScript.Extensions()[s.Extension].Run(*this, s.Arguments);
-        break;
+    case scExpectError: break; // checked in Step, against the previous command
+    case scExtension: FScript.Extensions()[s.Extension].Run(*this, s.Arguments); break;
     case scPrint: {
         TScriptProperty p = property();
         FOut << s.Target << " = " << Windows1252ToUtf8(ScriptValueOf(*p.Type, p.Get()).ToString()) << "\n";
         break;
     }
-    case scDump:
-        Dump(s.Target.empty() ? FAutomation.ActiveForm() : control(), 0);
-        break;
+    case scDump: Dump(s.Target.empty() ? FAutomation.ActiveForm() : control(), 0); break;
     case scSnapshot:
         FAutomation.Deliver();
         SaveSnapshot(s.Target.empty() ? FAutomation.ActiveForm() : control(), s.Word);

@@ -66,15 +66,15 @@ private:
     std::ostream& FOut;
     TAutomation FAutomation;
     size_t FNext = 0;
-    size_t FRunning = 0;                   // the statement whose command is running
+    size_t FRunning = 0; // the statement whose command is running
     struct TStep {
         size_t Statement;
         std::function<void()> Action;
     };
     std::deque<TStep> FSteps;
     bool FFailAtOpenModalForm = false;
-    std::optional<std::string> FRaised;   // what the previous command raised
+    std::optional<std::string> FRaised; // what the previous command raised
     std::optional<EScriptError> FFailure;
     std::vector<std::string> FCheckedMessages;
-    HWND FClosed = 0;                      // the modal form closed after the script ended
+    HWND FClosed = 0; // the modal form closed after the script ended
 };

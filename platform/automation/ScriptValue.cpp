@@ -95,18 +95,15 @@ TScriptValue TScriptValue::OfNumber(int32_t number)
 std::string TScriptValue::ToString() const
 {
     switch (Kind) {
-    case svNumber:
-        return IntToStr(Number);
-    case svIdent:
-        return Text;
+    case svNumber: return IntToStr(Number);
+    case svIdent: return Text;
     case svSet: {
         std::string out = "[";
         for (size_t i = 0; i < Elements.size(); ++i)
             out += (i ? ", " : "") + Elements[i];
         return out + "]";
     }
-    case svString:
-        break;
+    case svString: break;
     }
     return Escaped(Text);
 }
@@ -156,8 +153,7 @@ TScriptValue ScriptValueOf(const TTypeInfo& type, const TPropValue& value)
         if (text)
             return TScriptValue::OfString(*text);
         break;
-    default:
-        break;
+    default: break;
     }
     throw EPropertyError("a value of type " + std::string(type.Name) + " cannot be shown");
 }
@@ -209,8 +205,7 @@ TPropValue PropValueOf(const TTypeInfo& type, const TScriptValue& value)
         if (type.MaxLength > 0 && value.Text.size() > type.MaxLength)
             Mismatch(type, "at most " + IntToStr(type.MaxLength) + " characters", value);
         return value.Text;
-    default:
-        break;
+    default: break;
     }
     throw EPropertyError("a value of type " + std::string(type.Name) + " cannot be set from a script");
 }

@@ -14,8 +14,8 @@
 struct TAMRIX_PLATFORM_EXPORT TScriptValue {
     enum TKind : uint8_t { svNumber, svIdent, svSet, svString } Kind = svString;
     int32_t Number = 0;
-    std::string Text;                   // the identifier or the string's text
-    std::vector<std::string> Elements;  // a set's identifiers
+    std::string Text;                  // the identifier or the string's text
+    std::vector<std::string> Elements; // a set's identifiers
 
     // Nothing when the word is none of the four kinds.
     static std::optional<TScriptValue> FromToken(const TScriptToken& token);

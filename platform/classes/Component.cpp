@@ -31,13 +31,12 @@ TComponent::~TComponent()
 
 TClass TComponent::StaticClassType()
 {
-    static const TClassInfo info("TComponent", "Classes", TPersistent::StaticClassType(), FactoryOf<TComponent>(),
-                                 {
-                                     Property("Name", TComponentNameTypeInfo, &TComponent::Name, &TComponent::SetName,
-                                              NeverStored),
-                                     Property("Tag", LongintTypeInfo, &TComponent::Tag, &TComponent::SetTag,
-                                              DefaultValue(0)),
-                                 });
+    static const TClassInfo info(
+        "TComponent", "Classes", TPersistent::StaticClassType(), FactoryOf<TComponent>(),
+        {
+            Property("Name", TComponentNameTypeInfo, &TComponent::Name, &TComponent::SetName, NeverStored),
+            Property("Tag", LongintTypeInfo, &TComponent::Tag, &TComponent::SetTag, DefaultValue(0)),
+        });
     return &info;
 }
 

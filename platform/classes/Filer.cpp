@@ -8,9 +8,9 @@ TFiler::~TFiler() = default;
 std::string ValueTypeName(uint8_t valueType)
 {
     static const char* const names[] = {
-        "end of list", "list", "8-bit integer", "16-bit integer", "32-bit integer",
-        "floating point number", "string", "identifier", "False", "True", "binary data",
-        "set", "long string", "nil",
+        "end of list", "list",       "8-bit integer", "16-bit integer", "32-bit integer", "floating point number",
+        "string",      "identifier", "False",         "True",           "binary data",    "set",
+        "long string", "nil",
     };
     if (valueType <= vaLastValueType)
         return names[valueType];

@@ -18,8 +18,8 @@ class TWriter;
 
 // The tag byte in front of every value of a binary form stream.
 enum TValueType : uint8_t {
-    vaNull = 0,     // end of a list, of a property list or of a child list
-    vaList = 1,     // values up to a vaNull
+    vaNull = 0, // end of a list, of a property list or of a child list
+    vaList = 1, // values up to a vaNull
     vaInt8 = 2,
     vaInt16 = 3,
     vaInt32 = 4,
@@ -86,8 +86,8 @@ public:
 
     // Called from TPersistent::DefineProperties: the reader side calls ReadData when the
     // stream holds a property of that name; the writer side calls WriteData when HasData.
-    virtual void DefineProperty(const std::string& name, const TReaderProc& readData,
-                                const TWriterProc& writeData, bool hasData) = 0;
+    virtual void DefineProperty(const std::string& name, const TReaderProc& readData, const TWriterProc& writeData,
+                                bool hasData) = 0;
 
     TComponent* Root() const { return FRoot; }
     void SetRoot(TComponent* root) { FRoot = root; }

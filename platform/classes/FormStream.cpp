@@ -39,7 +39,7 @@ bool IsPropertyNameText(std::string_view name) { return !name.empty() && IsNameT
 
 namespace {
 
-constexpr size_t StringChunk = 64;   // characters of a string per line of text
+constexpr size_t StringChunk = 64;     // characters of a string per line of text
 constexpr size_t BinaryLineBytes = 32; // bytes of binary data per line of text
 
 class BinaryToText {
@@ -101,20 +101,14 @@ public:
         const size_t start = FReader.Position();
         simple = true;
         switch (FReader.NextValue()) {
-        case vaNull:
-            FReader.ReadError("Invalid property value: unexpected end of list", start);
-        case vaList:
-            return ListText(indent, simple);
+        case vaNull: FReader.ReadError("Invalid property value: unexpected end of list", start);
+        case vaList: return ListText(indent, simple);
         case vaInt8:
         case vaInt16:
-        case vaInt32:
-            return std::to_string(FReader.ReadInteger());
-        case vaExtended:
-            return FloatText(FReader.ReadFloat());
+        case vaInt32: return std::to_string(FReader.ReadInteger());
+        case vaExtended: return FloatText(FReader.ReadFloat());
         case vaString:
-        case vaLString:
-            simple = false;
-            return QuotedText(FReader.ReadString(), indent);
+        case vaLString: simple = false; return QuotedText(FReader.ReadString(), indent);
         case vaIdent: {
             FReader.ReadValue();
             std::string ident = ReadName(true, false, "identifier");
@@ -128,8 +122,7 @@ public:
         }
         case vaFalse:
         case vaTrue:
-        case vaNil:
-            return FReader.ReadIdent();
+        case vaNil: return FReader.ReadIdent();
         case vaBinary:
             FReader.ReadValue();
             simple = false;
@@ -371,10 +364,8 @@ private:
             FWriter.WriteBinary(FParser.HexToBinary());
             FParser.NextToken();
             break;
-        case toEOF:
-            FParser.Error("Property value expected but end of text found");
-        default:
-            FParser.Error("Invalid property value '" + FParser.TokenString() + "'");
+        case toEOF: FParser.Error("Property value expected but end of text found");
+        default: FParser.Error("Invalid property value '" + FParser.TokenString() + "'");
         }
     }
 
@@ -385,10 +376,7 @@ private:
 
 } // namespace
 
-bool IsBinaryForm(std::string_view data)
-{
-    return data.substr(0, FilerSignature.size()) == FilerSignature;
-}
+bool IsBinaryForm(std::string_view data) { return data.substr(0, FilerSignature.size()) == FilerSignature; }
 
 std::string ObjectBinaryToText(std::string_view binary)
 {
@@ -402,7 +390,4 @@ std::string ReadValueText(TReader& reader, int indent)
     return BinaryToText(reader).ValueText(indent, simple);
 }
 
-std::string ObjectTextToBinary(std::string_view text)
-{
-    return TextToBinary(text).Convert();
-}
+std::string ObjectTextToBinary(std::string_view text) { return TextToBinary(text).Convert(); }

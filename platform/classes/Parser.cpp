@@ -26,10 +26,7 @@ constexpr size_t MaxSymbolLength = 255;
 
 } // namespace
 
-TParser::TParser(std::string_view text) : FText(text)
-{
-    NextToken();
-}
+TParser::TParser(std::string_view text) : FText(text) { NextToken(); }
 
 void TParser::Error(const std::string& message) const
 {
@@ -197,18 +194,12 @@ bool TParser::TokenSymbolIs(std::string_view symbol) const
 std::string TParser::TokenDescription(char token)
 {
     switch (token) {
-    case toEOF:
-        return "end of text";
-    case toSymbol:
-        return "identifier";
-    case toString:
-        return "string";
-    case toInteger:
-        return "integer";
-    case toFloat:
-        return "number";
-    default:
-        return std::string("'") + token + "'";
+    case toEOF: return "end of text";
+    case toSymbol: return "identifier";
+    case toString: return "string";
+    case toInteger: return "integer";
+    case toFloat: return "number";
+    default: return std::string("'") + token + "'";
     }
 }
 

@@ -37,9 +37,7 @@ void TReader::ReadError(const std::string& message, size_t offset) const
 
 void TReader::WrongValue(TValueType found, size_t offset, std::string_view expected) const
 {
-    ReadError("Invalid property value: expected " + std::string(expected) + ", found " +
-                  ValueTypeName(found),
-              offset);
+    ReadError("Invalid property value: expected " + std::string(expected) + ", found " + ValueTypeName(found), offset);
 }
 
 const uint8_t* TReader::Take(size_t count)
@@ -136,16 +134,13 @@ int32_t TReader::ReadInteger()
     const size_t start = FPosition;
     const TValueType value = ReadValue();
     switch (value) {
-    case vaInt8:
-        return static_cast<int8_t>(ReadByte());
+    case vaInt8: return static_cast<int8_t>(ReadByte());
     case vaInt16: {
         const uint8_t* b = Take(2);
         return static_cast<int16_t>(b[0] | (b[1] << 8));
     }
-    case vaInt32:
-        return static_cast<int32_t>(ReadUInt32());
-    default:
-        WrongValue(value, start, "an integer");
+    case vaInt32: return static_cast<int32_t>(ReadUInt32());
+    default: WrongValue(value, start, "an integer");
     }
 }
 
@@ -175,12 +170,9 @@ std::string TReader::ReadString()
     const size_t start = FPosition;
     const TValueType value = ReadValue();
     switch (value) {
-    case vaString:
-        return ReadCounted(ReadByte());
-    case vaLString:
-        return ReadCounted(ReadUInt32());
-    default:
-        WrongValue(value, start, "a string");
+    case vaString: return ReadCounted(ReadByte());
+    case vaLString: return ReadCounted(ReadUInt32());
+    default: WrongValue(value, start, "a string");
     }
 }
 
@@ -189,28 +181,17 @@ std::string TReader::ReadIdent()
     const size_t start = FPosition;
     const TValueType value = ReadValue();
     switch (value) {
-    case vaIdent:
-        return ReadStr();
-    case vaFalse:
-        return "False";
-    case vaTrue:
-        return "True";
-    case vaNil:
-        return "nil";
-    default:
-        WrongValue(value, start, "an identifier");
+    case vaIdent: return ReadStr();
+    case vaFalse: return "False";
+    case vaTrue: return "True";
+    case vaNil: return "nil";
+    default: WrongValue(value, start, "an identifier");
     }
 }
 
-std::string TReader::ReadStr()
-{
-    return ReadCounted(ReadByte());
-}
+std::string TReader::ReadStr() { return ReadCounted(ReadByte()); }
 
-std::string TReader::ReadBinaryData()
-{
-    return ReadCounted(ReadUInt32());
-}
+std::string TReader::ReadBinaryData() { return ReadCounted(ReadUInt32()); }
 
 std::vector<std::string> TReader::ReadSetItems()
 {
@@ -227,8 +208,7 @@ void TReader::SkipValue()
 {
     const size_t start = FPosition;
     switch (ReadValue()) {
-    case vaNull:
-        ReadError("Invalid property value: unexpected end of list", start);
+    case vaNull: ReadError("Invalid property value: unexpected end of list", start);
     case vaList:
         FPosition = start;
         ReadListBegin();
@@ -236,38 +216,23 @@ void TReader::SkipValue()
             SkipValue();
         ReadListEnd();
         break;
-    case vaInt8:
-        Take(1);
-        break;
-    case vaInt16:
-        Take(2);
-        break;
-    case vaInt32:
-        Take(4);
-        break;
-    case vaExtended:
-        Take(10);
-        break;
+    case vaInt8: Take(1); break;
+    case vaInt16: Take(2); break;
+    case vaInt32: Take(4); break;
+    case vaExtended: Take(10); break;
     case vaString:
-    case vaIdent:
-        Take(ReadByte());
-        break;
+    case vaIdent: Take(ReadByte()); break;
     case vaFalse:
     case vaTrue:
-    case vaNil:
-        break;
+    case vaNil: break;
     case vaBinary:
-    case vaLString:
-        Take(ReadUInt32());
-        break;
-    case vaSet:
-        ReadSetItems();
-        break;
+    case vaLString: Take(ReadUInt32()); break;
+    case vaSet: ReadSetItems(); break;
     }
 }
 
-void TReader::DefineProperty(const std::string& name, const TReaderProc& readData,
-                             const TWriterProc& writeData, bool hasData)
+void TReader::DefineProperty(const std::string& name, const TReaderProc& readData, const TWriterProc& writeData,
+                             bool hasData)
 {
     if (!FDefinedRead && readData && SameText(name, FDefinedName)) {
         FDefinedRead = true;
@@ -529,8 +494,7 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& prop)
         Guarded(*this, start, [&] { SetMethodProp(instance, prop, handler); });
         break;
     }
-    default:
-        ReadError("Properties of type " + std::string(type.Name) + " cannot be read", start);
+    default: ReadError("Properties of type " + std::string(type.Name) + " cannot be read", start);
     }
 }
 

@@ -68,8 +68,8 @@ public:
     // Passes over one whole value, nested lists included.
     void SkipValue();
 
-    void DefineProperty(const std::string& name, const TReaderProc& readData,
-                        const TWriterProc& writeData, bool hasData) override;
+    void DefineProperty(const std::string& name, const TReaderProc& readData, const TWriterProc& writeData,
+                        bool hasData) override;
 
     // Raises EReadError naming the byte offset and what was being read.
     [[noreturn]] void ReadError(const std::string& message, size_t offset) const;
@@ -114,7 +114,7 @@ private:
 
     TComponent* FOwner = nullptr;
     TComponent* FParent = nullptr;
-    std::vector<TComponent*> FLoaded; // every component read, in reading order
+    std::vector<TComponent*> FLoaded;  // every component read, in reading order
     std::vector<TComponent*> FCreated; // those the reader made, to undo on error
     std::vector<Fixup> FFixups;
     // The property DefineProperties is asked about, and whether a reader took it.

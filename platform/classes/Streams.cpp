@@ -126,10 +126,7 @@ static int32_t GrowthLimit = -1;
 
 void SetMemoryStreamGrowthLimit(int32_t limit) { GrowthLimit = limit; }
 
-[[noreturn]] static void GrowthFailed()
-{
-    throw EStreamError("Out of memory while expanding memory stream");
-}
+[[noreturn]] static void GrowthFailed() { throw EStreamError("Out of memory while expanding memory stream"); }
 
 void TMemoryStream::SetCapacity(int32_t newCapacity)
 {
@@ -143,8 +140,8 @@ void TMemoryStream::SetCapacity(int32_t newCapacity)
     if (newCapacity > FCapacity && newCapacity <= FBlockSize)
         block = FBlockSize;
     else if (newCapacity > FBlockSize)
-        block = static_cast<int32_t>(std::min<int64_t>(
-            INT32_MAX, std::max<int64_t>(newCapacity, int64_t(FBlockSize) + FBlockSize / 2)));
+        block = static_cast<int32_t>(
+            std::min<int64_t>(INT32_MAX, std::max<int64_t>(newCapacity, int64_t(FBlockSize) + FBlockSize / 2)));
     if (block != FBlockSize) {
         void* memory = Realloc(Memory(), block);
         if (block != 0 && !memory)
@@ -261,14 +258,14 @@ static int32_t TransferAll(int32_t count, Transfer transfer)
 
 int32_t TFileStream::Read(void* buffer, int32_t count)
 {
-    return TransferAll(count, [&](int32_t done, size_t n) { return ::read(FHandle, static_cast<char*>(buffer) + done, n); });
+    return TransferAll(count,
+                       [&](int32_t done, size_t n) { return ::read(FHandle, static_cast<char*>(buffer) + done, n); });
 }
 
 int32_t TFileStream::Write(const void* buffer, int32_t count)
 {
-    return TransferAll(count, [&](int32_t done, size_t n) {
-        return ::write(FHandle, static_cast<const char*>(buffer) + done, n);
-    });
+    return TransferAll(
+        count, [&](int32_t done, size_t n) { return ::write(FHandle, static_cast<const char*>(buffer) + done, n); });
 }
 
 int32_t TFileStream::Seek(int32_t offset, uint16_t origin)

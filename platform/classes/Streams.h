@@ -18,7 +18,9 @@ enum : uint16_t { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
 // at a time use it.
 inline void CopyBytes(char* to, const char* from, size_t count)
 {
-    struct Sixteen { char bytes[16]; };
+    struct Sixteen {
+        char bytes[16];
+    };
     if (count >= 16) {
         if (count > 64) {
             __builtin_memcpy(to, from, count);
@@ -143,9 +145,14 @@ private:
 TAMRIX_PLATFORM_EXPORT void SetMemoryStreamGrowthLimit(int32_t limit);
 
 enum : uint16_t {
-    fmOpenRead = 0x0000, fmOpenWrite = 0x0001, fmOpenReadWrite = 0x0002,
-    fmShareCompat = 0x0000, fmShareExclusive = 0x0010, fmShareDenyWrite = 0x0020,
-    fmShareDenyRead = 0x0030, fmShareDenyNone = 0x0040,
+    fmOpenRead = 0x0000,
+    fmOpenWrite = 0x0001,
+    fmOpenReadWrite = 0x0002,
+    fmShareCompat = 0x0000,
+    fmShareExclusive = 0x0010,
+    fmShareDenyWrite = 0x0020,
+    fmShareDenyRead = 0x0030,
+    fmShareDenyNone = 0x0040,
     fmCreate = 0xFFFF,
 };
 

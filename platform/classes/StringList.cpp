@@ -11,10 +11,7 @@ TClass TStringList::StaticClassType()
     return &info;
 }
 
-[[noreturn]] static void SortedListError()
-{
-    throw EStringListError("Operation not allowed on sorted string list");
-}
+[[noreturn]] static void SortedListError() { throw EStringListError("Operation not allowed on sorted string list"); }
 
 void TStringList::CheckIndex(int index) const
 {

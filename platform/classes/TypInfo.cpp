@@ -142,14 +142,20 @@ static V Expect(const TPropValue& value, const TPropInfo& prop)
     typinfo_detail::InvalidValue(prop.Name);
 }
 
-int32_t GetOrdProp(const TObject* instance, const TPropInfo& prop) { return Expect<int32_t>(ReadProp(instance, prop), prop); }
+int32_t GetOrdProp(const TObject* instance, const TPropInfo& prop)
+{
+    return Expect<int32_t>(ReadProp(instance, prop), prop);
+}
 void SetOrdProp(TObject* instance, const TPropInfo& prop, int32_t value) { WriteProp(instance, prop, value); }
 
 std::string GetStrProp(const TObject* instance, const TPropInfo& prop)
 {
     return Expect<std::string>(ReadProp(instance, prop), prop);
 }
-void SetStrProp(TObject* instance, const TPropInfo& prop, const std::string& value) { WriteProp(instance, prop, value); }
+void SetStrProp(TObject* instance, const TPropInfo& prop, const std::string& value)
+{
+    WriteProp(instance, prop, value);
+}
 
 TObject* GetObjectProp(const TObject* instance, const TPropInfo& prop)
 {
@@ -161,7 +167,10 @@ std::any GetMethodProp(const TObject* instance, const TPropInfo& prop)
 {
     return Expect<std::any>(ReadProp(instance, prop), prop);
 }
-void SetMethodProp(TObject* instance, const TPropInfo& prop, const std::any& value) { WriteProp(instance, prop, value); }
+void SetMethodProp(TObject* instance, const TPropInfo& prop, const std::any& value)
+{
+    WriteProp(instance, prop, value);
+}
 
 TPropInfo PropertyOfType(std::string name, const TTypeInfo& type, TStreamDefault def)
 {

@@ -31,12 +31,12 @@ struct TTypeInfo {
     // the language's own types, which every unit has.
     std::string_view UnitName;
     TOrdType OrdType = otSLong;
-    int32_t MinValue = 0;                                  // ordinals and enumerations
+    int32_t MinValue = 0; // ordinals and enumerations
     int32_t MaxValue = 0;
-    std::span<const std::string_view> EnumNames = {};      // enumerations, by ordinal
-    const TTypeInfo* CompType = nullptr;                   // sets: the element type
-    TClass (*ClassRef)() = nullptr;                        // classes; nullptr when not built here
-    uint8_t MaxLength = 0;                                 // short strings
+    std::span<const std::string_view> EnumNames = {}; // enumerations, by ordinal
+    const TTypeInfo* CompType = nullptr;              // sets: the element type
+    TClass (*ClassRef)() = nullptr;                   // classes; nullptr when not built here
+    uint8_t MaxLength = 0;                            // short strings
     // Integer types with named values (colours, cursors): stored forms and scripts write the
     // name where a value has one, and read either.
     bool (*IntToIdent)(int32_t value, std::string& ident) = nullptr;
@@ -54,7 +54,8 @@ inline constexpr TTypeInfo CharTypeInfo{tkChar, "Char", "System", otUByte, 0, 25
 inline constexpr TTypeInfo BooleanTypeInfo{tkEnumeration, "Boolean", "System", otUByte, 0, 1, BooleanNames};
 inline constexpr TTypeInfo StringTypeInfo{tkString, "String", "System", otSLong, 0, 0, {}, nullptr, nullptr, 255};
 inline constexpr TTypeInfo TCaptionTypeInfo{tkString, "TCaption", "Controls", otSLong, 0, 0, {}, nullptr, nullptr, 255};
-inline constexpr TTypeInfo TComponentNameTypeInfo{tkString, "TComponentName", "Classes", otSLong, 0, 0, {}, nullptr, nullptr, 63};
+inline constexpr TTypeInfo TComponentNameTypeInfo{tkString, "TComponentName", "Classes", otSLong, 0, 0,
+                                                  {},       nullptr,          nullptr,   63};
 inline constexpr TTypeInfo TNotifyEventTypeInfo{tkMethod, "TNotifyEvent", "Classes"};
 
 // The name of an enumeration's value, "" when out of range.
@@ -178,10 +179,18 @@ TAMRIX_PLATFORM_EXPORT void SetMethodProp(TObject* instance, const TPropInfo& pr
 
 namespace typinfo_detail {
 
-template <typename T> struct IsSet : std::false_type {};
-template <typename E> struct IsSet<TSet<E>> : std::true_type {};
-template <typename T> struct IsFunction : std::false_type {};
-template <typename F> struct IsFunction<std::function<F>> : std::true_type {};
+template <typename T>
+struct IsSet : std::false_type {
+};
+template <typename E>
+struct IsSet<TSet<E>> : std::true_type {
+};
+template <typename T>
+struct IsFunction : std::false_type {
+};
+template <typename F>
+struct IsFunction<std::function<F>> : std::true_type {
+};
 
 [[noreturn]] TAMRIX_PLATFORM_EXPORT void InvalidValue(const std::string& property);
 [[noreturn]] TAMRIX_PLATFORM_EXPORT void WrongClass(const std::string& property);

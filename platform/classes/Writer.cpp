@@ -12,15 +12,9 @@ TWriter::TWriter() = default;
 
 TWriter::~TWriter() = default;
 
-void TWriter::WriteError(const std::string& message) const
-{
-    throw EWriteError(message + FPath.Suffix("writing"));
-}
+void TWriter::WriteError(const std::string& message) const { throw EWriteError(message + FPath.Suffix("writing")); }
 
-void TWriter::WriteBytes(const void* bytes, size_t count)
-{
-    FData.append(static_cast<const char*>(bytes), count);
-}
+void TWriter::WriteBytes(const void* bytes, size_t count) { FData.append(static_cast<const char*>(bytes), count); }
 
 void TWriter::WriteUInt32(uint32_t value)
 {
@@ -29,15 +23,9 @@ void TWriter::WriteUInt32(uint32_t value)
     WriteBytes(bytes, 4);
 }
 
-void TWriter::WriteSignature()
-{
-    WriteBytes(FilerSignature.data(), FilerSignature.size());
-}
+void TWriter::WriteSignature() { WriteBytes(FilerSignature.data(), FilerSignature.size()); }
 
-void TWriter::WriteValue(TValueType value)
-{
-    FData.push_back(static_cast<char>(value));
-}
+void TWriter::WriteValue(TValueType value) { FData.push_back(static_cast<char>(value)); }
 
 void TWriter::WriteInteger(int32_t value)
 {
@@ -54,10 +42,7 @@ void TWriter::WriteInteger(int32_t value)
     }
 }
 
-void TWriter::WriteBoolean(bool value)
-{
-    WriteValue(value ? vaTrue : vaFalse);
-}
+void TWriter::WriteBoolean(bool value) { WriteValue(value ? vaTrue : vaFalse); }
 
 void TWriter::WriteFloat(double value)
 {
@@ -125,8 +110,8 @@ void TWriter::WriteSet(const std::vector<std::string>& items)
     WriteStr("");
 }
 
-void TWriter::DefineProperty(const std::string& name, const TReaderProc& readData,
-                             const TWriterProc& writeData, bool hasData)
+void TWriter::DefineProperty(const std::string& name, const TReaderProc& readData, const TWriterProc& writeData,
+                             bool hasData)
 {
     if (!hasData || !writeData)
         return;
@@ -248,8 +233,7 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& prop)
         WriteIdent(*name);
         break;
     }
-    default:
-        break; // no value of such a type passes through the accessors
+    default: break; // no value of such a type passes through the accessors
     }
     FPath.SetProperty({});
 }

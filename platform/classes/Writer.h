@@ -50,8 +50,8 @@ public:
     void WriteBinary(std::string_view data);
     void WriteSet(const std::vector<std::string>& items);
 
-    void DefineProperty(const std::string& name, const TReaderProc& readData,
-                        const TWriterProc& writeData, bool hasData) override;
+    void DefineProperty(const std::string& name, const TReaderProc& readData, const TWriterProc& writeData,
+                        bool hasData) override;
 
     // Raises EWriteError naming what was being written.
     [[noreturn]] void WriteError(const std::string& message) const;

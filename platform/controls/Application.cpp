@@ -66,8 +66,7 @@ void TApplication::HandleMessage()
 
 void TApplication::ProcessMessages()
 {
-    while (ProcessMessage()) {
-    }
+    while (ProcessMessage()) {}
 }
 
 void TApplication::Run()
@@ -86,10 +85,7 @@ void TApplication::HandleException(const std::exception& error)
         ShowException(error);
 }
 
-void TApplication::ShowException(const std::exception& error)
-{
-    MessageBox(error.what(), FTitle, MB_OK | MB_ICONSTOP);
-}
+void TApplication::ShowException(const std::exception& error) { MessageBox(error.what(), FTitle, MB_OK | MB_ICONSTOP); }
 
 int16_t TApplication::MessageBox(const std::string& text, const std::string& caption, uint16_t flags)
 {

@@ -64,9 +64,21 @@ void TBevel::Paint()
         box(TRect{1, 1, w - 1, h - 1}, light, light);
         box(TRect{0, 0, w - 2, h - 2}, dark, dark);
         break;
-    case bsTopLine: line(dark, 0, 0, w, 0); line(light, 0, 1, w, 1); break;
-    case bsBottomLine: line(dark, 0, h - 2, w, h - 2); line(light, 0, h - 1, w, h - 1); break;
-    case bsLeftLine: line(dark, 0, 0, 0, h); line(light, 1, 0, 1, h); break;
-    case bsRightLine: line(dark, w - 2, 0, w - 2, h); line(light, w - 1, 0, w - 1, h); break;
+    case bsTopLine:
+        line(dark, 0, 0, w, 0);
+        line(light, 0, 1, w, 1);
+        break;
+    case bsBottomLine:
+        line(dark, 0, h - 2, w, h - 2);
+        line(light, 0, h - 1, w, h - 1);
+        break;
+    case bsLeftLine:
+        line(dark, 0, 0, 0, h);
+        line(light, 1, 0, 1, h);
+        break;
+    case bsRightLine:
+        line(dark, w - 2, 0, w - 2, h);
+        line(light, w - 1, 0, w - 1, h);
+        break;
     }
 }

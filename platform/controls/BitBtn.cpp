@@ -21,7 +21,8 @@ TClass TBitBtn::StaticClassType()
                 Property("Default", BooleanTypeInfo, &TBitBtn::Default, &TBitBtn::SetDefault, DefaultValue(0)),
                 &TBitBtn::IsCustom))
             .Inherited({"Enabled"})
-            .Add(StoredWhen(Property("Glyph", TBitmapTypeInfo, &TBitBtn::Glyph, &TBitBtn::SetGlyph), &TBitBtn::IsCustom))
+            .Add(
+                StoredWhen(Property("Glyph", TBitmapTypeInfo, &TBitBtn::Glyph, &TBitBtn::SetGlyph), &TBitBtn::IsCustom))
             .Add(Property("Kind", TBitBtnKindTypeInfo, &TBitBtn::Kind, &TBitBtn::SetKind, DefaultValue(bkCustom)))
             .Add(Property("Layout", TButtonLayoutTypeInfo, &TBitBtn::Layout, &TBitBtn::SetLayout,
                           DefaultValue(blGlyphLeft)))
@@ -29,9 +30,9 @@ TClass TBitBtn::StaticClassType()
             .Add(StoredWhen(Property("ModalResult", SmallintTypeInfo, &TBitBtn::ModalResult, &TBitBtn::SetModalResult,
                                      DefaultValue(0)),
                             &TBitBtn::IsCustom))
-            .Add(StoredWhen(Property("NumGlyphs", TNumGlyphsTypeInfo, &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs,
-                                     DefaultValue(1)),
-                            &TBitBtn::IsCustom))
+            .Add(StoredWhen(
+                Property("NumGlyphs", TNumGlyphsTypeInfo, &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, DefaultValue(1)),
+                &TBitBtn::IsCustom))
             .Inherited({"ParentShowHint", "ShowHint"})
             .Add(Property("Spacing", IntegerTypeInfo, &TBitBtn::Spacing, &TBitBtn::SetSpacing, DefaultValue(4)))
             .Inherited({"TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"})

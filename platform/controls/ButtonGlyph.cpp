@@ -8,35 +8,35 @@ namespace {
 // Pictures of the kinds' glyphs, one character a pixel; '.' is the transparent colour,
 // which a glyph takes from its bottom-left pixel.
 constexpr std::array<const char*, 16> CheckArt = {
-    "................", "................", "................", "...........gg...", "..........ggg...",
-    ".........ggg....", "........ggg.....", "..g....ggg......", "..gg..ggg.......", "..ggggggg.......",
-    "...ggggg........", "....ggg.........", ".....g..........", "................", "................",
-    "................"};
+    "................", "................", "................", "...........gg...",
+    "..........ggg...", ".........ggg....", "........ggg.....", "..g....ggg......",
+    "..gg..ggg.......", "..ggggggg.......", "...ggggg........", "....ggg.........",
+    ".....g..........", "................", "................", "................"};
 constexpr std::array<const char*, 16> CrossArt = {
-    "................", "................", "...rr.......rr..", "...rrr.....rrr..", "....rrr...rrr...",
-    ".....rrr.rrr....", "......rrrrr.....", ".......rrr......", "......rrrrr.....", ".....rrr.rrr....",
-    "....rrr...rrr...", "...rrr.....rrr..", "...rr.......rr..", "................", "................",
-    "................"};
+    "................", "................", "...rr.......rr..", "...rrr.....rrr..",
+    "....rrr...rrr...", ".....rrr.rrr....", "......rrrrr.....", ".......rrr......",
+    "......rrrrr.....", ".....rrr.rrr....", "....rrr...rrr...", "...rrr.....rrr..",
+    "...rr.......rr..", "................", "................", "................"};
 constexpr std::array<const char*, 16> QuestionArt = {
-    "................", "......bbbb......", ".....bb..bb.....", ".....bb..bb.....", ".........bb.....",
-    "........bb......", ".......bb.......", ".......bb.......", ".......bb.......", "................",
-    ".......bb.......", ".......bb.......", "................", "................", "................",
-    "................"};
+    "................", "......bbbb......", ".....bb..bb.....", ".....bb..bb.....",
+    ".........bb.....", "........bb......", ".......bb.......", ".......bb.......",
+    ".......bb.......", "................", ".......bb.......", ".......bb.......",
+    "................", "................", "................", "................"};
 constexpr std::array<const char*, 16> NoArt = {
-    "................", ".....rrrrrr.....", "....rr....rr....", "...rr....rrr....", "..rr....rr.rr...",
-    "..rr...rr..rr...", "..rr..rr...rr...", "..rr.rr....rr...", "...rrr....rr....", "....rr....rr....",
-    ".....rrrrrr.....", "................", "................", "................", "................",
-    "................"};
+    "................", ".....rrrrrr.....", "....rr....rr....", "...rr....rrr....",
+    "..rr....rr.rr...", "..rr...rr..rr...", "..rr..rr...rr...", "..rr.rr....rr...",
+    "...rrr....rr....", "....rr....rr....", ".....rrrrrr.....", "................",
+    "................", "................", "................", "................"};
 constexpr std::array<const char*, 16> DoorArt = {
-    "................", "...kkkkkkkkk....", "...k.....ykk....", "...k....yyyk....", "...k...yyyyk....",
-    "...k...yyyyk....", "...k...ykyyk....", "...k...yyyyk....", "...k...yyyyk....", "...k...yyyyk....",
-    "...k....yyyk....", "...k.....yyk....", "...kkkkkkkkk....", "................", "................",
-    "................"};
+    "................", "...kkkkkkkkk....", "...k.....ykk....", "...k....yyyk....",
+    "...k...yyyyk....", "...k...yyyyk....", "...k...ykyyk....", "...k...yyyyk....",
+    "...k...yyyyk....", "...k...yyyyk....", "...k....yyyk....", "...k.....yyk....",
+    "...kkkkkkkkk....", "................", "................", "................"};
 constexpr std::array<const char*, 16> ArrowArt = {
-    "................", "......gggg......", "....gg....g.g...", "...g.......gg...", "...g......ggg...",
-    "..g.............", "..g.............", "..g.............", "...g.......g....", "...g......g.....",
-    "....gg..gg......", "......gg........", "................", "................", "................",
-    "................"};
+    "................", "......gggg......", "....gg....g.g...", "...g.......gg...",
+    "...g......ggg...", "..g.............", "..g.............", "..g.............",
+    "...g.......g....", "...g......g.....", "....gg..gg......", "......gg........",
+    "................", "................", "................", "................"};
 
 TColor ArtColor(char c)
 {
@@ -53,12 +53,16 @@ TColor ArtColor(char c)
 const std::array<const char*, 16>* KindArt(TBitBtnKind kind)
 {
     switch (kind) {
-    case bkOK: case bkYes: case bkAll: return &CheckArt;
-    case bkCancel: case bkAbort: return &CrossArt;
+    case bkOK:
+    case bkYes:
+    case bkAll: return &CheckArt;
+    case bkCancel:
+    case bkAbort: return &CrossArt;
     case bkHelp: return &QuestionArt;
     case bkNo: return &NoArt;
     case bkClose: return &DoorArt;
-    case bkRetry: case bkIgnore: return &ArrowArt;
+    case bkRetry:
+    case bkIgnore: return &ArrowArt;
     default: return nullptr;
     }
 }
@@ -76,15 +80,15 @@ bool IsInk(uint32_t rgb, uint32_t transparent)
 
 const std::string& BitBtnCaption(TBitBtnKind kind)
 {
-    static const std::string captions[] = {"", "OK", "Cancel", "&Help", "&Yes", "&No", "&Close", "Abort", "&Retry",
-                                           "&Ignore", "&All"};
+    static const std::string captions[] = {"",       "OK",    "Cancel", "&Help",   "&Yes", "&No",
+                                           "&Close", "Abort", "&Retry", "&Ignore", "&All"};
     return captions[kind];
 }
 
 TModalResult BitBtnModalResult(TBitBtnKind kind)
 {
-    static constexpr TModalResult results[] = {mrNone, mrOk, mrCancel, mrNone, mrYes, mrNo,
-                                               mrNone, mrAbort, mrRetry, mrIgnore, mrAll};
+    static constexpr TModalResult results[] = {mrNone, mrOk,    mrCancel, mrNone,   mrYes, mrNo,
+                                               mrNone, mrAbort, mrRetry,  mrIgnore, mrAll};
     return results[kind];
 }
 

@@ -11,14 +11,28 @@
 enum TButtonLayout : uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 // The images of a glyph, side by side in this order: up, disabled, pressed, down (stays down).
 enum TButtonState : uint8_t { bsUp, bsDisabled, bsDown, bsExclusive };
-enum TBitBtnKind : uint8_t { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+enum TBitBtnKind : uint8_t {
+    bkCustom,
+    bkOK,
+    bkCancel,
+    bkHelp,
+    bkYes,
+    bkNo,
+    bkClose,
+    bkAbort,
+    bkRetry,
+    bkIgnore,
+    bkAll
+};
 using TNumGlyphs = int16_t;
 
 inline constexpr std::string_view ButtonLayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
 inline constexpr std::string_view BitBtnKindNames[] = {"bkCustom", "bkOK",    "bkCancel", "bkHelp",   "bkYes", "bkNo",
                                                        "bkClose",  "bkAbort", "bkRetry",  "bkIgnore", "bkAll"};
-inline constexpr TTypeInfo TButtonLayoutTypeInfo{tkEnumeration, "TButtonLayout", "Buttons", otUByte, 0, 3, ButtonLayoutNames};
-inline constexpr TTypeInfo TBitBtnKindTypeInfo{tkEnumeration, "TBitBtnKind", "Buttons", otUByte, 0, 10, BitBtnKindNames};
+inline constexpr TTypeInfo TButtonLayoutTypeInfo{tkEnumeration,    "TButtonLayout", "Buttons", otUByte, 0, 3,
+                                                 ButtonLayoutNames};
+inline constexpr TTypeInfo TBitBtnKindTypeInfo{tkEnumeration,  "TBitBtnKind", "Buttons", otUByte, 0, 10,
+                                               BitBtnKindNames};
 inline constexpr TTypeInfo TNumGlyphsTypeInfo{tkInteger, "TNumGlyphs", "Buttons", otSByte, 1, 4};
 
 // The caption, glyph and modal result that a bit button of each kind starts with.

@@ -122,9 +122,8 @@ TClass TCheckBox::StaticClassType()
                         "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"})
             .Add(Property("State", TCheckBoxStateTypeInfo, &TCheckBox::State, &TCheckBox::SetState,
                           DefaultValue(cbUnchecked)))
-            .Inherited({"TabOrder", "TabStop", "Visible", "OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
-                        "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-                        "OnMouseUp"})
+            .Inherited({"TabOrder", "TabStop", "Visible", "OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
+                        "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
             .Default("TabStop", 1)
             .List());
     return &info;
@@ -173,10 +172,11 @@ TClass TRadioButton::StaticClassType()
             .Inherited({"Caption"})
             .Add(Property("Checked", BooleanTypeInfo, &TRadioButton::Checked, &TRadioButton::SetChecked,
                           DefaultValue(0)))
-            .Inherited({"Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D",
-                        "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible",
-                        "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-                        "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+            .Inherited({"Color",       "Ctl3D",       "DragCursor",  "DragMode",       "Enabled",    "Font",
+                        "ParentColor", "ParentCtl3D", "ParentFont",  "ParentShowHint", "PopupMenu",  "ShowHint",
+                        "TabOrder",    "TabStop",     "Visible",     "OnClick",        "OnDblClick", "OnDragDrop",
+                        "OnDragOver",  "OnEndDrag",   "OnEnter",     "OnExit",         "OnKeyDown",  "OnKeyPress",
+                        "OnKeyUp",     "OnMouseDown", "OnMouseMove", "OnMouseUp"})
             .Default("TabStop", 1)
             .List());
     return &info;

@@ -74,7 +74,8 @@ TClass TComboBox::StaticClassType()
             .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver"})
             .Add(EventProperty("OnDropDown", TNotifyEventTypeInfo, &TComboBox::OnDropDown))
             .Inherited({"OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"})
-            .Default("TabStop", 1).Default("ParentColor", 0)
+            .Default("TabStop", 1)
+            .Default("ParentColor", 0)
             .List());
     return &info;
 }
@@ -122,10 +123,7 @@ void TCustomComboBox::Take(int index)
 TControl* TCustomComboBox::DroppedList() const { return FDropList; }
 
 // On the button at the right end.
-TPoint TCustomComboBox::DropDownPoint() const
-{
-    return TPoint{ClientWidth() - 8, ClientHeight() / 2};
-}
+TPoint TCustomComboBox::DropDownPoint() const { return TPoint{ClientWidth() - 8, ClientHeight() / 2}; }
 
 TRect TCustomComboBox::ButtonRect() const
 {
@@ -207,9 +205,12 @@ void TCustomComboBox::KeyDown(uint16_t& key, TShiftState shift)
         switch (key) {
         case VK_RETURN: CloseUp(true); return;
         case VK_ESCAPE: CloseUp(false); return;
-        case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
-            FDropList->Perform(WM_KEYDOWN, key, 0);
-            return;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_HOME:
+        case VK_END: FDropList->Perform(WM_KEYDOWN, key, 0); return;
         default: break;
         }
     }

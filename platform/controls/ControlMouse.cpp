@@ -56,9 +56,21 @@ void TControl::Dispatch(TMessage& message)
         return;
     }
     switch (message.Msg) {
-    case WM_SIZE: { TWMSize m{message}; WMSize(m); return; }
-    case WM_MOVE: { TWMMove m{message}; WMMove(m); return; }
-    case WM_NCHITTEST: { TWMNCHitTest m{message}; WMNCHitTest(m); return; }
+    case WM_SIZE: {
+        TWMSize m{message};
+        WMSize(m);
+        return;
+    }
+    case WM_MOVE: {
+        TWMMove m{message};
+        WMMove(m);
+        return;
+    }
+    case WM_NCHITTEST: {
+        TWMNCHitTest m{message};
+        WMNCHitTest(m);
+        return;
+    }
     default: DefaultHandler(message);
     }
 }
@@ -66,12 +78,33 @@ void TControl::Dispatch(TMessage& message)
 void TControl::DispatchMouse(TMessage& message)
 {
     switch (message.Msg) {
-    case WM_MOUSEMOVE: { TWMMouse m{message}; WMMouseMove(m); return; }
-    case WM_LBUTTONDOWN: { TWMMouse m{message}; WMLButtonDown(m); return; }
-    case WM_LBUTTONUP: { TWMMouse m{message}; WMLButtonUp(m); return; }
-    case WM_LBUTTONDBLCLK: { TWMMouse m{message}; WMLButtonDblClk(m); return; }
-    case WM_RBUTTONDOWN: { TWMMouse m{message}; WMRButtonDown(m); return; }
-    case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+    case WM_MOUSEMOVE: {
+        TWMMouse m{message};
+        WMMouseMove(m);
+        return;
+    }
+    case WM_LBUTTONDOWN: {
+        TWMMouse m{message};
+        WMLButtonDown(m);
+        return;
+    }
+    case WM_LBUTTONUP: {
+        TWMMouse m{message};
+        WMLButtonUp(m);
+        return;
+    }
+    case WM_LBUTTONDBLCLK: {
+        TWMMouse m{message};
+        WMLButtonDblClk(m);
+        return;
+    }
+    case WM_RBUTTONDOWN: {
+        TWMMouse m{message};
+        WMRButtonDown(m);
+        return;
+    }
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
         TWMMouse m{message};
         TMouseButton button = message.Msg == WM_RBUTTONDBLCLK ? mbRight : mbMiddle;
         if (!FControlStyle.Contains(csDoubleClicks))
@@ -83,9 +116,21 @@ void TControl::DispatchMouse(TMessage& message)
         }
         return;
     }
-    case WM_RBUTTONUP: { TWMMouse m{message}; WMRButtonUp(m); return; }
-    case WM_MBUTTONDOWN: { TWMMouse m{message}; WMMButtonDown(m); return; }
-    case WM_MBUTTONUP: { TWMMouse m{message}; WMMButtonUp(m); return; }
+    case WM_RBUTTONUP: {
+        TWMMouse m{message};
+        WMRButtonUp(m);
+        return;
+    }
+    case WM_MBUTTONDOWN: {
+        TWMMouse m{message};
+        WMMButtonDown(m);
+        return;
+    }
+    case WM_MBUTTONUP: {
+        TWMMouse m{message};
+        WMMButtonUp(m);
+        return;
+    }
     default: DefaultHandler(message);
     }
 }

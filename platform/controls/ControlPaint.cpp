@@ -59,10 +59,7 @@ void TControl::PaintControl(TCanvas* target, TPoint origin, const TRect& clip)
     canvas->Detach();
 }
 
-void TWinControl::WMPaint(TMessage& message)
-{
-    DefaultHandler(message);
-}
+void TWinControl::WMPaint(TMessage& message) { DefaultHandler(message); }
 
 void TWinControl::PaintTo(TCanvas* canvas, int x, int y)
 {
@@ -114,8 +111,7 @@ void TWinControl::PaintChildren(TCanvas* target, TPoint clientOrigin, const TRec
 
 // The abstract ancestors publish only what their ancestors publish -------------------
 
-TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this))
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this))
 {
 }
 
@@ -154,7 +150,7 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner)
 
 TClass THintWindow::StaticClassType()
 {
-    static const TClassInfo info("THintWindow", "Controls", TCustomControl::StaticClassType(),
-                                 FactoryOf<THintWindow>(), {});
+    static const TClassInfo info("THintWindow", "Controls", TCustomControl::StaticClassType(), FactoryOf<THintWindow>(),
+                                 {});
     return &info;
 }

@@ -40,11 +40,27 @@ enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog };
 using TBorderStyle = TFormBorderStyle;
 
 enum TControlStyleFlag : uint8_t {
-    csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption, csOpaque,
-    csDoubleClicks, csFixedWidth, csFixedHeight,
+    csAcceptsControls,
+    csCaptureMouse,
+    csDesignInteractive,
+    csClickEvents,
+    csFramed,
+    csSetCaption,
+    csOpaque,
+    csDoubleClicks,
+    csFixedWidth,
+    csFixedHeight,
 };
 using TControlStyle = TSet<TControlStyleFlag>;
-enum TControlStateFlag : uint8_t { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing, csCreating };
+enum TControlStateFlag : uint8_t {
+    csLButtonDown,
+    csClicked,
+    csPalette,
+    csReadingState,
+    csAlignmentNeeded,
+    csFocusing,
+    csCreating
+};
 using TControlState = TSet<TControlStateFlag>;
 
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y)>;
@@ -52,7 +68,8 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int16_t X, int16_t Y)>;
-using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, int16_t X, int16_t Y, TDragState State, bool& Accept)>;
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int16_t X, int16_t Y, TDragState State, bool& Accept)>;
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int16_t X, int16_t Y)>;
 
 inline constexpr std::string_view AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
@@ -65,14 +82,15 @@ bool CursorToIdent(int32_t cursor, std::string& ident);
 // The cursor of an identifier, matched case-insensitively; false when there is none.
 bool IdentToCursor(std::string_view ident, int32_t& cursor);
 
-inline constexpr TTypeInfo TCursorTypeInfo{tkInteger, "TCursor", "Controls", otSWord, -32768, 32767, {}, nullptr, nullptr, 0,
-                                           &CursorToIdent, &IdentToCursor};
+inline constexpr TTypeInfo TCursorTypeInfo{tkInteger, "TCursor", "Controls", otSWord, -32768,         32767,
+                                           {},        nullptr,   nullptr,    0,       &CursorToIdent, &IdentToCursor};
 inline constexpr TTypeInfo THelpContextTypeInfo{tkInteger, "THelpContext", "Classes", otSLong, -INT32_MAX, INT32_MAX};
 inline constexpr TTypeInfo TTabOrderTypeInfo{tkInteger, "TTabOrder", "Controls", otSWord, -1, 32767};
 inline constexpr TTypeInfo TAlignTypeInfo{tkEnumeration, "TAlign", "Controls", otUByte, 0, 5, AlignNames};
 inline constexpr TTypeInfo TAlignmentTypeInfo{tkEnumeration, "TAlignment", "Classes", otUByte, 0, 2, AlignmentNames};
 inline constexpr TTypeInfo TDragModeTypeInfo{tkEnumeration, "TDragMode", "Controls", otUByte, 0, 1, DragModeNames};
-inline constexpr TTypeInfo TBorderStyleTypeInfo{tkEnumeration, "TBorderStyle", "Forms", otUByte, 0, 1, BorderStyleNames};
+inline constexpr TTypeInfo TBorderStyleTypeInfo{tkEnumeration,   "TBorderStyle", "Forms", otUByte, 0, 1,
+                                                BorderStyleNames};
 inline constexpr TTypeInfo TMouseEventTypeInfo{tkMethod, "TMouseEvent", "Controls"};
 inline constexpr TTypeInfo TMouseMoveEventTypeInfo{tkMethod, "TMouseMoveEvent", "Controls"};
 inline constexpr TTypeInfo TKeyEventTypeInfo{tkMethod, "TKeyEvent", "Controls"};
@@ -86,24 +104,38 @@ class TCustomForm;
 
 class TWinControl;
 TClass TWinControlClass();
-inline constexpr TTypeInfo TWinControlTypeInfo{tkClass, "TWinControl", "Controls", otSLong, 0, 0, {}, nullptr, &TWinControlClass};
+inline constexpr TTypeInfo TWinControlTypeInfo{tkClass, "TWinControl", "Controls",       otSLong, 0, 0,
+                                               {},      nullptr,       &TWinControlClass};
 
 // Messages of the class library's own, sent between controls.
 enum : uint16_t {
     CM_BASE = 0xB000,
-    CM_ENABLEDCHANGED = CM_BASE + 1, CM_COLORCHANGED, CM_FONTCHANGED, CM_VISIBLECHANGED, CM_TEXTCHANGED,
-    CM_PARENTFONTCHANGED, CM_PARENTCOLORCHANGED, CM_DIALOGKEY, CM_DIALOGCHAR, CM_FOCUSCHANGED, CM_ENTER, CM_EXIT,
-    CM_MOUSEENTER, CM_MOUSELEAVE, CM_SHOWINGCHANGED,
+    CM_ENABLEDCHANGED = CM_BASE + 1,
+    CM_COLORCHANGED,
+    CM_FONTCHANGED,
+    CM_VISIBLECHANGED,
+    CM_TEXTCHANGED,
+    CM_PARENTFONTCHANGED,
+    CM_PARENTCOLORCHANGED,
+    CM_DIALOGKEY,
+    CM_DIALOGCHAR,
+    CM_FOCUSCHANGED,
+    CM_ENTER,
+    CM_EXIT,
+    CM_MOUSEENTER,
+    CM_MOUSELEAVE,
+    CM_SHOWINGCHANGED,
     CM_CLOSEUP, // a combo box's list is done: WParam 1 takes its item
 };
 
 using TModalResult = int16_t;
-inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                              mrYes = 6, mrNo = 7, mrAll = 8;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                              mrNo = 7, mrAll = 8;
 
 class TAMRIX_PLATFORM_EXPORT TControl : public TComponent {
     friend class TWinControl;
     friend class TCustomForm;
+
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
@@ -311,6 +343,7 @@ private:
 class TAMRIX_PLATFORM_EXPORT TWinControl : public TControl, public TWindowProcedure {
     friend class TControl;
     friend class TChildPlacement;
+
 public:
     explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
     // Children leave first: they are the owner's to destroy, not the parent's.
@@ -437,7 +470,7 @@ private:
     bool FCtl3D = true, FParentCtl3D = true;
     int FAlignLevel = 0;
     bool FSkipChar = false;
-    HDWP FChildPlacement = 0; // the batch that windowed children placed now join
+    HDWP FChildPlacement = 0;  // the batch that windowed children placed now join
     bool FChildWindow = false; // the window lies in the parent's window
 };
 
@@ -547,7 +580,8 @@ TAMRIX_PLATFORM_EXPORT bool IsAccel(char character, const std::string& text);
 // The text broken into the lines a word-wrapping label shows within width: at line breaks,
 // at the blank before a word that would pass the width, and inside a word wider than the
 // whole width. accel: the widths are those of the text without its accelerator marks.
-TAMRIX_PLATFORM_EXPORT std::vector<std::string> WrapText(TCanvas* canvas, const std::string& text, int width, bool accel);
+TAMRIX_PLATFORM_EXPORT std::vector<std::string> WrapText(TCanvas* canvas, const std::string& text, int width,
+                                                         bool accel);
 // The sunken frame of edits, list boxes and grids (nothing for bsNone); answers the area inside.
 TRect PaintSunkenFrame(TCanvas* canvas, TRect rect, TBorderStyle style);
 // The dotted rectangle around the control part that has the focus.

@@ -41,15 +41,21 @@ struct TButtonKind {
     TModalResult Result;
 };
 constexpr TButtonKind ButtonKinds[] = {
-    {mbYes, "&Yes", "Yes", mrYes},       {mbNo, "&No", "No", mrNo},           {mbOK, "OK", "OK", mrOk},
-    {mbCancel, "Cancel", "Cancel", mrCancel}, {mbHelp, "&Help", "Help", mrNone}, {mbAbort, "&Abort", "Abort", mrAbort},
-    {mbRetry, "&Retry", "Retry", mrRetry}, {mbIgnore, "&Ignore", "Ignore", mrIgnore}, {mbAll, "&All", "All", mrAll},
+    {mbYes, "&Yes", "Yes", mrYes},
+    {mbNo, "&No", "No", mrNo},
+    {mbOK, "OK", "OK", mrOk},
+    {mbCancel, "Cancel", "Cancel", mrCancel},
+    {mbHelp, "&Help", "Help", mrNone},
+    {mbAbort, "&Abort", "Abort", mrAbort},
+    {mbRetry, "&Retry", "Retry", mrRetry},
+    {mbIgnore, "&Ignore", "Ignore", mrIgnore},
+    {mbAll, "&All", "All", mrAll},
 };
 
 } // namespace
 
-TForm* CreateMessageDialog(TComponent* owner, const std::string& text, const std::string& caption,
-                           TMsgDlgType type, TMsgDlgButtons buttons)
+TForm* CreateMessageDialog(TComponent* owner, const std::string& text, const std::string& caption, TMsgDlgType type,
+                           TMsgDlgButtons buttons)
 {
     auto form = std::make_unique<TForm>(owner);
     form->SetName("MessageDlg");

@@ -13,8 +13,7 @@ using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 // its caption without "&" ("OK", "Cancel", "Yes" ...), so that scripts can find them.
 // Owned by owner (the application); the caller shows it modally and frees it.
 TAMRIX_PLATFORM_EXPORT TForm* CreateMessageDialog(TComponent* owner, const std::string& text,
-                                                  const std::string& caption, TMsgDlgType type,
-                                                  TMsgDlgButtons buttons);
+                                                  const std::string& caption, TMsgDlgType type, TMsgDlgButtons buttons);
 // Shows a message form modally and answers the modal result of the pressed button.
 TAMRIX_PLATFORM_EXPORT TModalResult MessageDlg(TComponent* owner, const std::string& text, const std::string& caption,
                                                TMsgDlgType type, TMsgDlgButtons buttons);

@@ -219,7 +219,8 @@ TClass TEdit::StaticClassType()
             .Add(EventProperty("OnChange", TNotifyEventTypeInfo, &TEdit::OnChange))
             .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
-            .Default("TabStop", 1).Default("ParentColor", 0)
+            .Default("TabStop", 1)
+            .Default("ParentColor", 0)
             .List());
     return &info;
 }

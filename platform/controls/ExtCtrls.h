@@ -14,7 +14,8 @@ using TBevelWidth = int16_t;
 using TBorderWidth = int16_t;
 
 inline constexpr std::string_view PanelBevelNames[] = {"bvNone", "bvLowered", "bvRaised"};
-inline constexpr TTypeInfo TPanelBevelTypeInfo{tkEnumeration, "TPanelBevel", "ExtCtrls", otUByte, 0, 2, PanelBevelNames};
+inline constexpr TTypeInfo TPanelBevelTypeInfo{tkEnumeration,  "TPanelBevel", "ExtCtrls", otUByte, 0, 2,
+                                               PanelBevelNames};
 inline constexpr TTypeInfo TBevelWidthTypeInfo{tkInteger, "TBevelWidth", "ExtCtrls", otSWord, 1, 32767};
 inline constexpr TTypeInfo TBorderWidthTypeInfo{tkInteger, "TBorderWidth", "ExtCtrls", otSWord, 0, 32767};
 
@@ -73,10 +74,12 @@ public:
 enum TBevelStyle : uint8_t { bsLowered, bsRaised };
 enum TBevelShape : uint8_t { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
 inline constexpr std::string_view BevelStyleNames[] = {"bsLowered", "bsRaised"};
-inline constexpr std::string_view BevelShapeNames[] = {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine",
-                                                       "bsLeftLine", "bsRightLine"};
-inline constexpr TTypeInfo TBevelStyleTypeInfo{tkEnumeration, "TBevelStyle", "ExtCtrls", otUByte, 0, 1, BevelStyleNames};
-inline constexpr TTypeInfo TBevelShapeTypeInfo{tkEnumeration, "TBevelShape", "ExtCtrls", otUByte, 0, 5, BevelShapeNames};
+inline constexpr std::string_view BevelShapeNames[] = {"bsBox",        "bsFrame",    "bsTopLine",
+                                                       "bsBottomLine", "bsLeftLine", "bsRightLine"};
+inline constexpr TTypeInfo TBevelStyleTypeInfo{tkEnumeration,  "TBevelStyle", "ExtCtrls", otUByte, 0, 1,
+                                               BevelStyleNames};
+inline constexpr TTypeInfo TBevelShapeTypeInfo{tkEnumeration,  "TBevelShape", "ExtCtrls", otUByte, 0, 5,
+                                               BevelShapeNames};
 
 // Lines of a sunken or raised look, drawn over whatever lies below: a box, a frame or one edge.
 class TAMRIX_PLATFORM_EXPORT TBevel : public TGraphicControl {
@@ -146,6 +149,7 @@ protected:
 // page); PageIndex and ActivePage choose the page shown; OnPageChanged follows every change.
 class TAMRIX_PLATFORM_EXPORT TNotebook : public TCustomControl {
     friend class TPage;
+
 public:
     explicit TNotebook(TComponent* AOwner);
     ~TNotebook() override;

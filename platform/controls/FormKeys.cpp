@@ -94,8 +94,7 @@ bool TCustomForm::DialogKey(uint16_t key, TShiftState shift)
         button->Click();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

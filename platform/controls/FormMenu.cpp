@@ -108,16 +108,10 @@ bool TCustomForm::MenuListKey(uint16_t key)
     int titles = FMenu ? FMenu->Items()->Count() : 0;
     int title = FMenu ? FMenu->Items()->IndexOf(list->Title()) : -1;
     switch (key) {
-    case VK_ESCAPE:
-        CloseMenu();
-        return true;
+    case VK_ESCAPE: CloseMenu(); return true;
     case VK_UP:
-    case VK_DOWN:
-        list->MoveHighlight(key == VK_DOWN ? 1 : -1);
-        return true;
-    case VK_RETURN:
-        list->ChooseHighlighted();
-        return true;
+    case VK_DOWN: list->MoveHighlight(key == VK_DOWN ? 1 : -1); return true;
+    case VK_RETURN: list->ChooseHighlighted(); return true;
     case VK_LEFT:
     case VK_RIGHT: {
         // The neighbouring title that is shown and enabled, round the bar.
@@ -132,8 +126,7 @@ bool TCustomForm::MenuListKey(uint16_t key)
         }
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -180,9 +173,8 @@ void TCustomForm::WMNCHitTest(TWMNCHitTest& message)
     if (bar.Contains(x, y))
         message.SetResult(HTMENU);
     else if (FBorderStyle != bsNone && y >= captionTop && y < bar.Top && x >= bar.Left && x < bar.Right)
-        message.SetResult(FBorderIcons.Contains(biSystemMenu) && x < bar.Left + GetSystemMetrics(SM_CXSIZE)
-                              ? HTSYSMENU
-                              : HTCAPTION);
+        message.SetResult(
+            FBorderIcons.Contains(biSystemMenu) && x < bar.Left + GetSystemMetrics(SM_CXSIZE) ? HTSYSMENU : HTCAPTION);
     else
         message.SetResult(HTBORDER);
 }

@@ -148,13 +148,12 @@ void TCustomForm::DefocusControl(TWinControl* control)
 void TCustomForm::Dispatch(TMessage& message)
 {
     switch (message.Msg) {
-    case WM_CLOSE:
-        Close();
-        return;
+    case WM_CLOSE: Close(); return;
     case WM_NCLBUTTONDOWN:
         if (FMenu && int16_t(message.WParam) == HTMENU) {
             TRect window = GetWindowRect(Handle());
-            TPoint at{int16_t(int16_t(message.LParamLo()) - window.Left), int16_t(int16_t(message.LParamHi()) - window.Top)};
+            TPoint at{int16_t(int16_t(message.LParamLo()) - window.Left),
+                      int16_t(int16_t(message.LParamHi()) - window.Top)};
             for (int i = 0; i < FMenu->Items()->Count(); ++i)
                 if (MenuTitleRect(i).Contains(at.X, at.Y)) {
                     OpenMenu(i);
@@ -163,9 +162,7 @@ void TCustomForm::Dispatch(TMessage& message)
             return;
         }
         break;
-    case WM_CANCELMODE:
-        CloseMenu();
-        return;
+    case WM_CANCELMODE: CloseMenu(); return;
     case WM_COMMAND:
         CloseMenu();
         if (FMenu)
@@ -189,8 +186,7 @@ void TCustomForm::Dispatch(TMessage& message)
                 OnDeactivate(this);
         }
         return;
-    default:
-        break;
+    default: break;
     }
     TWinControl::Dispatch(message);
 }
@@ -398,7 +394,9 @@ TClass TForm::StaticClassType()
             .Add(EventProperty("OnResize", TNotifyEventTypeInfo, &TForm::OnResize))
             .Add(EventProperty("OnShow", TNotifyEventTypeInfo, &TForm::OnShow))
             .Add(Property("TextHeight", IntegerTypeInfo, &TForm::TextHeight, &TForm::SetTextHeight))
-            .Default("Color", clBtnFace).Default("ParentFont", 0).Default("Visible", 0)
+            .Default("Color", clBtnFace)
+            .Default("ParentFont", 0)
+            .Default("Visible", 0)
             .List());
     return &info;
 }

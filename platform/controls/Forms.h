@@ -21,19 +21,23 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 inline constexpr std::string_view FormBorderStyleNames[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog"};
 inline constexpr std::string_view BorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize"};
-inline constexpr std::string_view PositionNames[] = {"poDesigned", "poDefault", "poDefaultPosOnly",
-                                                     "poDefaultSizeOnly", "poScreenCenter"};
+inline constexpr std::string_view PositionNames[] = {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+                                                     "poScreenCenter"};
 inline constexpr std::string_view WindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
-inline constexpr TTypeInfo TFormBorderStyleTypeInfo{tkEnumeration, "TFormBorderStyle", "Forms", otUByte, 0, 3, FormBorderStyleNames};
+inline constexpr TTypeInfo TFormBorderStyleTypeInfo{tkEnumeration,       "TFormBorderStyle", "Forms", otUByte, 0, 3,
+                                                    FormBorderStyleNames};
 inline constexpr TTypeInfo TBorderIconTypeInfo{tkEnumeration, "TBorderIcon", "Forms", otUByte, 0, 2, BorderIconNames};
-inline constexpr TTypeInfo TBorderIconsTypeInfo{tkSet, "TBorderIcons", "Forms", otUByte, 0, 0, {}, &TBorderIconTypeInfo};
+inline constexpr TTypeInfo TBorderIconsTypeInfo{tkSet, "TBorderIcons",      "Forms", otUByte, 0, 0,
+                                                {},    &TBorderIconTypeInfo};
 inline constexpr TTypeInfo TPositionTypeInfo{tkEnumeration, "TPosition", "Forms", otUByte, 0, 4, PositionNames};
-inline constexpr TTypeInfo TWindowStateTypeInfo{tkEnumeration, "TWindowState", "Forms", otUByte, 0, 2, WindowStateNames};
+inline constexpr TTypeInfo TWindowStateTypeInfo{tkEnumeration,   "TWindowState", "Forms", otUByte, 0, 2,
+                                                WindowStateNames};
 
 inline constexpr TTypeInfo TCloseEventTypeInfo{tkMethod, "TCloseEvent", "Forms"};
 inline constexpr TTypeInfo TCloseQueryEventTypeInfo{tkMethod, "TCloseQueryEvent", "Forms"};
 // A form's icon is a picture here.
-inline constexpr TTypeInfo TIconTypeInfo{tkClass, "TIcon", "Graphics", otSLong, 0, 0, {}, nullptr, &TPicture::StaticClassType};
+inline constexpr TTypeInfo TIconTypeInfo{
+    tkClass, "TIcon", "Graphics", otSLong, 0, 0, {}, nullptr, &TPicture::StaticClassType};
 
 class TApplication;
 

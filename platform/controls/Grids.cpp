@@ -52,10 +52,7 @@ struct TCustomGrid::TAxis {
         return cell;
     }
     // How many scrolled cells fit wholly from first on.
-    int32_t FullyShown(int32_t first) const
-    {
-        return Sizes->LastFitting(first, Extent - FixedExtent(), Line) - first;
-    }
+    int32_t FullyShown(int32_t first) const { return Sizes->LastFitting(first, Extent - FixedExtent(), Line) - first; }
     // The largest First that still fills the area to its end.
     int32_t MaxFirst() const
     {
@@ -102,13 +99,13 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner)
 TClass TCustomGrid::StaticClassType()
 {
     // The current cell and the first row shown.
-    static const TClassInfo info("TCustomGrid", "Grids", TCustomControl::StaticClassType(), FactoryOf<TCustomGrid>(),
-                                 {
-                                     Public(Property("Row", LongintTypeInfo, &TCustomGrid::Row, &TCustomGrid::SetRow)),
-                                     Public(Property("Col", LongintTypeInfo, &TCustomGrid::Col, &TCustomGrid::SetCol)),
-                                     Public(Property("TopRow", LongintTypeInfo, &TCustomGrid::TopRow,
-                                                     &TCustomGrid::SetTopRow)),
-                                 });
+    static const TClassInfo info(
+        "TCustomGrid", "Grids", TCustomControl::StaticClassType(), FactoryOf<TCustomGrid>(),
+        {
+            Public(Property("Row", LongintTypeInfo, &TCustomGrid::Row, &TCustomGrid::SetRow)),
+            Public(Property("Col", LongintTypeInfo, &TCustomGrid::Col, &TCustomGrid::SetCol)),
+            Public(Property("TopRow", LongintTypeInfo, &TCustomGrid::TopRow, &TCustomGrid::SetTopRow)),
+        });
     return &info;
 }
 
@@ -230,7 +227,9 @@ TRect TCustomGrid::CellRect(int32_t col, int32_t row) const
 
 void TCustomGrid::KeepCurrentInside()
 {
-    auto inside = [](int32_t value, int32_t low, int32_t count) { return std::clamp(value, low, std::max(low, count - 1)); };
+    auto inside = [](int32_t value, int32_t low, int32_t count) {
+        return std::clamp(value, low, std::max(low, count - 1));
+    };
     FCol = inside(FCol, FFixedCols, ColCount());
     FRow = inside(FRow, FFixedRows, RowCount());
     FLeftCol = std::clamp(FLeftCol, FFixedCols, std::max(FFixedCols, MaxLeftCol()));
@@ -475,16 +474,16 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int16_t x, i
         SetFocus();
     TPoint point{x, y};
     if (ShowsVertBar())
-        if (TScrollBarPart part = ScrollBarPartAt(VertBar(), sbVertical, FTopRow - FFixedRows,
-                                                  MaxTopRow() - FFixedRows, point);
+        if (TScrollBarPart part =
+                ScrollBarPartAt(VertBar(), sbVertical, FTopRow - FFixedRows, MaxTopRow() - FFixedRows, point);
             part != spNone) {
             SetTopRow(FFixedRows + ScrollPosition(part, FTopRow - FFixedRows, MaxTopRow() - FFixedRows,
                                                   std::max(1, VisibleRowCount())));
             return;
         }
     if (ShowsHorzBar())
-        if (TScrollBarPart part = ScrollBarPartAt(HorzBar(), sbHorizontal, FLeftCol - FFixedCols,
-                                                  MaxLeftCol() - FFixedCols, point);
+        if (TScrollBarPart part =
+                ScrollBarPartAt(HorzBar(), sbHorizontal, FLeftCol - FFixedCols, MaxLeftCol() - FFixedCols, point);
             part != spNone) {
             SetLeftCol(FFixedCols + ScrollPosition(part, FLeftCol - FFixedCols, MaxLeftCol() - FFixedCols,
                                                    std::max(1, VisibleColCount())));
@@ -655,9 +654,9 @@ void TCustomGrid::Paint()
             state.Include(gdFocused);
         canvas->SetClipRect(IntersectRect(r, cells));
         // The current cell itself shows its focus rectangle instead, unless asked otherwise.
-        bool highlight = state.Contains(gdSelected) && (!state.Contains(gdFocused) ||
-                                                        FOptions.Contains(goDrawFocusSelected) ||
-                                                        FOptions.Contains(goRowSelect));
+        bool highlight =
+            state.Contains(gdSelected) &&
+            (!state.Contains(gdFocused) || FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect));
         canvas->Brush()->SetColor(fixed ? FFixedColor : highlight ? clHighlight : Color());
         canvas->FillRect(r);
         if (fixed && FGridLineWidth > 0) {
@@ -723,26 +722,29 @@ TClass TStringGrid::StaticClassType()
             .Add(Property("FixedRows", LongintTypeInfo, &TStringGrid::FixedRows, &TStringGrid::SetFixedRows,
                           DefaultValue(1)))
             .Inherited({"Font"})
-            .Add(Property("GridLineWidth", IntegerTypeInfo, &TStringGrid::GridLineWidth,
-                          &TStringGrid::SetGridLineWidth, DefaultValue(1)))
-            .Add(Property("Options", TGridOptionsTypeInfo, &TStringGrid::Options, &TStringGrid::SetOptions,
-                          DefaultValue(int32_t(TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine,
-                                                            goRangeSelect}
-                                                   .Mask()))))
+            .Add(Property("GridLineWidth", IntegerTypeInfo, &TStringGrid::GridLineWidth, &TStringGrid::SetGridLineWidth,
+                          DefaultValue(1)))
+            .Add(Property(
+                "Options", TGridOptionsTypeInfo, &TStringGrid::Options, &TStringGrid::SetOptions,
+                DefaultValue(int32_t(
+                    TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect}.Mask()))))
             .Inherited({"ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"})
             .Add(Property("ScrollBars", TScrollStyleTypeInfo, &TStringGrid::ScrollBars, &TStringGrid::SetScrollBars,
                           DefaultValue(ssBoth)))
-            .Inherited({"ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop",
-                        "OnDragOver"})
+            .Inherited(
+                {"ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver"})
             .Add(EventProperty("OnDrawCell", TDrawCellEventTypeInfo, &TStringGrid::OnDrawCell))
             .Inherited({"OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
                         "OnMouseMove", "OnMouseUp"})
             .Add(EventProperty("OnTopLeftChanged", TNotifyEventTypeInfo, &TStringGrid::OnTopLeftChanged))
             .Add(ArrayProperty<TStringGrid, std::string, 2>(
-                "Cells", StringTypeInfo, [](const TStringGrid& grid, const auto& at) { return grid.Cells(at[0], at[1]); },
+                "Cells", StringTypeInfo,
+                [](const TStringGrid& grid, const auto& at) { return grid.Cells(at[0], at[1]); },
                 [](TStringGrid& grid, const auto& at, std::string value) { grid.SetCells(at[0], at[1], value); },
-                {[](const TStringGrid& grid) { return grid.ColCount(); }, [](const TStringGrid& grid) { return grid.RowCount(); }}))
-            .Default("TabStop", 1).Default("ParentColor", 0)
+                {[](const TStringGrid& grid) { return grid.ColCount(); },
+                 [](const TStringGrid& grid) { return grid.RowCount(); }}))
+            .Default("TabStop", 1)
+            .Default("ParentColor", 0)
             .List());
     return &info;
 }

@@ -11,28 +11,42 @@
 #include <vector>
 
 enum TGridOption : uint8_t {
-    goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing,
-    goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking,
+    goFixedVertLine,
+    goFixedHorzLine,
+    goVertLine,
+    goHorzLine,
+    goRangeSelect,
+    goDrawFocusSelected,
+    goRowSizing,
+    goColSizing,
+    goRowMoving,
+    goColMoving,
+    goEditing,
+    goTabs,
+    goRowSelect,
+    goAlwaysShowEditor,
+    goThumbTracking,
 };
 using TGridOptions = TSet<TGridOption>;
 enum TGridDrawStateFlag : uint8_t { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = TSet<TGridDrawStateFlag>;
 
 inline constexpr std::string_view GridOptionNames[] = {
-    "goFixedVertLine", "goFixedHorzLine", "goVertLine",  "goHorzLine",       "goRangeSelect",
-    "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving",      "goColMoving",
-    "goEditing",       "goTabs",          "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"};
+    "goFixedVertLine",     "goFixedHorzLine", "goVertLine",  "goHorzLine",         "goRangeSelect",
+    "goDrawFocusSelected", "goRowSizing",     "goColSizing", "goRowMoving",        "goColMoving",
+    "goEditing",           "goTabs",          "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"};
 inline constexpr TTypeInfo TGridOptionTypeInfo{tkEnumeration, "TGridOption", "Grids", otUByte, 0, 14, GridOptionNames};
-inline constexpr TTypeInfo TGridOptionsTypeInfo{tkSet, "TGridOptions", "Grids", otUWord, 0, 0, {}, &TGridOptionTypeInfo};
+inline constexpr TTypeInfo TGridOptionsTypeInfo{tkSet, "TGridOptions",      "Grids", otUWord, 0, 0,
+                                                {},    &TGridOptionTypeInfo};
 
 using TDrawCellEvent = std::function<void(TObject* Sender, int32_t Col, int32_t Row, TRect Rect, TGridDrawState State)>;
 inline constexpr TTypeInfo TDrawCellEventTypeInfo{tkMethod, "TDrawCellEvent", "Grids"};
 
 // Rows and columns of cells, the first FixedRows rows and FixedCols columns fixed (titles
 // that do not scroll and cannot be selected). The current cell (Col, Row) follows presses and
-// the arrow keys, with whole-row selection too, and Space clicks it as the left button would. A grid keeps at least one row and one column
-// that are not fixed: shrinking RowCount (ColCount) to the fixed count makes one fixed row
-// (column) fewer.
+// the arrow keys, with whole-row selection too, and Space clicks it as the left button would. A grid keeps at least one
+// row and one column that are not fixed: shrinking RowCount (ColCount) to the fixed count makes one fixed row (column)
+// fewer.
 class TAMRIX_PLATFORM_EXPORT TCustomGrid : public TCustomControl, public ICellView {
 public:
     explicit TCustomGrid(TComponent* AOwner);

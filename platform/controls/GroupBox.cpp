@@ -44,10 +44,11 @@ TClass TGroupBox::StaticClassType()
     static const TClassInfo info(
         "TGroupBox", "StdCtrls", TCustomGroupBox::StaticClassType(), FactoryOf<TGroupBox>(),
         TPublishedList()
-            .Inherited({"Align", "Caption", "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font",
-                        "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                        "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                        "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+            .Inherited({"Align",       "Caption",     "Color",       "Ctl3D",       "DragCursor", "DragMode",
+                        "Enabled",     "Font",        "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+                        "PopupMenu",   "ShowHint",    "TabOrder",    "TabStop",     "Visible",    "OnClick",
+                        "OnDblClick",  "OnDragDrop",  "OnDragOver",  "OnEndDrag",   "OnEnter",    "OnExit",
+                        "OnMouseDown", "OnMouseMove", "OnMouseUp"})
             .List());
     return &info;
 }

@@ -62,8 +62,8 @@ TClass TLabel::StaticClassType()
                           DefaultValue(0)))
             .Inherited({"Visible"})
             .Add(Property("WordWrap", BooleanTypeInfo, &TLabel::WordWrap, &TLabel::SetWordWrap, DefaultValue(0)))
-            .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
-                        "OnMouseMove", "OnMouseUp"})
+            .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+                        "OnMouseUp"})
             .List());
     return &info;
 }

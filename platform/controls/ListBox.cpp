@@ -22,7 +22,8 @@ TClass TCustomListBox::StaticClassType()
         {
             Public(Property("ItemIndex", SmallintTypeInfo, &TCustomListBox::ItemIndex, &TCustomListBox::SetItemIndex)),
             ArrayProperty<TCustomListBox, bool, 1>(
-                "Selected", BooleanTypeInfo, [](const TCustomListBox& list, const auto& at) { return list.Selected(at[0]); },
+                "Selected", BooleanTypeInfo,
+                [](const TCustomListBox& list, const auto& at) { return list.Selected(at[0]); },
                 [](TCustomListBox& list, const auto& at, bool value) { list.SetSelected(at[0], value); },
                 {[](const TCustomListBox& list) { return int32_t(list.Items()->Count()); }}),
         });
@@ -274,7 +275,8 @@ TClass TListBox::StaticClassType()
             .Inherited({"TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                         "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
                         "OnMouseMove", "OnMouseUp"})
-            .Default("TabStop", 1).Default("ParentColor", 0)
+            .Default("TabStop", 1)
+            .Default("ParentColor", 0)
             .List());
     return &info;
 }

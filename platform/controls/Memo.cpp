@@ -46,7 +46,8 @@ TClass TMemo::StaticClassType()
             .Add(EventProperty("OnChange", TNotifyEventTypeInfo, &TMemo::OnChange))
             .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
-            .Default("TabStop", 1).Default("ParentColor", 0)
+            .Default("TabStop", 1)
+            .Default("ParentColor", 0)
             .List());
     return &info;
 }
@@ -133,7 +134,8 @@ std::vector<TCustomMemo::TRow> TCustomMemo::Rows(int width)
         int start = 0;
         while (FWordWrap && start < int(text.size()) && canvas->TextWidth(text.substr(size_t(start))) > width) {
             int fit = start + 1;
-            while (fit < int(text.size()) && canvas->TextWidth(text.substr(size_t(start), size_t(fit + 1 - start))) <= width)
+            while (fit < int(text.size()) &&
+                   canvas->TextWidth(text.substr(size_t(start), size_t(fit + 1 - start))) <= width)
                 ++fit;
             int cut = fit;
             for (int k = fit; k > start; --k)
@@ -381,7 +383,7 @@ void TCustomMemo::Paint()
         const TRow& r = rows[size_t(i)];
         std::string text = FLines->Count() ? FLines->Strings(r.Line).substr(size_t(r.Start), size_t(r.Length)) : "";
         int w = canvas->TextWidth(text);
-        int x = FAlignment == taLeftJustify ? left
+        int x = FAlignment == taLeftJustify    ? left
                 : FAlignment == taRightJustify ? area.Right - 2 - w
                                                : (area.Left + area.Right - w) / 2;
         canvas->TextOut(x, y, text);

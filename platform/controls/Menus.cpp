@@ -185,10 +185,7 @@ void TMenuItem::Changed()
 
 // TMenu -------------------------------------------------------------------------------
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this))
-{
-    FItems->FMenu = this;
-}
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) { FItems->FMenu = this; }
 
 TMenu::~TMenu()
 {
@@ -392,8 +389,7 @@ void TMenuDropDown::Dispatch(TMessage& message)
             SetCapture(Handle());
         return;
     }
-    default:
-        TCustomControl::Dispatch(message);
+    default: TCustomControl::Dispatch(message);
     }
 }
 

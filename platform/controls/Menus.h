@@ -117,7 +117,8 @@ private:
     TCustomForm* FForm = nullptr;
 };
 
-inline constexpr TTypeInfo TMainMenuTypeInfo{tkClass, "TMainMenu", "Menus", otSLong, 0, 0, {}, nullptr, &TMainMenu::StaticClassType};
+inline constexpr TTypeInfo TMainMenuTypeInfo{
+    tkClass, "TMainMenu", "Menus", otSLong, 0, 0, {}, nullptr, &TMainMenu::StaticClassType};
 
 // The font menus are drawn in.
 void AssignMenuFont(TFont* font);

@@ -18,18 +18,15 @@ TPage::~TPage() { SetParent(nullptr); }
 
 TClass TPage::StaticClassType()
 {
-    static const TClassInfo info("TPage", "ExtCtrls", TCustomControl::StaticClassType(), FactoryOf<TPage>(),
-                                 TPublishedList()
-                                     .Inherited({"Caption"})
-                                     .Add(Property("Height", IntegerTypeInfo, &TPage::Height, &TPage::SetHeight,
-                                                   NeverStored))
-                                     .Add(Property("TabOrder", TTabOrderTypeInfo, &TPage::TabOrder,
-                                                   &TPage::SetTabOrder, NeverStored))
-                                     .Add(Property("Visible", BooleanTypeInfo, &TPage::Visible, &TPage::SetVisible,
-                                                   NeverStored))
-                                     .Add(Property("Width", IntegerTypeInfo, &TPage::Width, &TPage::SetWidth,
-                                                   NeverStored))
-                                     .List());
+    static const TClassInfo info(
+        "TPage", "ExtCtrls", TCustomControl::StaticClassType(), FactoryOf<TPage>(),
+        TPublishedList()
+            .Inherited({"Caption"})
+            .Add(Property("Height", IntegerTypeInfo, &TPage::Height, &TPage::SetHeight, NeverStored))
+            .Add(Property("TabOrder", TTabOrderTypeInfo, &TPage::TabOrder, &TPage::SetTabOrder, NeverStored))
+            .Add(Property("Visible", BooleanTypeInfo, &TPage::Visible, &TPage::SetVisible, NeverStored))
+            .Add(Property("Width", IntegerTypeInfo, &TPage::Width, &TPage::SetWidth, NeverStored))
+            .List());
     return &info;
 }
 
@@ -125,8 +122,7 @@ TClass TNotebook::StaticClassType()
     static const TClassInfo info(
         "TNotebook", "ExtCtrls", TCustomControl::StaticClassType(), FactoryOf<TNotebook>(),
         TPublishedList()
-            .Add(Property("ActivePage", StringTypeInfo, &TNotebook::ActivePage, &TNotebook::SetActivePage,
-                          NeverStored))
+            .Add(Property("ActivePage", StringTypeInfo, &TNotebook::ActivePage, &TNotebook::SetActivePage, NeverStored))
             .Inherited({"Align", "Color", "Ctl3D", "DragCursor", "DragMode", "Font", "Enabled"})
             .Add(Property("PageIndex", IntegerTypeInfo, &TNotebook::PageIndex, &TNotebook::SetPageIndex,
                           DefaultValue(0)))

@@ -3,13 +3,15 @@
 namespace {
 
 constexpr std::string_view OutlineStyleNames[] = {"osPictureText", "osPlusMinusPictureText", "osPlusMinusText",
-                                                  "osText", "osTreePictureText", "osTreeText"};
+                                                  "osText",        "osTreePictureText",      "osTreeText"};
 constexpr std::string_view OutlineOptionNames[] = {"ooDrawTreeRoot", "ooDrawFocusRect", "ooStretchBitmaps"};
 constexpr std::string_view OutlineTypeNames[] = {"otStandard", "otOwnerDraw"};
 
 constexpr TTypeInfo TOutlineStyleTypeInfo{tkEnumeration, "TOutlineStyle", "Outline", otUByte, 0, 5, OutlineStyleNames};
-constexpr TTypeInfo TOutlineOptionTypeInfo{tkEnumeration, "TOutlineOption", "Outline", otUByte, 0, 2, OutlineOptionNames};
-constexpr TTypeInfo TOutlineOptionsTypeInfo{tkSet, "TOutlineOptions", "Outline", otUByte, 0, 0, {}, &TOutlineOptionTypeInfo};
+constexpr TTypeInfo TOutlineOptionTypeInfo{tkEnumeration,     "TOutlineOption", "Outline", otUByte, 0, 2,
+                                           OutlineOptionNames};
+constexpr TTypeInfo TOutlineOptionsTypeInfo{tkSet, "TOutlineOptions",      "Outline", otUByte, 0, 0,
+                                            {},    &TOutlineOptionTypeInfo};
 constexpr TTypeInfo TOutlineTypeTypeInfo{tkEnumeration, "TOutlineType", "Outline", otUByte, 0, 1, OutlineTypeNames};
 constexpr TTypeInfo EOutlineChangeTypeInfo{tkMethod, "EOutlineChange", "Outline"};
 constexpr TTypeInfo TDrawItemEventTypeInfo{tkMethod, "TDrawItemEvent", "StdCtrls"};
@@ -49,9 +51,9 @@ TClass TOutline::StaticClassType()
                           DefaultValue(otStandard)))
             .Add(Property("ItemHeight", IntegerTypeInfo, &TOutline::ItemHeight, &TOutline::SetItemHeight))
             .Add(PropertyOfType("OnDrawItem", TDrawItemEventTypeInfo))
-            .Inherited({"Align", "Enabled", "Font", "Color", "ParentColor", "ParentCtl3D", "Ctl3D", "TabOrder",
-                        "TabStop", "Visible", "OnClick", "DragMode", "DragCursor", "OnDragDrop", "OnDragOver",
-                        "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"})
+            .Inherited({"Align",      "Enabled",   "Font",    "Color",   "ParentColor", "ParentCtl3D", "Ctl3D",
+                        "TabOrder",   "TabStop",   "Visible", "OnClick", "DragMode",    "DragCursor",  "OnDragDrop",
+                        "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",  "OnKeyDown",   "OnKeyPress",  "OnKeyUp"})
             .Add(Property("BorderStyle", TBorderStyleTypeInfo, &TOutline::BorderStyle, &TOutline::SetBorderStyle,
                           DefaultValue(bsSingle)))
             .Add(Property("ItemSeparator", StringTypeInfo, &TOutline::ItemSeparator, &TOutline::SetItemSeparator))
@@ -63,9 +65,10 @@ TClass TOutline::StaticClassType()
             .Inherited({"OnDblClick"})
             .Add(Property("ScrollBars", TScrollStyleTypeInfo, &TOutline::ScrollBars, &TOutline::SetScrollBars,
                           DefaultValue(ssBoth)))
-            .Inherited({"OnMouseDown", "OnMouseMove", "OnMouseUp", "PopupMenu", "ParentFont", "ParentShowHint",
-                        "ShowHint"})
-            .Default("TabStop", 1).Default("ParentColor", 0)
+            .Inherited(
+                {"OnMouseDown", "OnMouseMove", "OnMouseUp", "PopupMenu", "ParentFont", "ParentShowHint", "ShowHint"})
+            .Default("TabStop", 1)
+            .Default("ParentColor", 0)
             .List());
     return &info;
 }

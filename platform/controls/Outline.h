@@ -7,11 +7,17 @@
 
 #include <memory>
 
-enum TOutlineStyle : uint8_t { osPictureText, osPlusMinusPictureText, osPlusMinusText, osText, osTreePictureText, osTreeText };
+enum TOutlineStyle : uint8_t {
+    osPictureText,
+    osPlusMinusPictureText,
+    osPlusMinusText,
+    osText,
+    osTreePictureText,
+    osTreeText
+};
 enum TOutlineOption : uint8_t { ooDrawTreeRoot, ooDrawFocusRect, ooStretchBitmaps };
 using TOutlineOptions = TSet<TOutlineOption>;
 enum TOutlineType : uint8_t { otStandard, otOwnerDraw };
-
 
 using EOutlineChange = std::function<void(TObject* Sender, int32_t Index)>;
 

@@ -81,10 +81,7 @@ void TCustomPanel::CreateParams(TCreateParams& params)
     }
 }
 
-TRect TCustomPanel::FrameInsets() const
-{
-    return FBorderStyle == bsSingle ? TRect{1, 1, 1, 1} : TRect{};
-}
+TRect TCustomPanel::FrameInsets() const { return FBorderStyle == bsSingle ? TRect{1, 1, 1, 1} : TRect{}; }
 
 void TCustomPanel::PaintNonClient(TCanvas& canvas)
 {
@@ -119,8 +116,9 @@ void TCustomPanel::Paint()
     canvas->Brush()->SetStyle(bsClear);
     canvas->Font()->SetColor(IsEnabledChain(this) ? Font()->Color() : clGrayText);
     int tw = canvas->TextWidth(Caption()), th = canvas->TextHeight("W");
-    int x = FAlignment == taLeftJustify ? r.Left : FAlignment == taRightJustify ? r.Right - tw
-                                                                                : (r.Left + r.Right - tw) / 2;
+    int x = FAlignment == taLeftJustify    ? r.Left
+            : FAlignment == taRightJustify ? r.Right - tw
+                                           : (r.Left + r.Right - tw) / 2;
     canvas->SetClipRect(r);
     canvas->TextOut(x, (r.Top + r.Bottom - th) / 2, Caption());
     canvas->Brush()->SetStyle(bsSolid);
@@ -150,7 +148,8 @@ TClass TPanel::StaticClassType()
                         "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                         "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
             .Add(EventProperty("OnResize", TNotifyEventTypeInfo, &TControl::OnResize))
-            .Default("Color", clBtnFace).Default("ParentColor", 0)
+            .Default("Color", clBtnFace)
+            .Default("ParentColor", 0)
             .List());
     return &info;
 }

@@ -9,10 +9,10 @@
 namespace {
 
 constexpr std::pair<TCursor, std::string_view> CursorNames[] = {
-    {crDefault, "crDefault"},   {crNone, "crNone"},         {crArrow, "crArrow"},   {crCross, "crCross"},
-    {crIBeam, "crIBeam"},       {crSize, "crSize"},         {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},
-    {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"},     {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"},
-    {crDrag, "crDrag"},         {crNoDrop, "crNoDrop"},     {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"},
+    {crDefault, "crDefault"},     {crNone, "crNone"},     {crArrow, "crArrow"},       {crCross, "crCross"},
+    {crIBeam, "crIBeam"},         {crSize, "crSize"},     {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},
+    {crSizeNWSE, "crSizeNWSE"},   {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"},   {crHourGlass, "crHourGlass"},
+    {crDrag, "crDrag"},           {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"},     {crVSplit, "crVSplit"},
     {crMultiDrag, "crMultiDrag"},
 };
 

@@ -20,7 +20,8 @@ TBarLayout Layout(const TRect& bar, TScrollBarKind kind, int position, int maxPo
     int arrow = std::min(ScrollBarSize, length / 2);
     int thumb = std::min(ScrollBarSize, std::max(0, length - 2 * arrow));
     int track = length - 2 * arrow - thumb;
-    int at = start + arrow + (maxPosition > 0 && track > 0 ? track * std::clamp(position, 0, maxPosition) / maxPosition : 0);
+    int at =
+        start + arrow + (maxPosition > 0 && track > 0 ? track * std::clamp(position, 0, maxPosition) / maxPosition : 0);
     auto span = [&](int from, int to) {
         return vertical ? TRect{bar.Left, from, bar.Right, to} : TRect{from, bar.Top, to, bar.Bottom};
     };

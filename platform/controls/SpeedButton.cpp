@@ -24,8 +24,7 @@ TClass TSpeedButton::StaticClassType()
             .Add(Property("Glyph", TBitmapTypeInfo, &TSpeedButton::Glyph, &TSpeedButton::SetGlyph))
             .Add(Property("Layout", TButtonLayoutTypeInfo, &TSpeedButton::Layout, &TSpeedButton::SetLayout,
                           DefaultValue(blGlyphLeft)))
-            .Add(Property("Margin", IntegerTypeInfo, &TSpeedButton::Margin, &TSpeedButton::SetMargin,
-                          DefaultValue(-1)))
+            .Add(Property("Margin", IntegerTypeInfo, &TSpeedButton::Margin, &TSpeedButton::SetMargin, DefaultValue(-1)))
             .Add(Property("NumGlyphs", TNumGlyphsTypeInfo, &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs,
                           DefaultValue(1)))
             .Inherited({"ParentFont", "ParentShowHint", "ShowHint"})

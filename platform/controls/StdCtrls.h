@@ -6,7 +6,8 @@
 #include "platform/controls/ItemViews.h"
 #include "platform/rtl/Export.h"
 
-inline constexpr TTypeInfo TStringsTypeInfo{tkClass, "TStrings", "Classes", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
+inline constexpr TTypeInfo TStringsTypeInfo{
+    tkClass, "TStrings", "Classes", otSLong, 0, 0, {}, nullptr, &TStrings::StaticClassType};
 
 class TAMRIX_PLATFORM_EXPORT TCustomGroupBox : public TCustomControl {
 public:
@@ -134,7 +135,8 @@ public:
 
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 inline constexpr std::string_view ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
-inline constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration, "TScrollStyle", "StdCtrls", otUByte, 0, 3, ScrollStyleNames};
+inline constexpr TTypeInfo TScrollStyleTypeInfo{tkEnumeration,   "TScrollStyle", "StdCtrls", otUByte, 0, 3,
+                                                ScrollStyleNames};
 
 // Several lines of text with a caret at a line and column, scroll bars and optional word
 // wrap. Lines is the text; MaxLength limits what typing can add to the whole text.
@@ -210,7 +212,8 @@ public:
 enum TComboBoxStyle : uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 inline constexpr std::string_view ComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",
                                                           "csOwnerDrawFixed", "csOwnerDrawVariable"};
-inline constexpr TTypeInfo TComboBoxStyleTypeInfo{tkEnumeration, "TComboBoxStyle", "StdCtrls", otUByte, 0, 4, ComboBoxStyleNames};
+inline constexpr TTypeInfo TComboBoxStyleTypeInfo{tkEnumeration,     "TComboBoxStyle", "StdCtrls", otUByte, 0, 4,
+                                                  ComboBoxStyleNames};
 
 class TCustomListBox;
 
@@ -330,7 +333,8 @@ private:
 
 enum TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 inline constexpr std::string_view CheckBoxStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
-inline constexpr TTypeInfo TCheckBoxStateTypeInfo{tkEnumeration, "TCheckBoxState", "StdCtrls", otUByte, 0, 2, CheckBoxStateNames};
+inline constexpr TTypeInfo TCheckBoxStateTypeInfo{tkEnumeration,     "TCheckBoxState", "StdCtrls", otUByte, 0, 2,
+                                                  CheckBoxStateNames};
 
 class TAMRIX_PLATFORM_EXPORT TCustomCheckBox : public TButtonControl {
 public:
@@ -412,7 +416,11 @@ public:
     bool IntegralHeight() const { return FIntegralHeight; }
     void SetIntegralHeight(bool value) { FIntegralHeight = value; }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TBorderStyle value) { FBorderStyle = value; Invalidate(); }
+    void SetBorderStyle(TBorderStyle value)
+    {
+        FBorderStyle = value;
+        Invalidate();
+    }
     // The first item shown.
     int16_t TopIndex() const { return FTopIndex; }
     void SetTopIndex(int16_t value);

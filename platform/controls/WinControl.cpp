@@ -178,7 +178,8 @@ TRect TWinControl::ClientRect() const
     if (FHandle)
         return GetClientRect(FHandle);
     TRect frame = FrameInsets();
-    return TRect{0, 0, std::max(0, Width() - frame.Left - frame.Right), std::max(0, Height() - frame.Top - frame.Bottom)};
+    return TRect{0, 0, std::max(0, Width() - frame.Left - frame.Right),
+                 std::max(0, Height() - frame.Top - frame.Bottom)};
 }
 
 TPoint TWinControl::ClientOrigin() const
@@ -338,10 +339,24 @@ void TWinControl::AlignControls(TRect& rect)
             int16_t x = int16_t(rect.Left), y = int16_t(rect.Top);
             int16_t w = int16_t(rect.Width()), h = int16_t(rect.Height());
             switch (align) {
-            case alTop: h = c->FHeight; rect.Top += h; break;
-            case alBottom: h = c->FHeight; y = int16_t(rect.Bottom - h); rect.Bottom -= h; break;
-            case alLeft: w = c->FWidth; rect.Left += w; break;
-            case alRight: w = c->FWidth; x = int16_t(rect.Right - w); rect.Right -= w; break;
+            case alTop:
+                h = c->FHeight;
+                rect.Top += h;
+                break;
+            case alBottom:
+                h = c->FHeight;
+                y = int16_t(rect.Bottom - h);
+                rect.Bottom -= h;
+                break;
+            case alLeft:
+                w = c->FWidth;
+                rect.Left += w;
+                break;
+            case alRight:
+                w = c->FWidth;
+                x = int16_t(rect.Right - w);
+                rect.Right -= w;
+                break;
             default: break;
             }
             c->SetBounds(x, y, w, h);

@@ -21,10 +21,28 @@ void TWinControl::Dispatch(TMessage& message)
     if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST && ChildMouse(message))
         return;
     switch (message.Msg) {
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: { TWMKey m{message}; WMKeyDown(m); return; }
-    case WM_KEYUP: case WM_SYSKEYUP: { TWMKey m{message}; WMKeyUp(m); return; }
-    case WM_CHAR: { TWMKey m{message}; WMChar(m); return; }
-    case WM_SYSCHAR: { TWMKey m{message}; WMSysChar(m); return; }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        TWMKey m{message};
+        WMKeyDown(m);
+        return;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        TWMKey m{message};
+        WMKeyUp(m);
+        return;
+    }
+    case WM_CHAR: {
+        TWMKey m{message};
+        WMChar(m);
+        return;
+    }
+    case WM_SYSCHAR: {
+        TWMKey m{message};
+        WMSysChar(m);
+        return;
+    }
     case WM_SETFOCUS: WMSetFocus(message); return;
     case WM_KILLFOCUS: WMKillFocus(message); return;
     case WM_PAINT: WMPaint(message); return;

@@ -114,15 +114,9 @@ void TDisplay::Present(TShown& shown)
         shown.Window->Present(shown.Picture.data(), shown.Width, shown.Height, shown.Width);
 }
 
-void TDisplay::WindowDestroyed(HWND window)
-{
-    FShown.erase(window);
-}
+void TDisplay::WindowDestroyed(HWND window) { FShown.erase(window); }
 
-bool TDisplay::ShowsWindow(HWND window)
-{
-    return Find(window) != nullptr;
-}
+bool TDisplay::ShowsWindow(HWND window) { return Find(window) != nullptr; }
 
 bool TDisplay::Deliver(const TWindowInput& input)
 {
@@ -146,9 +140,7 @@ bool TDisplay::Deliver(const TWindowInput& input)
             PostMessage(under, WM_VSCROLL, input.Lines < 0 ? SB_LINEUP : SB_LINEDOWN, 0);
         return under != 0;
     }
-    case TWindowInput::wiKey:
-        PostKeyInput(input.Msg, input.Code, input.KeyData);
-        return true;
+    case TWindowInput::wiKey: PostKeyInput(input.Msg, input.Code, input.KeyData); return true;
     case TWindowInput::wiClose:
         // As the system menu's Close: a modal form takes it as Cancel.
         return PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);

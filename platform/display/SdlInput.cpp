@@ -26,14 +26,10 @@ uint16_t MouseKeys(uint16_t modifiers, uint32_t buttons)
 uint16_t ButtonDownMessage(uint8_t button)
 {
     switch (button) {
-    case SDL_BUTTON_LEFT:
-        return WM_LBUTTONDOWN;
-    case SDL_BUTTON_RIGHT:
-        return WM_RBUTTONDOWN;
-    case SDL_BUTTON_MIDDLE:
-        return WM_MBUTTONDOWN;
-    default:
-        return 0;
+    case SDL_BUTTON_LEFT: return WM_LBUTTONDOWN;
+    case SDL_BUTTON_RIGHT: return WM_RBUTTONDOWN;
+    case SDL_BUTTON_MIDDLE: return WM_MBUTTONDOWN;
+    default: return 0;
     }
 }
 
@@ -61,7 +57,8 @@ uint16_t VirtualKeyOfSdlKey(SDL_Keycode key)
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
         return static_cast<uint16_t>(VK_NUMPAD1 + (key - SDLK_KP_1));
     switch (key) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
     case SDLK_ESCAPE: return VK_ESCAPE;
     case SDLK_BACKSPACE: return VK_BACK;
     case SDLK_TAB: return VK_TAB;
@@ -76,9 +73,12 @@ uint16_t VirtualKeyOfSdlKey(SDL_Keycode key)
     case SDLK_DOWN: return VK_DOWN;
     case SDLK_INSERT: return VK_INSERT;
     case SDLK_DELETE: return VK_DELETE;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
     case SDLK_NUMLOCKCLEAR: return VK_NUMLOCK;
     case SDLK_SCROLLLOCK: return VK_SCROLL;
@@ -126,8 +126,8 @@ std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event, const TWindo
         // Three lines a notch, as a wheel scrolls a list; up is negative, as scrolling up.
         int lines = -3 * event.wheel.y * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
         if (auto screen = at(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY); screen && lines != 0) {
-            TWindowInput wheel = Made(TWindowInput::wiWheel, event.wheel.windowID, 0, *screen,
-                                      MouseKeys(held.Modifiers, held.Buttons));
+            TWindowInput wheel =
+                Made(TWindowInput::wiWheel, event.wheel.windowID, 0, *screen, MouseKeys(held.Modifiers, held.Buttons));
             wheel.Lines = lines;
             input.push_back(wheel);
         }
@@ -160,7 +160,8 @@ std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event, const TWindo
             key.Msg = WM_CHAR;
             key.Code = c;
             input.push_back(key);
-        } else if (alt && !(k.keysym.mod & (KMOD_CTRL | KMOD_MODE)) && k.keysym.sym >= SDLK_a && k.keysym.sym <= SDLK_z) {
+        } else if (alt && !(k.keysym.mod & (KMOD_CTRL | KMOD_MODE)) && k.keysym.sym >= SDLK_a &&
+                   k.keysym.sym <= SDLK_z) {
             // Alt with a letter types nothing; it is the character of an accelerator.
             key.Msg = WM_SYSCHAR;
             key.Code = static_cast<uint16_t>(k.keysym.sym);
@@ -186,8 +187,7 @@ std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event, const TWindo
         else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
             input.push_back(Made(TWindowInput::wiExpose, event.window.windowID));
         break;
-    default:
-        break;
+    default: break;
     }
     return input;
 }

@@ -16,11 +16,11 @@
 
 struct TWindowInput {
     enum TKind : uint8_t {
-        wiMouse,   // Msg at Screen with Keys
-        wiWheel,   // Lines to scroll (negative: up) at Screen
-        wiKey,     // Msg (WM_KEYDOWN, WM_CHAR ...) with Code and KeyData
-        wiClose,   // the desktop asks to close the window
-        wiExpose,  // the window's picture was lost and must be shown again
+        wiMouse,  // Msg at Screen with Keys
+        wiWheel,  // Lines to scroll (negative: up) at Screen
+        wiKey,    // Msg (WM_KEYDOWN, WM_CHAR ...) with Code and KeyData
+        wiClose,  // the desktop asks to close the window
+        wiExpose, // the window's picture was lost and must be shown again
     } Kind = wiMouse;
     uint32_t WindowId = 0;
     uint16_t Msg = 0;
@@ -38,13 +38,13 @@ using TWindowOrigin = std::function<std::optional<TPoint>(uint32_t windowId)>;
 // What is held while an event comes: SDL's modifier state and mouse button mask. Key and
 // motion events carry their own; button and wheel events take it from here.
 struct THeldInput {
-    uint16_t Modifiers = 0;  // KMOD_ flags
-    uint32_t Buttons = 0;    // SDL_BUTTON() masks
+    uint16_t Modifiers = 0; // KMOD_ flags
+    uint32_t Buttons = 0;   // SDL_BUTTON() masks
 };
 
 // The input an event makes (none for events that carry nothing for our windows).
-TAMRIX_PLATFORM_EXPORT std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event,
-                                                                   const TWindowOrigin& origin, THeldInput held);
+TAMRIX_PLATFORM_EXPORT std::vector<TWindowInput> TranslateSdlEvent(const SDL_Event& event, const TWindowOrigin& origin,
+                                                                   THeldInput held);
 
 // The virtual-key code of an SDL key; 0 for keys that have none.
 uint16_t VirtualKeyOfSdlKey(SDL_Keycode key);

@@ -24,19 +24,16 @@ TSdlLibrary::TSdlLibrary(const char* fileName)
         throw ESdlError(Describe(fileName) + " cannot be loaded: " + (why ? why : "unknown reason"));
     }
 #define TAMRIX_SDL_RESOLVE(name)                                                                                       \
-    name = reinterpret_cast<decltype(name)>(dlsym(FHandle, "SDL_" #name));                                            \
+    name = reinterpret_cast<decltype(name)>(dlsym(FHandle, "SDL_" #name));                                             \
     if (!name) {                                                                                                       \
         dlclose(FHandle);                                                                                              \
-        throw ESdlError(Describe(fileName) + " is broken: it has no SDL_" #name);                                     \
+        throw ESdlError(Describe(fileName) + " is broken: it has no SDL_" #name);                                      \
     }
     TAMRIX_SDL_FUNCTIONS(TAMRIX_SDL_RESOLVE)
 #undef TAMRIX_SDL_RESOLVE
 }
 
-TSdlLibrary::~TSdlLibrary()
-{
-    dlclose(FHandle);
-}
+TSdlLibrary::~TSdlLibrary() { dlclose(FHandle); }
 
 const TSdlLibrary& Sdl()
 {

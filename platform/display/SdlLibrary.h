@@ -7,12 +7,14 @@
 #include <SDL.h>
 
 // The SDL functions the display calls.
+// clang-format off
 #define TAMRIX_SDL_FUNCTIONS(F)                                                                                        \
     F(GetError) F(SetHint) F(InitSubSystem) F(QuitSubSystem) F(GetCurrentVideoDriver) F(CreateWindow)                  \
     F(GetWindowID) F(DestroyWindow) F(SetWindowTitle) F(GetWindowPosition) F(GetWindowSize) F(SetWindowPosition)       \
     F(SetWindowSize) F(ShowWindow) F(RaiseWindow) F(SetWindowInputFocus) F(HideWindow) F(GetWindowSurface)             \
     F(CreateRGBSurfaceWithFormatFrom) F(UpperBlit) F(FreeSurface) F(UpdateWindowSurface) F(StartTextInput)             \
     F(PollEvent) F(GetModState) F(GetMouseState)
+// clang-format on
 
 class TAMRIX_PLATFORM_EXPORT TSdlLibrary {
 public:

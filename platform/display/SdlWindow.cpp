@@ -87,10 +87,7 @@ TSdlVideo::TSdlVideo() : FSdl(SdlOfADesktop())
         FSdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-TSdlVideo::~TSdlVideo()
-{
-    FSdl.QuitSubSystem(SDL_INIT_VIDEO);
-}
+TSdlVideo::~TSdlVideo() { FSdl.QuitSubSystem(SDL_INIT_VIDEO); }
 
 bool TSdlVideo::Available(std::string* reason)
 {
@@ -119,21 +116,15 @@ bool TSdlVideo::Available(std::string* reason)
 TSdlWindow::TSdlWindow(const std::string& title, const TRect& bounds) : FSdl(Sdl())
 {
     FWindow = FSdl.CreateWindow(Windows1252ToUtf8(title).c_str(), bounds.Left, bounds.Top, std::max(1, bounds.Width()),
-                               std::max(1, bounds.Height()), SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+                                std::max(1, bounds.Height()), SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!FWindow)
         throw ESdlError(std::string("cannot open a window: ") + FSdl.GetError());
     FId = FSdl.GetWindowID(FWindow);
 }
 
-TSdlWindow::~TSdlWindow()
-{
-    FSdl.DestroyWindow(FWindow);
-}
+TSdlWindow::~TSdlWindow() { FSdl.DestroyWindow(FWindow); }
 
-void TSdlWindow::SetTitle(const std::string& title)
-{
-    FSdl.SetWindowTitle(FWindow, Windows1252ToUtf8(title).c_str());
-}
+void TSdlWindow::SetTitle(const std::string& title) { FSdl.SetWindowTitle(FWindow, Windows1252ToUtf8(title).c_str()); }
 
 void TSdlWindow::SetBounds(const TRect& bounds)
 {
@@ -178,7 +169,7 @@ void TSdlWindow::Present(const uint32_t* pixels, int width, int height, int stri
         return;
     // A COLORREF has red in its low byte: SDL's XBGR8888.
     SDL_Surface* source = FSdl.CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
-                                                             stride * 4, SDL_PIXELFORMAT_XBGR8888);
+                                                              stride * 4, SDL_PIXELFORMAT_XBGR8888);
     if (!source)
         throw ESdlError(std::string("cannot present a picture: ") + FSdl.GetError());
     FSdl.UpperBlit(source, nullptr, target, nullptr);

@@ -10,7 +10,8 @@ namespace {
 
 constexpr COLORREF NewPixel = RGB(255, 255, 255);
 
-int BitsOf(TPixelFormat format) {
+int BitsOf(TPixelFormat format)
+{
     switch (format) {
     case pf1bit: return 1;
     case pf4bit: return 4;
@@ -19,7 +20,8 @@ int BitsOf(TPixelFormat format) {
     }
 }
 
-TPixelFormat FormatOf(int bits) {
+TPixelFormat FormatOf(int bits)
+{
     switch (bits) {
     case 1: return pf1bit;
     case 4: return pf4bit;
@@ -28,9 +30,10 @@ TPixelFormat FormatOf(int bits) {
     }
 }
 
-}  // namespace
+} // namespace
 
-TClass TBitmap::StaticClassType() {
+TClass TBitmap::StaticClassType()
+{
     static const TClassInfo info("TBitmap", "Graphics", TGraphic::StaticClassType(), FactoryOf<TBitmap>(), {});
     return &info;
 }
@@ -39,7 +42,8 @@ TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::Assign(TPersistent* source) {
+void TBitmap::Assign(TPersistent* source)
+{
     if (!source) {
         if (FPixels.Width() == 0 && FPixels.Height() == 0)
             return;
@@ -59,34 +63,39 @@ void TBitmap::Assign(TPersistent* source) {
     Resized();
 }
 
-void TBitmap::SetWidth(int value) {
+void TBitmap::SetWidth(int value)
+{
     if (value == FPixels.Width())
         return;
     FPixels.Resize(value, FPixels.Height(), NewPixel);
     Resized();
 }
 
-void TBitmap::SetHeight(int value) {
+void TBitmap::SetHeight(int value)
+{
     if (value == FPixels.Height())
         return;
     FPixels.Resize(FPixels.Width(), value, NewPixel);
     Resized();
 }
 
-void TBitmap::SetPixelFormat(TPixelFormat value) {
+void TBitmap::SetPixelFormat(TPixelFormat value)
+{
     if (value == FPixelFormat)
         return;
     FPixelFormat = value;
     Changed(this);
 }
 
-void TBitmap::Resized() {
+void TBitmap::Resized()
+{
     if (FCanvas)
         FCanvas->SetSurface(&FPixels, TPoint{}, FPixels.Bounds());
     Changed(this);
 }
 
-TCanvas* TBitmap::Canvas() {
+TCanvas* TBitmap::Canvas()
+{
     if (!FCanvas) {
         FCanvas = std::make_unique<TCanvas>();
         FCanvas->SetSurface(&FPixels, TPoint{}, FPixels.Bounds());
@@ -96,7 +105,8 @@ TCanvas* TBitmap::Canvas() {
     return FCanvas.get();
 }
 
-uint32_t* TBitmap::ScanLine(int row) {
+uint32_t* TBitmap::ScanLine(int row)
+{
     if (row < 0 || row >= FPixels.Height() || FPixels.Width() == 0)
         throw EInvalidGraphicOperation("Scan line index out of range");
     return FPixels.Row(row);
@@ -104,12 +114,14 @@ uint32_t* TBitmap::ScanLine(int row) {
 
 const uint32_t* TBitmap::ScanLine(int row) const { return const_cast<TBitmap*>(this)->ScanLine(row); }
 
-void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
+void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name)
+{
     TResourceStream stream(instance, name);
     LoadFromStream(&stream);
 }
 
-void TBitmap::SetHandle(HBITMAP handle) {
+void TBitmap::SetHandle(HBITMAP handle)
+{
     std::span<const uint8_t> file = BitmapHandleFile(handle);
     if (file.empty())
         throw EInvalidGraphic("Invalid bitmap handle");
@@ -117,14 +129,16 @@ void TBitmap::SetHandle(HBITMAP handle) {
     DeleteObject(handle);
 }
 
-HBITMAP TBitmap::ReleaseHandle() {
+HBITMAP TBitmap::ReleaseHandle()
+{
     HBITMAP handle = CreateBitmapHandle(SaveToBytes());
     if (handle == 0)
         throw EOutOfResources("Out of bitmap handles");
     return handle;
 }
 
-void TBitmap::LoadFromBytes(const std::vector<uint8_t>& bytes) {
+void TBitmap::LoadFromBytes(const std::vector<uint8_t>& bytes)
+{
     DecodedBmp decoded = DecodeBmp(bytes);
     FPixels = std::move(decoded.Pixels);
     FPixelFormat = FormatOf(decoded.BitsPerPixel);
@@ -133,12 +147,14 @@ void TBitmap::LoadFromBytes(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> TBitmap::SaveToBytes() { return EncodeBmp(FPixels, BitsOf(FPixelFormat)); }
 
-void TBitmap::SaveToPNGStream(TStream* stream) {
+void TBitmap::SaveToPNGStream(TStream* stream)
+{
     std::vector<uint8_t> png = EncodePng(FPixels);
     stream->WriteBuffer(png.data(), int32_t(png.size()));
 }
 
-void TBitmap::SaveToPNGFile(const std::string& fileName) {
+void TBitmap::SaveToPNGFile(const std::string& fileName)
+{
     std::vector<uint8_t> png = EncodePng(FPixels);
     // A write that fails leaves the picture that was there, never a part of the new one.
     WriteFileAtomically(fileName, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));

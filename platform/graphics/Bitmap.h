@@ -70,4 +70,5 @@ private:
     std::unique_ptr<TCanvas> FCanvas;
 };
 
-inline constexpr TTypeInfo TBitmapTypeInfo{tkClass, "TBitmap", "Graphics", otSLong, 0, 0, {}, nullptr, &TBitmap::StaticClassType};
+inline constexpr TTypeInfo TBitmapTypeInfo{
+    tkClass, "TBitmap", "Graphics", otSLong, 0, 0, {}, nullptr, &TBitmap::StaticClassType};

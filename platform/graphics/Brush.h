@@ -10,7 +10,8 @@
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
 inline constexpr std::string_view BrushStyleNames[] = {"bsSolid", "bsClear"};
-inline constexpr TTypeInfo TBrushStyleTypeInfo{tkEnumeration, "TBrushStyle", "Graphics", otUByte, 0, 1, BrushStyleNames};
+inline constexpr TTypeInfo TBrushStyleTypeInfo{tkEnumeration,  "TBrushStyle", "Graphics", otUByte, 0, 1,
+                                               BrushStyleNames};
 
 class TAMRIX_PLATFORM_EXPORT TBrush : public TGraphicsObject {
 public:
@@ -32,4 +33,5 @@ private:
     TBrushStyle FStyle = bsSolid;
 };
 
-inline constexpr TTypeInfo TBrushTypeInfo{tkClass, "TBrush", "Graphics", otSLong, 0, 0, {}, nullptr, &TBrush::StaticClassType};
+inline constexpr TTypeInfo TBrushTypeInfo{
+    tkClass, "TBrush", "Graphics", otSLong, 0, 0, {}, nullptr, &TBrush::StaticClassType};

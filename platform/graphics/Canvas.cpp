@@ -28,7 +28,8 @@ constexpr std::array<uint8_t, 2> DotPattern = {3, 3};
 constexpr std::array<uint8_t, 4> DashDotPattern = {9, 6, 3, 6};
 constexpr std::array<uint8_t, 6> DashDotDotPattern = {9, 3, 3, 3, 3, 3};
 
-raster::LinePen LinePenOf(TPen& pen) {
+raster::LinePen LinePenOf(TPen& pen)
+{
     raster::LinePen line;
     line.Color = ColorToRGB(pen.Color());
     line.Width = std::max(1, pen.Width());
@@ -42,19 +43,23 @@ raster::LinePen LinePenOf(TPen& pen) {
     return line;
 }
 
-TRect Normalised(int x1, int y1, int x2, int y2) {
+TRect Normalised(int x1, int y1, int x2, int y2)
+{
     return TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-}  // namespace
+} // namespace
 
-TCanvas::TCanvas() : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {
+TCanvas::TCanvas()
+    : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>())
+{
     FFont->OnChange = [this](TObject*) { FFace = nullptr; };
 }
 
 TCanvas::~TCanvas() = default;
 
-TClass TCanvas::StaticClassType() {
+TClass TCanvas::StaticClassType()
+{
     static const TClassInfo info(
         "TCanvas", "Graphics", TPersistent::StaticClassType(), FactoryOf<TCanvas>(),
         {
@@ -66,13 +71,15 @@ TClass TCanvas::StaticClassType() {
     return &info;
 }
 
-void TCanvas::SetSurface(PixelBuffer* surface, TPoint origin, const TRect& bounds) {
+void TCanvas::SetSurface(PixelBuffer* surface, TPoint origin, const TRect& bounds)
+{
     FSurface = surface;
     FOrigin = origin;
     FBounds = bounds;
 }
 
-void TCanvas::ShareSurface(TCanvas& other, TPoint offset, const TRect& bounds) {
+void TCanvas::ShareSurface(TCanvas& other, TPoint offset, const TRect& bounds)
+{
     PixelBuffer& surface = other.RequireSurface();
     TRect limit = OffsetRect(other.ClipRect(), -offset.X, -offset.Y);
     SetSurface(&surface, TPoint{other.FOrigin.X + offset.X, other.FOrigin.Y + offset.Y}, IntersectRect(bounds, limit));
@@ -81,12 +88,14 @@ void TCanvas::ShareSurface(TCanvas& other, TPoint offset, const TRect& bounds) {
 
 TRect TCanvas::ClipRect() const { return FClipSet ? IntersectRect(FClipRect, FBounds) : FBounds; }
 
-void TCanvas::SetClipRect(const TRect& value) {
+void TCanvas::SetClipRect(const TRect& value)
+{
     FClipRect = value;
     FClipSet = true;
 }
 
-PixelBuffer& TCanvas::RequireSurface() {
+PixelBuffer& TCanvas::RequireSurface()
+{
     if (!FSurface)
         CreateHandle();
     if (!FSurface)
@@ -94,28 +103,33 @@ PixelBuffer& TCanvas::RequireSurface() {
     return *FSurface;
 }
 
-TRect TCanvas::DeviceClip() {
+TRect TCanvas::DeviceClip()
+{
     PixelBuffer& surface = RequireSurface();
     return IntersectRect(OffsetRect(ClipRect(), FOrigin.X, FOrigin.Y), surface.Bounds());
 }
 
-void TCanvas::Changing() {
+void TCanvas::Changing()
+{
     if (OnChanging)
         OnChanging(this);
 }
 
-void TCanvas::Changed() {
+void TCanvas::Changed()
+{
     if (OnChange)
         OnChange(this);
 }
 
-TColor TCanvas::Pixels(int x, int y) {
+TColor TCanvas::Pixels(int x, int y)
+{
     TRect clip = DeviceClip();
     int dx = x + FOrigin.X, dy = y + FOrigin.Y;
     return clip.Contains(dx, dy) ? TColor(FSurface->Pixel(dx, dy)) : TColor(-1);
 }
 
-void TCanvas::SetPixels(int x, int y, TColor color) {
+void TCanvas::SetPixels(int x, int y, TColor color)
+{
     TRect clip = DeviceClip();
     Changing();
     int dx = x + FOrigin.X, dy = y + FOrigin.Y;
@@ -126,7 +140,8 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
 
 void TCanvas::MoveTo(int x, int y) { FPenPos = TPoint{x, y}; }
 
-void TCanvas::LineTo(int x, int y) {
+void TCanvas::LineTo(int x, int y)
+{
     TRect clip = DeviceClip();
     Changing();
     if (FPen->Style() != psClear)
@@ -136,7 +151,8 @@ void TCanvas::LineTo(int x, int y) {
     Changed();
 }
 
-void TCanvas::Polyline(std::span<const TPoint> points) {
+void TCanvas::Polyline(std::span<const TPoint> points)
+{
     if (points.empty())
         return;
     TPoint saved = FPenPos;
@@ -146,7 +162,8 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
     FPenPos = saved;
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
     TRect clip = DeviceClip();
     TRect r = OffsetRect(Normalised(x1, y1, x2, y2), FOrigin.X, FOrigin.Y);
     if (r.IsEmpty())
@@ -165,8 +182,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         raster::FillRect(*FSurface, r, clip, fill);
     raster::LinePen pen = LinePenOf(*FPen);
     if (!pen.Dashes.empty()) {
-        TPoint corners[] = {{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1},
-                            {r.Left, r.Bottom - 1}, {r.Left, r.Top}};
+        TPoint corners[] = {{r.Left, r.Top},
+                            {r.Right - 1, r.Top},
+                            {r.Right - 1, r.Bottom - 1},
+                            {r.Left, r.Bottom - 1},
+                            {r.Left, r.Top}};
         for (int i = 0; i < 4; ++i)
             raster::DrawLine(*FSurface, corners[i], corners[i + 1], clip, pen);
         Changed();
@@ -185,7 +205,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Changed();
 }
 
-void TCanvas::FillRect(const TRect& rect) {
+void TCanvas::FillRect(const TRect& rect)
+{
     TRect clip = DeviceClip();
     Changing();
     if (FBrush->Style() == bsSolid)
@@ -193,7 +214,8 @@ void TCanvas::FillRect(const TRect& rect) {
     Changed();
 }
 
-void TCanvas::FrameRect(const TRect& rect) {
+void TCanvas::FrameRect(const TRect& rect)
+{
     TRect clip = DeviceClip();
     TRect r = OffsetRect(rect, FOrigin.X, FOrigin.Y);
     Changing();
@@ -207,7 +229,8 @@ void TCanvas::FrameRect(const TRect& rect) {
     Changed();
 }
 
-FontFace& TCanvas::Face() {
+FontFace& TCanvas::Face()
+{
     if (!FFace) {
         FontRequest request;
         request.Name = FFont->Name();
@@ -224,7 +247,8 @@ int TCanvas::TextWidth(const std::string& text) { return Face().TextWidth(text);
 
 int TCanvas::TextHeight(const std::string&) { return Face().CellHeight(); }
 
-void TCanvas::DrawText(int x, int y, const std::string& text, const TRect& deviceClip) {
+void TCanvas::DrawText(int x, int y, const std::string& text, const TRect& deviceClip)
+{
     FontFace& face = Face();
     COLORREF color = ColorToRGB(FFont->Color());
     int left = x + FOrigin.X, baseline = y + FOrigin.Y + face.Ascent();
@@ -245,7 +269,8 @@ void TCanvas::DrawText(int x, int y, const std::string& text, const TRect& devic
     }
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text) {
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
     TRect clip = DeviceClip();
     FontFace& face = Face();
     int width = face.TextWidth(text);
@@ -258,7 +283,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     Changed();
 }
 
-void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text) {
+void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text)
+{
     TRect clip = IntersectRect(DeviceClip(), OffsetRect(rect, FOrigin.X, FOrigin.Y));
     Changing();
     if (FBrush->Style() == bsSolid)
@@ -267,7 +293,8 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text)
     Changed();
 }
 
-void TCanvas::StretchFrom(const TRect& dest, const PixelBuffer& source, const TRect& sourceRect) {
+void TCanvas::StretchFrom(const TRect& dest, const PixelBuffer& source, const TRect& sourceRect)
+{
     TRect clip = DeviceClip();
     Changing();
     raster::StretchCopy(*FSurface, OffsetRect(dest, FOrigin.X, FOrigin.Y), clip, source, sourceRect,
@@ -275,24 +302,28 @@ void TCanvas::StretchFrom(const TRect& dest, const PixelBuffer& source, const TR
     Changed();
 }
 
-void TCanvas::CopyRect(const TRect& dest, TCanvas* canvas, const TRect& source) {
+void TCanvas::CopyRect(const TRect& dest, TCanvas* canvas, const TRect& source)
+{
     if (!canvas)
         return;
     PixelBuffer& from = canvas->RequireSurface();
     StretchFrom(dest, from, OffsetRect(source, canvas->FOrigin.X, canvas->FOrigin.Y));
 }
 
-void TCanvas::Draw(int x, int y, TGraphic* graphic) {
+void TCanvas::Draw(int x, int y, TGraphic* graphic)
+{
     if (graphic && !graphic->Empty())
         graphic->Draw(this, Bounds(x, y, graphic->Width(), graphic->Height()));
 }
 
-void TCanvas::StretchDraw(const TRect& rect, TGraphic* graphic) {
+void TCanvas::StretchDraw(const TRect& rect, TGraphic* graphic)
+{
     if (graphic && !graphic->Empty())
         graphic->Draw(this, rect);
 }
 
-void TCanvas::SaveState() {
+void TCanvas::SaveState()
+{
     State& state = *FSavedStates.emplace_back(std::make_unique<State>());
     state.Pen.Assign(FPen.get());
     state.Brush.Assign(FBrush.get());
@@ -303,7 +334,8 @@ void TCanvas::SaveState() {
     state.ClipSet = FClipSet;
 }
 
-bool TCanvas::RestoreState() {
+bool TCanvas::RestoreState()
+{
     if (FSavedStates.empty())
         return false;
     State& state = *FSavedStates.back();

@@ -137,4 +137,5 @@ private:
     std::vector<std::unique_ptr<State>> FSavedStates;
 };
 
-inline constexpr TTypeInfo TCanvasTypeInfo{tkClass, "TCanvas", "Graphics", otSLong, 0, 0, {}, nullptr, &TCanvas::StaticClassType};
+inline constexpr TTypeInfo TCanvasTypeInfo{
+    tkClass, "TCanvas", "Graphics", otSLong, 0, 0, {}, nullptr, &TCanvas::StaticClassType};

@@ -15,31 +15,56 @@ struct ColorName {
 
 // clLtGray and clDkGray share their values with clSilver and clGray, which name them.
 constexpr std::array<ColorName, 37> ColorNames = {{
-    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
-    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
-    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
-    {clScrollBar, "clScrollBar"}, {clBackground, "clBackground"},
-    {clActiveCaption, "clActiveCaption"}, {clInactiveCaption, "clInactiveCaption"},
-    {clMenu, "clMenu"}, {clWindow, "clWindow"}, {clWindowFrame, "clWindowFrame"},
-    {clMenuText, "clMenuText"}, {clWindowText, "clWindowText"},
-    {clCaptionText, "clCaptionText"}, {clActiveBorder, "clActiveBorder"},
-    {clInactiveBorder, "clInactiveBorder"}, {clAppWorkSpace, "clAppWorkSpace"},
-    {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"},
-    {clBtnFace, "clBtnFace"}, {clBtnShadow, "clBtnShadow"}, {clGrayText, "clGrayText"},
-    {clBtnText, "clBtnText"}, {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clScrollBar, "clScrollBar"},
+    {clBackground, "clBackground"},
+    {clActiveCaption, "clActiveCaption"},
+    {clInactiveCaption, "clInactiveCaption"},
+    {clMenu, "clMenu"},
+    {clWindow, "clWindow"},
+    {clWindowFrame, "clWindowFrame"},
+    {clMenuText, "clMenuText"},
+    {clWindowText, "clWindowText"},
+    {clCaptionText, "clCaptionText"},
+    {clActiveBorder, "clActiveBorder"},
+    {clInactiveBorder, "clInactiveBorder"},
+    {clAppWorkSpace, "clAppWorkSpace"},
+    {clHighlight, "clHighlight"},
+    {clHighlightText, "clHighlightText"},
+    {clBtnFace, "clBtnFace"},
+    {clBtnShadow, "clBtnShadow"},
+    {clGrayText, "clGrayText"},
+    {clBtnText, "clBtnText"},
+    {clInactiveCaptionText, "clInactiveCaptionText"},
     {clBtnHighlight, "clBtnHighlight"},
 }};
 
-}  // namespace
+} // namespace
 
-COLORREF ColorToRGB(TColor color) {
+COLORREF ColorToRGB(TColor color)
+{
     if (color < 0)
         return GetSysColor(-(color + 1));
     return COLORREF(color) & 0x00FFFFFF;
 }
 
-bool ColorToIdent(TColor color, std::string& ident) {
+bool ColorToIdent(TColor color, std::string& ident)
+{
     for (const ColorName& name : ColorNames) {
         if (name.Color == color) {
             ident = name.Ident;
@@ -49,7 +74,8 @@ bool ColorToIdent(TColor color, std::string& ident) {
     return false;
 }
 
-bool IdentToColor(std::string_view ident, TColor& color) {
+bool IdentToColor(std::string_view ident, TColor& color)
+{
     for (const ColorName& name : ColorNames) {
         if (SameText(ident, name.Ident)) {
             color = name.Color;
@@ -63,7 +89,8 @@ bool IdentToColor(std::string_view ident, TColor& color) {
     return false;
 }
 
-std::string ColorToString(TColor color) {
+std::string ColorToString(TColor color)
+{
     std::string ident;
     if (ColorToIdent(color, ident))
         return ident;
@@ -72,7 +99,8 @@ std::string ColorToString(TColor color) {
     return text;
 }
 
-TColor StringToColor(std::string_view text) {
+TColor StringToColor(std::string_view text)
+{
     TColor color = 0;
     if (IdentToColor(text, color))
         return color;

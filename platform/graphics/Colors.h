@@ -17,8 +17,8 @@ TAMRIX_PLATFORM_EXPORT bool ColorToIdent(TColor color, std::string& ident);
 // The colour of an identifier, matched case-insensitively; false when there is none.
 TAMRIX_PLATFORM_EXPORT bool IdentToColor(std::string_view ident, TColor& color);
 
-inline constexpr TTypeInfo TColorTypeInfo{tkInteger, "TColor", "Graphics", otSLong, INT32_MIN, INT32_MAX, {}, nullptr, nullptr, 0,
-                                          &ColorToIdent, &IdentToColor};
+inline constexpr TTypeInfo TColorTypeInfo{tkInteger, "TColor", "Graphics", otSLong, INT32_MIN,     INT32_MAX,
+                                          {},        nullptr,  nullptr,    0,       &ColorToIdent, &IdentToColor};
 
 // The system colour of index n is -(n + 1).
 constexpr TColor SysColor(int index) { return -(index + 1); }

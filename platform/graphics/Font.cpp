@@ -7,7 +7,8 @@
 namespace {
 
 // Windows' MulDiv: a * b / c in 64 bits, rounded half away from zero.
-int MulDiv(int a, int b, int c) {
+int MulDiv(int a, int b, int c)
+{
     int64_t product = int64_t(a) * b;
     bool negative = (product < 0) != (c < 0);
     int64_t magnitude = product < 0 ? -product : product, divisor = c < 0 ? -int64_t(c) : c;
@@ -15,9 +16,10 @@ int MulDiv(int a, int b, int c) {
     return int(negative ? -quotient : quotient);
 }
 
-}  // namespace
+} // namespace
 
-TClass TFont::StaticClassType() {
+TClass TFont::StaticClassType()
+{
     static const TClassInfo info(
         "TFont", "Graphics", TGraphicsObject::StaticClassType(), FactoryOf<TFont>(),
         {
@@ -32,7 +34,8 @@ TClass TFont::StaticClassType() {
     return &info;
 }
 
-void TFont::Assign(TPersistent* source) {
+void TFont::Assign(TPersistent* source)
+{
     auto* font = dynamic_cast<TFont*>(source);
     if (!font) {
         TGraphicsObject::Assign(source);
@@ -40,8 +43,8 @@ void TFont::Assign(TPersistent* source) {
     }
     if (font == this)
         return;
-    bool same = FColor == font->FColor && FHeight == font->FHeight && FName == font->FName &&
-                FPitch == font->FPitch && FStyle == font->FStyle && FPixelsPerInch == font->FPixelsPerInch;
+    bool same = FColor == font->FColor && FHeight == font->FHeight && FName == font->FName && FPitch == font->FPitch &&
+                FStyle == font->FStyle && FPixelsPerInch == font->FPixelsPerInch;
     if (same)
         return;
     FColor = font->FColor;
@@ -57,7 +60,8 @@ void TFont::SetColor(TColor value) { Change(FColor, value); }
 
 void TFont::SetHeight(int value) { Change(FHeight, value); }
 
-void TFont::SetName(const TFontName& value) {
+void TFont::SetName(const TFontName& value)
+{
     if (!value.empty())
         Change(FName, value.substr(0, MaxNameLength));
 }

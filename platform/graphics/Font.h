@@ -19,9 +19,11 @@ using TFontName = std::string;
 inline constexpr std::string_view FontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
 inline constexpr std::string_view FontPitchNames[] = {"fpDefault", "fpVariable", "fpFixed"};
 inline constexpr TTypeInfo TFontStyleTypeInfo{tkEnumeration, "TFontStyle", "Graphics", otUByte, 0, 3, FontStyleNames};
-inline constexpr TTypeInfo TFontStylesTypeInfo{tkSet, "TFontStyles", "Graphics", otUByte, 0, 0, {}, &TFontStyleTypeInfo};
+inline constexpr TTypeInfo TFontStylesTypeInfo{tkSet, "TFontStyles",      "Graphics", otUByte, 0, 0,
+                                               {},    &TFontStyleTypeInfo};
 inline constexpr TTypeInfo TFontPitchTypeInfo{tkEnumeration, "TFontPitch", "Graphics", otUByte, 0, 2, FontPitchNames};
-inline constexpr TTypeInfo TFontNameTypeInfo{tkString, "TFontName", "Graphics", otSLong, 0, 0, {}, nullptr, nullptr, 31};
+inline constexpr TTypeInfo TFontNameTypeInfo{tkString, "TFontName", "Graphics", otSLong, 0,
+                                             0,        {},          nullptr,    nullptr, 31};
 
 class TAMRIX_PLATFORM_EXPORT TFont : public TGraphicsObject {
 public:
@@ -64,4 +66,5 @@ private:
     int FPixelsPerInch = 96;
 };
 
-inline constexpr TTypeInfo TFontTypeInfo{tkClass, "TFont", "Graphics", otSLong, 0, 0, {}, nullptr, &TFont::StaticClassType};
+inline constexpr TTypeInfo TFontTypeInfo{
+    tkClass, "TFont", "Graphics", otSLong, 0, 0, {}, nullptr, &TFont::StaticClassType};

@@ -2,7 +2,8 @@
 
 #include "platform/classes/TypInfo.h"
 
-TClass TGraphicsObject::StaticClassType() {
+TClass TGraphicsObject::StaticClassType()
+{
     static const TClassInfo info("TGraphicsObject", "Graphics", TPersistent::StaticClassType(),
                                  FactoryOf<TGraphicsObject>(), {});
     return &info;

@@ -13,14 +13,16 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    void Changed() {
+    void Changed()
+    {
         if (OnChange)
             OnChange(this);
     }
 
     // What every setter does: nothing when the value is already held, else store and tell.
     template <typename T>
-    void Change(T& field, const T& value) {
+    void Change(T& field, const T& value)
+    {
         if (field == value)
             return;
         field = value;

@@ -2,20 +2,20 @@
 
 #include "platform/classes/TypInfo.h"
 
-TClass TPen::StaticClassType() {
-    static const TClassInfo info("TPen", "Graphics", TGraphicsObject::StaticClassType(), FactoryOf<TPen>(),
-                                 {
-                                     Property("Color", TColorTypeInfo, &TPen::Color, &TPen::SetColor,
-                                              DefaultValue(clBlack)),
-                                     Property("Style", TPenStyleTypeInfo, &TPen::Style, &TPen::SetStyle,
-                                              DefaultValue(psSolid)),
-                                     Property("Width", IntegerTypeInfo, &TPen::Width, &TPen::SetWidth,
-                                              DefaultValue(1)),
-                                 });
+TClass TPen::StaticClassType()
+{
+    static const TClassInfo info(
+        "TPen", "Graphics", TGraphicsObject::StaticClassType(), FactoryOf<TPen>(),
+        {
+            Property("Color", TColorTypeInfo, &TPen::Color, &TPen::SetColor, DefaultValue(clBlack)),
+            Property("Style", TPenStyleTypeInfo, &TPen::Style, &TPen::SetStyle, DefaultValue(psSolid)),
+            Property("Width", IntegerTypeInfo, &TPen::Width, &TPen::SetWidth, DefaultValue(1)),
+        });
     return &info;
 }
 
-void TPen::Assign(TPersistent* source) {
+void TPen::Assign(TPersistent* source)
+{
     auto* pen = dynamic_cast<TPen*>(source);
     if (!pen) {
         TGraphicsObject::Assign(source);

@@ -9,7 +9,7 @@
 
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
-inline constexpr std::string_view PenStyleNames[] = {"psSolid", "psDash",  "psDot",        "psDashDot",
+inline constexpr std::string_view PenStyleNames[] = {"psSolid",      "psDash",  "psDot",        "psDashDot",
                                                      "psDashDotDot", "psClear", "psInsideFrame"};
 inline constexpr TTypeInfo TPenStyleTypeInfo{tkEnumeration, "TPenStyle", "Graphics", otUByte, 0, 6, PenStyleNames};
 
@@ -36,4 +36,5 @@ private:
     int FWidth = 1;
 };
 
-inline constexpr TTypeInfo TPenTypeInfo{tkClass, "TPen", "Graphics", otSLong, 0, 0, {}, nullptr, &TPen::StaticClassType};
+inline constexpr TTypeInfo TPenTypeInfo{
+    tkClass, "TPen", "Graphics", otSLong, 0, 0, {}, nullptr, &TPen::StaticClassType};

@@ -7,7 +7,8 @@
 #include "platform/classes/Writer.h"
 #include "platform/rtl/SysUtils.h"
 
-TClass TPicture::StaticClassType() {
+TClass TPicture::StaticClassType()
+{
     static const TClassInfo info("TPicture", "Graphics", TPersistent::StaticClassType(), FactoryOf<TPicture>(), {});
     return &info;
 }
@@ -16,19 +17,22 @@ TPicture::TPicture() = default;
 
 TPicture::~TPicture() = default;
 
-void TPicture::Changed() {
+void TPicture::Changed()
+{
     if (OnChange)
         OnChange(this);
 }
 
-void TPicture::Hold(std::unique_ptr<TGraphic> graphic) {
+void TPicture::Hold(std::unique_ptr<TGraphic> graphic)
+{
     FGraphic = std::move(graphic);
     if (FGraphic)
         FGraphic->OnChange = [this](TObject*) { Changed(); };
     Changed();
 }
 
-void TPicture::SetGraphic(TGraphic* value) {
+void TPicture::SetGraphic(TGraphic* value)
+{
     if (!value) {
         if (FGraphic)
             Hold(nullptr);
@@ -43,7 +47,8 @@ void TPicture::SetGraphic(TGraphic* value) {
     Hold(std::move(copy));
 }
 
-TBitmap* TPicture::Bitmap() {
+TBitmap* TPicture::Bitmap()
+{
     auto* bitmap = dynamic_cast<TBitmap*>(FGraphic.get());
     if (!bitmap) {
         auto fresh = std::make_unique<TBitmap>();
@@ -53,7 +58,8 @@ TBitmap* TPicture::Bitmap() {
     return bitmap;
 }
 
-void TPicture::LoadFromFile(const std::string& fileName) {
+void TPicture::LoadFromFile(const std::string& fileName)
+{
     std::string extension = UpperCase(std::filesystem::path(fileName).extension().string());
     if (extension != ".BMP")
         throw EInvalidGraphic("Unknown picture file extension (" + extension + ")");
@@ -62,13 +68,15 @@ void TPicture::LoadFromFile(const std::string& fileName) {
     Hold(std::move(bitmap));
 }
 
-void TPicture::SaveToFile(const std::string& fileName) {
+void TPicture::SaveToFile(const std::string& fileName)
+{
     if (!FGraphic)
         throw EInvalidGraphicOperation("Cannot save an empty picture");
     FGraphic->SaveToFile(fileName);
 }
 
-void TPicture::Assign(TPersistent* source) {
+void TPicture::Assign(TPersistent* source)
+{
     if (!source) {
         SetGraphic(nullptr);
     } else if (auto* picture = dynamic_cast<TPicture*>(source)) {
@@ -81,7 +89,8 @@ void TPicture::Assign(TPersistent* source) {
     }
 }
 
-void TPicture::DefineProperties(TFiler* filer) {
+void TPicture::DefineProperties(TFiler* filer)
+{
     filer->DefineProperty(
         "Data",
         [this](TReader* reader) {

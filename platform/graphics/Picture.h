@@ -46,4 +46,5 @@ private:
     std::unique_ptr<TGraphic> FGraphic;
 };
 
-inline constexpr TTypeInfo TPictureTypeInfo{tkClass, "TPicture", "Graphics", otSLong, 0, 0, {}, nullptr, &TPicture::StaticClassType};
+inline constexpr TTypeInfo TPictureTypeInfo{
+    tkClass, "TPicture", "Graphics", otSLong, 0, 0, {}, nullptr, &TPicture::StaticClassType};

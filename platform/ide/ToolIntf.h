@@ -79,8 +79,7 @@ public:
     virtual std::string HostUnitName(int16_t index) = 0;
     // Opens a new module named moduleName with the text of source (read whole during the
     // call, from its current position) and the form of form (may be null).
-    virtual bool OpenNewModule(const std::string& moduleName, TIStream* source, TIStream* form,
-                               uint8_t flags) = 0;
+    virtual bool OpenNewModule(const std::string& moduleName, TIStream* source, TIStream* form, uint8_t flags) = 0;
 };
 
 // The host's registration procedure: the host owns expert from then on.

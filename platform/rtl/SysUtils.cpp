@@ -67,10 +67,7 @@ static int CompareFolded(std::string_view a, std::string_view b, Fold fold)
 
 int CompareText(std::string_view a, std::string_view b) { return CompareFolded(a, b, UpCase); }
 
-bool SameText(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && CompareText(a, b) == 0;
-}
+bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
 static char AnsiUpCase(char c)
 {
@@ -135,8 +132,8 @@ static bool ParseInt(std::string_view text, int32_t& value)
         value = negative ? -bits : bits;
         return !(negative && bits == std::numeric_limits<int32_t>::min());
     }
-    uint64_t limit = negative ? uint64_t(std::numeric_limits<int32_t>::max()) + 1
-                              : uint64_t(std::numeric_limits<int32_t>::max());
+    uint64_t limit =
+        negative ? uint64_t(std::numeric_limits<int32_t>::max()) + 1 : uint64_t(std::numeric_limits<int32_t>::max());
     if (magnitude > limit)
         return false;
     value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);

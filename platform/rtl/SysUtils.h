@@ -24,11 +24,11 @@ private:
     std::string FMessage;
 };
 
-#define TAMRIX_EXCEPTION_CLASS(Name, Base)                  \
-    class TAMRIX_PLATFORM_EXPORT Name : public Base {       \
-    public:                                                 \
-        using Base::Base;                                   \
-        ~Name() override;                                   \
+#define TAMRIX_EXCEPTION_CLASS(Name, Base)                                                                             \
+    class TAMRIX_PLATFORM_EXPORT Name : public Base {                                                                  \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+        ~Name() override;                                                                                              \
     }
 
 TAMRIX_EXCEPTION_CLASS(EOutOfMemory, Exception);

@@ -9,7 +9,8 @@ constexpr char32_t High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t c) {
+void AppendUtf8(std::string& out, char32_t c)
+{
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -23,7 +24,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 // Decodes one UTF-8 sequence at text[at]; nothing for malformed, overlong or surrogate forms.
-std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
+std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at)
+{
     unsigned char lead = static_cast<unsigned char>(text[at]);
     int extra;
     char32_t c;
@@ -42,61 +44,72 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
     } else {
         return std::nullopt;
     }
-    if (at + extra >= text.size()) return std::nullopt;
+    if (at + extra >= text.size())
+        return std::nullopt;
     for (int i = 1; i <= extra; ++i) {
         unsigned char next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
         c = (c << 6) | (next & 0x3F);
     }
     static constexpr char32_t Smallest[4] = {0, 0x80, 0x800, 0x10000};
-    if (c < Smallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    if (c < Smallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
     at += extra + 1;
     return c;
 }
 
-}  // namespace
+} // namespace
 
-char32_t Windows1252ToCodePoint(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0x9F ? High[byte - 0x80] : byte;
-}
+char32_t Windows1252ToCodePoint(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F ? High[byte - 0x80] : byte; }
 
-std::optional<unsigned char> CodePointToWindows1252(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<unsigned char>(codePoint);
+std::optional<unsigned char> CodePointToWindows1252(char32_t codePoint)
+{
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<unsigned char>(codePoint);
     for (int i = 0; i < 32; ++i)
-        if (High[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
+        if (High[i] == codePoint)
+            return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
 }
 
-std::string Windows1252ToUtf8(std::string_view text) {
+std::string Windows1252ToUtf8(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
-    for (char c : text) AppendUtf8(out, Windows1252ToCodePoint(static_cast<unsigned char>(c)));
+    for (char c : text)
+        AppendUtf8(out, Windows1252ToCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
+std::optional<std::string> Utf8ToWindows1252(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         std::optional<char32_t> c = DecodeUtf8(text, at);
-        if (!c) return std::nullopt;
+        if (!c)
+            return std::nullopt;
         std::optional<unsigned char> byte = CodePointToWindows1252(*c);
-        if (!byte) return std::nullopt;
+        if (!byte)
+            return std::nullopt;
         out += static_cast<char>(*byte);
     }
     return out;
 }
 
-std::string Utf8ToWindows1252Dropping(std::string_view text) {
+std::string Utf8ToWindows1252Dropping(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         std::optional<char32_t> c = DecodeUtf8(text, at);
         if (!c) {
-            ++at;  // a stray byte: skip it and read on
+            ++at; // a stray byte: skip it and read on
             continue;
         }
-        if (std::optional<unsigned char> byte = CodePointToWindows1252(*c)) out += static_cast<char>(*byte);
+        if (std::optional<unsigned char> byte = CodePointToWindows1252(*c))
+            out += static_cast<char>(*byte);
     }
     return out;
 }

@@ -26,14 +26,22 @@ intptr_t DefWindowProc(HWND window, TMessage& message)
         if ((w->Style & WS_THICKFRAME) && !(w->Style & WS_MINIMIZE)) {
             int edge = GetSystemMetrics(SM_CXFRAME);
             bool left = x < edge, right = x >= r.Width() - edge, top = y < edge, bottom = y >= r.Height() - edge;
-            if (top && left) return HTTOPLEFT;
-            if (top && right) return HTTOPRIGHT;
-            if (bottom && left) return HTBOTTOMLEFT;
-            if (bottom && right) return HTBOTTOMRIGHT;
-            if (left) return HTLEFT;
-            if (right) return HTRIGHT;
-            if (top) return HTTOP;
-            if (bottom) return HTBOTTOM;
+            if (top && left)
+                return HTTOPLEFT;
+            if (top && right)
+                return HTTOPRIGHT;
+            if (bottom && left)
+                return HTBOTTOMLEFT;
+            if (bottom && right)
+                return HTBOTTOMRIGHT;
+            if (left)
+                return HTLEFT;
+            if (right)
+                return HTRIGHT;
+            if (top)
+                return HTTOP;
+            if (bottom)
+                return HTBOTTOM;
         }
         if ((w->Style & WS_CAPTION) == WS_CAPTION && y >= w->Frame.Top - GetSystemMetrics(SM_CYCAPTION) &&
             y < w->Frame.Top) {
@@ -50,8 +58,8 @@ intptr_t DefWindowProc(HWND window, TMessage& message)
             TWindowSystem& s = System();
             if (!w->Parent)
                 SetActiveWindow(window);
-            s.Tracking = TTracking{window, code, {int16_t(message.LParamLo()), int16_t(message.LParamHi())},
-                                   Find(window)->Bounds};
+            s.Tracking = TTracking{
+                window, code, {int16_t(message.LParamLo()), int16_t(message.LParamHi())}, Find(window)->Bounds};
             SetCapture(window);
         }
         return 0;
@@ -71,17 +79,12 @@ intptr_t DefWindowProc(HWND window, TMessage& message)
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
         }
         return 0;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_ACTIVATE:
         if (message.WParam != WA_INACTIVE && !IsWithin(System().Focus, window))
             SetFocus(window);
         return 0;
-    case WM_PAINT:
-        ValidateRect(window);
-        return 0;
-    default:
-        return 0;
+    case WM_PAINT: ValidateRect(window); return 0;
+    default: return 0;
     }
 }

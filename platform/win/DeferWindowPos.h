@@ -19,7 +19,8 @@ TAMRIX_PLATFORM_EXPORT HDWP BeginDeferWindowPos(int16_t numWindows);
 // takes them. Answers the batch to go on with, or 0 when the batch is no batch, the window
 // is none or has another parent than the windows before it: the batch is then dropped
 // and nothing of it moves.
-TAMRIX_PLATFORM_EXPORT HDWP DeferWindowPos(HDWP winPosInfo, HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
+TAMRIX_PLATFORM_EXPORT HDWP DeferWindowPos(HDWP winPosInfo, HWND window, int16_t x, int16_t y, int16_t width,
+                                           int16_t height);
 // Moves the windows of the batch (those still there) and ends it; false for no batch.
 TAMRIX_PLATFORM_EXPORT bool EndDeferWindowPos(HDWP winPosInfo);
 // Ends a batch without moving anything.

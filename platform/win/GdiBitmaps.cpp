@@ -10,14 +10,16 @@ struct BitmapTable {
     HBITMAP Next = 1;
 };
 
-BitmapTable& Table() {
+BitmapTable& Table()
+{
     static BitmapTable table;
     return table;
 }
 
-}  // namespace
+} // namespace
 
-HBITMAP CreateBitmapHandle(std::vector<uint8_t> bmpFile) {
+HBITMAP CreateBitmapHandle(std::vector<uint8_t> bmpFile)
+{
     BitmapTable& table = Table();
     // Handles are reused once freed; 0 is never a handle.
     for (int tries = 0; tries < 0xFFFF; ++tries) {
@@ -29,7 +31,8 @@ HBITMAP CreateBitmapHandle(std::vector<uint8_t> bmpFile) {
     return 0;
 }
 
-HBITMAP LoadBitmap(HINSTANCE instance, std::string_view name) {
+HBITMAP LoadBitmap(HINSTANCE instance, std::string_view name)
+{
     TResourceData resource = FindResourceData(instance, name);
     if (!resource.Found || resource.Bytes.size() < 2 || resource.Bytes[0] != 'B' || resource.Bytes[1] != 'M')
         return 0;
@@ -38,7 +41,8 @@ HBITMAP LoadBitmap(HINSTANCE instance, std::string_view name) {
 
 bool DeleteObject(HBITMAP bitmap) { return Table().Bitmaps.erase(bitmap) == 1; }
 
-std::span<const uint8_t> BitmapHandleFile(HBITMAP bitmap) {
+std::span<const uint8_t> BitmapHandleFile(HBITMAP bitmap)
+{
     auto found = Table().Bitmaps.find(bitmap);
     if (found == Table().Bitmaps.end())
         return {};

@@ -52,7 +52,8 @@ intptr_t SendMessage(HWND window, TMessage& message)
 
 void PostQuitMessage(int16_t exitCode)
 {
-    System().Queue.push_back(TEntry{TEntryKind::ekPosted, TMsg{0, TMessage{WM_QUIT, uint16_t(exitCode), 0, 0}}, {}, {}});
+    System().Queue.push_back(
+        TEntry{TEntryKind::ekPosted, TMsg{0, TMessage{WM_QUIT, uint16_t(exitCode), 0, 0}}, {}, {}});
 }
 
 bool PeekMessage(TMsg& msg, bool remove)

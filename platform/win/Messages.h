@@ -5,6 +5,7 @@
 #include <cstdint>
 
 // Windows 3.1 message numbers.
+// clang-format off
 enum : uint16_t {
     WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003, WM_SIZE = 0x0005,
     WM_ACTIVATE = 0x0006, WM_SETFOCUS = 0x0007, WM_KILLFOCUS = 0x0008, WM_ENABLE = 0x000A,
@@ -51,14 +52,22 @@ enum : uint16_t {
     WM_DDE_EXECUTE = 0x03E8,
     WM_USER = 0x0400, WM_CHOOSEFONT_GETLOGFONT = WM_USER + 1,
 };
+// clang-format on
 
 // WM_SIZE's WParam.
 enum : uint16_t { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2, SIZE_MAXSHOW = 3, SIZE_MAXHIDE = 4 };
 
 // Mouse messages' WParam: which buttons and keys are down.
-enum : uint16_t { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008, MK_MBUTTON = 0x0010 };
+enum : uint16_t {
+    MK_LBUTTON = 0x0001,
+    MK_RBUTTON = 0x0002,
+    MK_SHIFT = 0x0004,
+    MK_CONTROL = 0x0008,
+    MK_MBUTTON = 0x0010
+};
 
 // What WM_NCHITTEST answers: the part of the window under the point.
+// clang-format off
 enum : int16_t {
     HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2, HTSYSMENU = 3,
     HTSIZE = 4, HTGROWBOX = HTSIZE, HTMENU = 5, HTHSCROLL = 6, HTVSCROLL = 7,
@@ -66,6 +75,7 @@ enum : int16_t {
     HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14,
     HTBOTTOM = 15, HTBOTTOMLEFT = 16, HTBOTTOMRIGHT = 17, HTBORDER = 18,
 };
+// clang-format on
 
 constexpr uint16_t LoWord(intptr_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
 constexpr uint16_t HiWord(intptr_t value) { return static_cast<uint16_t>((value >> 16) & 0xFFFF); }

@@ -67,8 +67,8 @@ bool WritableNames(const char* section, const char* key, const char* value)
         return false;
     if (key) {
         std::string keyName = Trim(key);
-        if (keyName.empty() || HasLineBreak(keyName) || keyName.find('=') != std::string::npos ||
-            keyName[0] == '[' || keyName[0] == ';')
+        if (keyName.empty() || HasLineBreak(keyName) || keyName.find('=') != std::string::npos || keyName[0] == '[' ||
+            keyName[0] == ';')
             return false;
     }
     return !(value && HasLineBreak(value));
@@ -76,8 +76,8 @@ bool WritableNames(const char* section, const char* key, const char* value)
 
 } // namespace
 
-int16_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
-                                char* buffer, int16_t size, const char* fileName)
+int16_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                                int16_t size, const char* fileName)
 {
     if (!buffer || size <= 0)
         return 0;
@@ -95,8 +95,7 @@ int16_t GetPrivateProfileString(const char* section, const char* key, const char
     return CopyString(fallback, buffer, size);
 }
 
-uint16_t GetPrivateProfileInt(const char* section, const char* key, int16_t defaultValue,
-                              const char* fileName)
+uint16_t GetPrivateProfileInt(const char* section, const char* key, int16_t defaultValue, const char* fileName)
 {
     if (!section || !key)
         return static_cast<uint16_t>(defaultValue);
@@ -112,8 +111,7 @@ uint16_t GetPrivateProfileInt(const char* section, const char* key, int16_t defa
     return static_cast<uint16_t>(result);
 }
 
-bool WritePrivateProfileString(const char* section, const char* key, const char* value,
-                               const char* fileName)
+bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName)
 {
     // Windows flushes its cache on (nullptr, nullptr, nullptr); nothing is cached here.
     if (!section)
@@ -137,8 +135,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     return doc.Save(path);
 }
 
-int16_t GetProfileString(const char* section, const char* key, const char* defaultValue,
-                         char* buffer, int16_t size)
+int16_t GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int16_t size)
 {
     return GetPrivateProfileString(section, key, defaultValue, buffer, size, WinIni);
 }

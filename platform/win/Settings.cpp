@@ -51,7 +51,4 @@ fs::path FindFileNoCase(const fs::path& directory, std::string_view name)
     return found.empty() ? exact : found;
 }
 
-fs::path SettingsFilePath(std::string_view fileName)
-{
-    return FindFileNoCase(SettingsDirectory(), fileName);
-}
+fs::path SettingsFilePath(std::string_view fileName) { return FindFileNoCase(SettingsDirectory(), fileName); }

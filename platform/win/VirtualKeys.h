@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+// clang-format off
 enum : uint16_t {
     VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_CANCEL = 0x03, VK_MBUTTON = 0x04,
     VK_BACK = 0x08, VK_TAB = 0x09, VK_CLEAR = 0x0C, VK_RETURN = 0x0D,
@@ -17,6 +18,7 @@ enum : uint16_t {
     VK_F13, VK_F14, VK_F15, VK_F16,
     VK_NUMLOCK = 0x90, VK_SCROLL = 0x91,
 };
+// clang-format on
 
 // The character that translating a key-down makes of a key that types no text of its own:
 // Enter, Esc, Tab, Backspace, and Ctrl with a letter; 0 for any other key.

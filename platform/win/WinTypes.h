@@ -31,15 +31,16 @@ inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left,
 inline TRect Bounds(int left, int top, int width, int height) { return TRect{left, top, left + width, top + height}; }
 
 // The common part of two rectangles; an empty result is all zeros, as IntersectRect gives it.
-inline TRect IntersectRect(const TRect& a, const TRect& b) {
-    TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
+inline TRect IntersectRect(const TRect& a, const TRect& b)
+{
+    TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
     return r.IsEmpty() ? TRect{} : r;
 }
 
 // The smallest rectangle holding both; an empty one adds nothing, and two empty ones give
 // all zeros, as UnionRect gives it.
-inline TRect UnionRect(const TRect& a, const TRect& b) {
+inline TRect UnionRect(const TRect& a, const TRect& b)
+{
     if (a.IsEmpty())
         return b.IsEmpty() ? TRect{} : b;
     if (b.IsEmpty())
@@ -48,14 +49,16 @@ inline TRect UnionRect(const TRect& a, const TRect& b) {
                  std::max(a.Bottom, b.Bottom)};
 }
 
-inline TRect OffsetRect(const TRect& r, int dx, int dy) {
+inline TRect OffsetRect(const TRect& r, int dx, int dy)
+{
     return TRect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }
 
 // Red in the low byte, then green, then blue; the high byte is zero.
 using COLORREF = uint32_t;
 
-constexpr COLORREF RGB(uint8_t r, uint8_t g, uint8_t b) {
+constexpr COLORREF RGB(uint8_t r, uint8_t g, uint8_t b)
+{
     return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
 }
 constexpr uint8_t GetRValue(COLORREF c) { return uint8_t(c); }

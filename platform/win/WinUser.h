@@ -28,9 +28,17 @@ using HWND = uint16_t;
 
 // Window styles, as far as the window system itself acts on them.
 enum : uint32_t {
-    WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000, WS_MINIMIZE = 0x20000000,
-    WS_CAPTION = 0x00C00000, WS_BORDER = 0x00800000, WS_DLGFRAME = 0x00400000, WS_SYSMENU = 0x00080000,
-    WS_THICKFRAME = 0x00040000, WS_MINIMIZEBOX = 0x00020000, WS_MAXIMIZEBOX = 0x00010000,
+    WS_CHILD = 0x40000000,
+    WS_VISIBLE = 0x10000000,
+    WS_DISABLED = 0x08000000,
+    WS_MINIMIZE = 0x20000000,
+    WS_CAPTION = 0x00C00000,
+    WS_BORDER = 0x00800000,
+    WS_DLGFRAME = 0x00400000,
+    WS_SYSMENU = 0x00080000,
+    WS_THICKFRAME = 0x00040000,
+    WS_MINIMIZEBOX = 0x00020000,
+    WS_MAXIMIZEBOX = 0x00010000,
 };
 
 // ShowWindow commands.
@@ -44,11 +52,24 @@ enum : uint16_t { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
 
 // MessageBox: buttons, icon and default button in the flags; the answer is the pressed button.
 enum : uint16_t {
-    MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_ABORTRETRYIGNORE = 0x0002, MB_YESNOCANCEL = 0x0003, MB_YESNO = 0x0004,
-    MB_RETRYCANCEL = 0x0005, MB_ICONHAND = 0x0010, MB_ICONSTOP = MB_ICONHAND, MB_ICONQUESTION = 0x0020,
-    MB_ICONEXCLAMATION = 0x0030, MB_ICONASTERISK = 0x0040, MB_ICONINFORMATION = MB_ICONASTERISK,
-    MB_DEFBUTTON1 = 0x0000, MB_DEFBUTTON2 = 0x0100, MB_DEFBUTTON3 = 0x0200,
-    MB_TYPEMASK = 0x000F, MB_ICONMASK = 0x00F0, MB_DEFMASK = 0x0F00,
+    MB_OK = 0x0000,
+    MB_OKCANCEL = 0x0001,
+    MB_ABORTRETRYIGNORE = 0x0002,
+    MB_YESNOCANCEL = 0x0003,
+    MB_YESNO = 0x0004,
+    MB_RETRYCANCEL = 0x0005,
+    MB_ICONHAND = 0x0010,
+    MB_ICONSTOP = MB_ICONHAND,
+    MB_ICONQUESTION = 0x0020,
+    MB_ICONEXCLAMATION = 0x0030,
+    MB_ICONASTERISK = 0x0040,
+    MB_ICONINFORMATION = MB_ICONASTERISK,
+    MB_DEFBUTTON1 = 0x0000,
+    MB_DEFBUTTON2 = 0x0100,
+    MB_DEFBUTTON3 = 0x0200,
+    MB_TYPEMASK = 0x000F,
+    MB_ICONMASK = 0x00F0,
+    MB_DEFMASK = 0x0F00,
 };
 enum : int16_t { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
@@ -67,11 +88,11 @@ enum : uint16_t { CS_VREDRAW = 0x0001, CS_HREDRAW = 0x0002, CS_DBLCLKS = 0x0008 
 struct TCreateParams {
     TWindowProcedure* Proc = nullptr;
     uint16_t ClassStyle = 0;
-    HWND Parent = 0;       // a child window lives in its parent's client area
-    HWND Owner = 0;        // a top-level window owned by another stays above it
+    HWND Parent = 0; // a child window lives in its parent's client area
+    HWND Owner = 0;  // a top-level window owned by another stays above it
     uint32_t Style = 0;
-    TRect Bounds;          // parent's client coordinates, or screen coordinates for top-level
-    TRect Frame;           // the non-client widths at left, top, right and bottom
+    TRect Bounds; // parent's client coordinates, or screen coordinates for top-level
+    TRect Frame;  // the non-client widths at left, top, right and bottom
     std::string Text;
 };
 
@@ -106,11 +127,11 @@ TAMRIX_PLATFORM_EXPORT bool IsWindowEnabled(HWND window);
 // Sends WM_MOVE (the client origin in the parent's client coordinates) when the position
 // changes and WM_SIZE (the client size) when the size changes; repaints what was covered.
 TAMRIX_PLATFORM_EXPORT bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height);
-TAMRIX_PLATFORM_EXPORT TRect GetWindowRect(HWND window);   // screen coordinates
+TAMRIX_PLATFORM_EXPORT TRect GetWindowRect(HWND window); // screen coordinates
 // Where MoveWindow put the window: in its parent's client coordinates (a top-level window's
 // in screen coordinates); empty for no window.
 TAMRIX_PLATFORM_EXPORT TRect GetWindowBounds(HWND window);
-TAMRIX_PLATFORM_EXPORT TRect GetClientRect(HWND window);   // (0, 0, client width, client height)
+TAMRIX_PLATFORM_EXPORT TRect GetClientRect(HWND window); // (0, 0, client width, client height)
 TAMRIX_PLATFORM_EXPORT TPoint ClientToScreen(HWND window, TPoint point);
 TPoint ScreenToClient(HWND window, TPoint point);
 // The deepest visible, enabled window under a screen point, top-level windows taken from
@@ -217,9 +238,9 @@ class TWindowObserver {
 public:
     virtual void WindowShown(HWND window) {}
     virtual void WindowHidden(HWND window) {}
-    virtual void WindowMoved(HWND window) {}        // moved or resized: see GetWindowRect
+    virtual void WindowMoved(HWND window) {} // moved or resized: see GetWindowRect
     virtual void WindowTextChanged(HWND window) {}
-    virtual void WindowActivated(HWND window) {}  // the active window now: it has the keyboard
+    virtual void WindowActivated(HWND window) {} // the active window now: it has the keyboard
     virtual void WindowNeedsPainting(HWND window) {}
     virtual void WindowPainted(HWND window, const TRect& rect) {}
     virtual void WindowDestroyed(HWND window) {}
@@ -234,9 +255,9 @@ TAMRIX_PLATFORM_EXPORT void AddWindowObserver(TWindowObserver* observer);
 TAMRIX_PLATFORM_EXPORT void RemoveWindowObserver(TWindowObserver* observer);
 
 enum class TInputState : uint8_t {
-    isDelivered,  // input was posted or sent (or the source acted on the windows)
-    isIdle,       // nothing now; more may come (a source with a person waits a little first)
-    isExhausted,  // nothing will ever come from this source
+    isDelivered, // input was posted or sent (or the source acted on the windows)
+    isIdle,      // nothing now; more may come (a source with a person waits a little first)
+    isExhausted, // nothing will ever come from this source
 };
 class TInputSource {
 public:
@@ -248,4 +269,3 @@ protected:
 // Sources are asked newest first; the newest is the one that drives the innermost loop.
 TAMRIX_PLATFORM_EXPORT void AddInputSource(TInputSource* source);
 TAMRIX_PLATFORM_EXPORT void RemoveInputSource(TInputSource* source);
-

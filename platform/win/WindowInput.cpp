@@ -47,10 +47,22 @@ void Track(TPoint screen)
     case HTRIGHT: b.Right += dx; break;
     case HTTOP: b.Top += dy; break;
     case HTBOTTOM: b.Bottom += dy; break;
-    case HTTOPLEFT: b.Left += dx; b.Top += dy; break;
-    case HTTOPRIGHT: b.Right += dx; b.Top += dy; break;
-    case HTBOTTOMLEFT: b.Left += dx; b.Bottom += dy; break;
-    case HTBOTTOMRIGHT: b.Right += dx; b.Bottom += dy; break;
+    case HTTOPLEFT:
+        b.Left += dx;
+        b.Top += dy;
+        break;
+    case HTTOPRIGHT:
+        b.Right += dx;
+        b.Top += dy;
+        break;
+    case HTBOTTOMLEFT:
+        b.Left += dx;
+        b.Bottom += dy;
+        break;
+    case HTBOTTOMRIGHT:
+        b.Right += dx;
+        b.Bottom += dy;
+        break;
     default: return;
     }
     // A window is never sized below its frame, nor turned inside out.
@@ -81,9 +93,12 @@ bool RouteMouse(TEntry& entry)
     s.Cursor = entry.Screen;
     uint16_t msg = entry.Msg.Message.Msg;
     switch (msg) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: s.KeysDown[VK_LBUTTON] = true; break;
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: s.KeysDown[VK_RBUTTON] = true; break;
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: s.KeysDown[VK_MBUTTON] = true; break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: s.KeysDown[VK_LBUTTON] = true; break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: s.KeysDown[VK_RBUTTON] = true; break;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: s.KeysDown[VK_MBUTTON] = true; break;
     case WM_LBUTTONUP: s.KeysDown[VK_LBUTTON] = false; break;
     case WM_RBUTTONUP: s.KeysDown[VK_RBUTTON] = false; break;
     case WM_MBUTTONUP: s.KeysDown[VK_MBUTTON] = false; break;
@@ -103,12 +118,12 @@ bool RouteMouse(TEntry& entry)
     TMessage& m = entry.Msg.Message;
     int16_t hit = HTCLIENT;
     if (!s.Capture)
-        hit = int16_t(SendMessage(target, WM_NCHITTEST, 0,
-                                  MakeLong(uint16_t(entry.Screen.X), uint16_t(entry.Screen.Y))));
+        hit =
+            int16_t(SendMessage(target, WM_NCHITTEST, 0, MakeLong(uint16_t(entry.Screen.X), uint16_t(entry.Screen.Y))));
     if (!IsWindow(target) || hit == HTNOWHERE || hit == HTERROR || hit == HTTRANSPARENT)
         return false;
-    bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN ||
-                 msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+    bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
+                 msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
     if (press && !s.Capture) {
         HWND top = GetTopLevelWindow(target);
         if (top != s.Active)
@@ -192,10 +207,7 @@ void PostKeyInput(uint16_t msg, uint16_t code, int32_t keyData)
     System().Queue.push_back(TEntry{TEntryKind::ekKey, TMsg{0, TMessage{msg, code, keyData, 0}}, {}, {}});
 }
 
-int16_t GetKeyState(uint16_t virtualKey)
-{
-    return System().KeysDown[virtualKey & 0xFF] ? int16_t(-128) : int16_t(0);
-}
+int16_t GetKeyState(uint16_t virtualKey) { return System().KeysDown[virtualKey & 0xFF] ? int16_t(-128) : int16_t(0); }
 
 TPoint GetCursorPos() { return System().Cursor; }
 
@@ -203,11 +215,16 @@ uint16_t MouseKeys()
 {
     const auto& down = System().KeysDown;
     uint16_t keys = 0;
-    if (down[VK_LBUTTON]) keys |= MK_LBUTTON;
-    if (down[VK_RBUTTON]) keys |= MK_RBUTTON;
-    if (down[VK_MBUTTON]) keys |= MK_MBUTTON;
-    if (down[VK_SHIFT]) keys |= MK_SHIFT;
-    if (down[VK_CONTROL]) keys |= MK_CONTROL;
+    if (down[VK_LBUTTON])
+        keys |= MK_LBUTTON;
+    if (down[VK_RBUTTON])
+        keys |= MK_RBUTTON;
+    if (down[VK_MBUTTON])
+        keys |= MK_MBUTTON;
+    if (down[VK_SHIFT])
+        keys |= MK_SHIFT;
+    if (down[VK_CONTROL])
+        keys |= MK_CONTROL;
     return keys;
 }
 

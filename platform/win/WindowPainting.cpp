@@ -67,8 +67,8 @@ const TClientOnTop& ClientOnTop(HWND window)
         c.Visible = place.Visible;
         if ((c.Top = place.Top)) {
             c.Offset = TPoint{place.ClientOrigin.X - c.Top->Bounds.Left, place.ClientOrigin.Y - c.Top->Bounds.Top};
-            c.Shown = IntersectRect(ClientRectOf(*w), Bounds(-c.Offset.X, -c.Offset.Y, c.Top->Bounds.Width(),
-                                                             c.Top->Bounds.Height()));
+            c.Shown = IntersectRect(ClientRectOf(*w),
+                                    Bounds(-c.Offset.X, -c.Offset.Y, c.Top->Bounds.Width(), c.Top->Bounds.Height()));
         }
     }
     return c;

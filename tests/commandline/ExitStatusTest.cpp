@@ -18,9 +18,13 @@ TEST(ExitStatus, TheSectionListsEachStatusWithItsNameAndWrapsItsText)
               "Exit status:\n"
               "  0  done\n"
               "  1  failed: a file could not be read\n"
-              "  2  bad usage or bad input: " + longText + " " + longText + "\n"
-              "     " + longText + " " + longText + "\n"
-              "  3  conflict: nothing was written");
+              "  2  bad usage or bad input: " +
+                  longText + " " + longText +
+                  "\n"
+                  "     " +
+                  longText + " " + longText +
+                  "\n"
+                  "  3  conflict: nothing was written");
 }
 
 // 0, 1 and 2 mean the same in every program: a program can neither rename one nor give it to
@@ -28,12 +32,8 @@ TEST(ExitStatus, TheSectionListsEachStatusWithItsNameAndWrapsItsText)
 TEST(ExitStatus, AProgramKeepsTheSharedStatusesAndItsOwnComeAfter)
 {
     const std::vector<std::vector<TExitStatusHelp>> wrong = {
-        {{TExitStatus{1, "crashed"}, ""}},
-        {{TExitStatus{2, "failed"}, ""}},
-        {{ExitFailed, ""}, {ExitDone, ""}},
-        {{ExitFailed, ""}, {ExitFailed, ""}},
-        {{TExitStatus{3, ""}, ""}},
-        {{TExitStatus{-1, "negative"}, ""}},
+        {{TExitStatus{1, "crashed"}, ""}},    {{TExitStatus{2, "failed"}, ""}}, {{ExitFailed, ""}, {ExitDone, ""}},
+        {{ExitFailed, ""}, {ExitFailed, ""}}, {{TExitStatus{3, ""}, ""}},       {{TExitStatus{-1, "negative"}, ""}},
     };
     for (const auto& statuses : wrong)
         EXPECT_THROW(ExitStatusSection(statuses), std::logic_error) << statuses[0].Status.Name;

@@ -38,7 +38,10 @@ TEST(ProgramFailure, EveryWayAProgramEndsGivesItsStatus)
     } cases[] = {
         {[] { return 0; }, 0, ""},
         {[] { return 3; }, 3, ""},
-        {[]() -> int { throw EProgramFailure(ExitBadInput, {"f.txt", 4}, "no form"); }, 2, "f.txt:4: no form\n"},
+        {[]() -> int {
+             throw EProgramFailure(ExitBadInput, {"f.txt", 4}, "no form");
+         },
+         2, "f.txt:4: no form\n"},
         // An error no one classified is a failure, and so is running out of memory.
         {[]() -> int { throw EInvalidOperation("stray \x1b"); }, 1, "tool: stray \\x1B\n"},
         {[]() -> int { throw std::bad_alloc(); }, 1, "tool: out of memory\n"},

@@ -55,36 +55,55 @@ TEST_F(SameMistakes, EndEveryProgramWithTheSameStatusAndMessage)
         std::string err; // standard error, whole: nothing else, and nothing unescaped
     };
     const std::string noFile = "\": No such file or directory\n";
-    const std::string unexpected = ": The following argument was not expected: --" + Escaped +
-                                   "\nRun with --help for more information.\n";
+    const std::string unexpected =
+        ": The following argument was not expected: --" + Escaped + "\nRun with --help for more information.\n";
     std::vector<Case> cases = {
         {"a missing file", {TAMRIX_GEN, "missing.json"}, 1, "tamrix-gen: Cannot open file \"missing.json" + noFile},
         {"a missing file", {FORMTOOL, "dump", "missing.txt"}, 1, "formtool: Cannot open file \"missing.txt" + noFile},
-        {"a missing file", {FORMTOOL, "run", "form.txt", "--script", "missing.script"}, 1,
+        {"a missing file",
+         {FORMTOOL, "run", "form.txt", "--script", "missing.script"},
+         1,
          "formtool: Cannot open file \"missing.script" + noFile},
-        {"a bad script", {FORMTOOL, "run", "form.txt", "--script", "bad.script"}, 2,
+        {"a bad script",
+         {FORMTOOL, "run", "form.txt", "--script", "bad.script"},
+         2,
          "bad.script:2: unknown command \"frobnicate\"\n"},
-        {"a bad description", {TAMRIX_GEN, "bad.json"}, 2,
+        {"a bad description",
+         {TAMRIX_GEN, "bad.json"},
+         2,
          "bad.json:2:14: UnitName: expected a string, found the number 5\n"},
-        {"a control character in a name", {TAMRIX_GEN, Escape + ".json"}, 1,
+        {"a control character in a name",
+         {TAMRIX_GEN, Escape + ".json"},
+         1,
          "tamrix-gen: Cannot open file \"" + Escaped + ".json" + noFile},
-        {"a control character in a name", {FORMTOOL, "dump", Escape + ".txt"}, 1,
+        {"a control character in a name",
+         {FORMTOOL, "dump", Escape + ".txt"},
+         1,
          "formtool: Cannot open file \"" + Escaped + ".txt" + noFile},
         {"a control character in an option", {TAMRIX_GEN, "--" + Escape}, 2, "tamrix-gen" + unexpected},
-        {"a control character in an option", {FORMTOOL, "dump", "form.txt", "--" + Escape}, 2,
-         "formtool" + unexpected},
+        {"a control character in an option", {FORMTOOL, "dump", "form.txt", "--" + Escape}, 2, "formtool" + unexpected},
     };
 #ifdef TAMRIX_IDE
-    cases.insert(cases.end(), {
-        {"a missing file", {TAMRIX_IDE, "--script", "missing.script"}, 1,
-         "tamrix-ide: Cannot open file \"missing.script" + noFile},
-        {"a missing file", {TAMRIX_IDE, "--script", "empty.script", "missing.dpr"}, 1,
-         "tamrix-ide: Cannot open file \"missing.dpr" + noFile},
-        {"a bad script", {TAMRIX_IDE, "--script", "bad.script"}, 2, "bad.script:2: unknown command \"frobnicate\"\n"},
-        {"a control character in a name", {TAMRIX_IDE, "--script", Escape + ".script"}, 1,
-         "tamrix-ide: Cannot open file \"" + Escaped + ".script" + noFile},
-        {"a control character in an option", {TAMRIX_IDE, "--" + Escape}, 2, "tamrix-ide" + unexpected},
-    });
+    cases.insert(cases.end(),
+                 {
+                     {"a missing file",
+                      {TAMRIX_IDE, "--script", "missing.script"},
+                      1,
+                      "tamrix-ide: Cannot open file \"missing.script" + noFile},
+                     {"a missing file",
+                      {TAMRIX_IDE, "--script", "empty.script", "missing.dpr"},
+                      1,
+                      "tamrix-ide: Cannot open file \"missing.dpr" + noFile},
+                     {"a bad script",
+                      {TAMRIX_IDE, "--script", "bad.script"},
+                      2,
+                      "bad.script:2: unknown command \"frobnicate\"\n"},
+                     {"a control character in a name",
+                      {TAMRIX_IDE, "--script", Escape + ".script"},
+                      1,
+                      "tamrix-ide: Cannot open file \"" + Escaped + ".script" + noFile},
+                     {"a control character in an option", {TAMRIX_IDE, "--" + Escape}, 2, "tamrix-ide" + unexpected},
+                 });
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mistake) + ": " + fs::path(c.args[0]).filename().string());

@@ -24,7 +24,8 @@ struct Picture {
     std::string Error;
 };
 
-Picture ReadPng(const fs::path& file) {
+Picture ReadPng(const fs::path& file)
+{
     Picture picture;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -36,13 +37,15 @@ Picture ReadPng(const fs::path& file) {
     picture.Width = image.width;
     picture.Height = image.height;
     picture.Rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.Rgba.data(), 0, nullptr)) picture.Error = image.message;
+    if (!png_image_finish_read(&image, nullptr, picture.Rgba.data(), 0, nullptr))
+        picture.Error = image.message;
     png_image_free(&image);
     return picture;
 }
 
 // The pictures the README names, as paths from the source folder.
-std::vector<std::string> ReadmePictures() {
+std::vector<std::string> ReadmePictures()
+{
     std::ifstream in(TAMRIX_SOURCE_DIR "/README.md");
     std::stringstream text;
     text << in.rdbuf();
@@ -54,7 +57,8 @@ std::vector<std::string> ReadmePictures() {
     return pictures;
 }
 
-TEST(ReadmePictures, AreTakenByTheScriptsAsTheyAreCheckedIn) {
+TEST(ReadmePictures, AreTakenByTheScriptsAsTheyAreCheckedIn)
+{
     const fs::path out = fs::path(TAMRIX_BINARY_DIR) / "readme-pictures";
     fs::remove_all(out);
     const TProgramResult taking = RunProgram(TProgram{TAMRIX_SOURCE_DIR "/scripts/pictures", out.string()}
@@ -78,4 +82,4 @@ TEST(ReadmePictures, AreTakenByTheScriptsAsTheyAreCheckedIn) {
     }
 }
 
-}  // namespace
+} // namespace

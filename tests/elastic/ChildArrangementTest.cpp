@@ -2,7 +2,6 @@
 // and grids.
 #include "ElasticFixture.h"
 
-
 namespace elastic_test {
 namespace {
 
@@ -26,12 +25,17 @@ TEST_F(Arrangement, ExamplesOfRowsColumnsAndGrids)
         TAlignChild Mode;
         int16_t BorderSpacing;
         int Children;
-        std::string Order; // as stored, empty for the child-list order
+        std::string Order;            // as stored, empty for the child-list order
         std::vector<Bounds> Expected; // by child index
     };
     const Case cases[] = {
         {242, 35, alHorizontal, 2, 3, "2, 1, 0", {{162, 3, 77, 29}, {83, 3, 77, 29}, {3, 3, 78, 29}}},
-        {442, 35, alHorizontal, 2, 4, "3, 2, 1, 0",
+        {442,
+         35,
+         alHorizontal,
+         2,
+         4,
+         "3, 2, 1, 0",
          {{332, 3, 107, 29}, {223, 3, 107, 29}, {114, 3, 107, 29}, {3, 3, 109, 29}}},
         {119, 43, alHorizontal, 5, 4, "", {{6, 6, 26, 31}, {34, 6, 25, 31}, {61, 6, 25, 31}, {88, 6, 25, 31}}},
         {514, 47, alGrid, 5, 4, "", {{6, 6, 250, 17}, {258, 6, 250, 17}, {6, 24, 250, 17}, {258, 24, 250, 17}}},
@@ -98,10 +102,10 @@ TEST_F(Arrangement, ExamplesLoadedFromAStoredForm)
     ASSERT_NE(form, nullptr);
 
     const std::pair<const char*, Bounds> expected[] = {
-        {"Row3Child2", {3, 3, 78, 29}},      {"Row3Child1", {83, 3, 77, 29}},     {"Row3Child0", {162, 3, 77, 29}},
-        {"Row4Child3", {3, 3, 109, 29}},     {"Row4Child0", {332, 3, 107, 29}},   {"NarrowChild0", {6, 6, 26, 31}},
-        {"NarrowChild1", {34, 6, 25, 31}},   {"NarrowChild3", {88, 6, 25, 31}},   {"GridChild0", {6, 6, 250, 17}},
-        {"GridChild1", {258, 6, 250, 17}},   {"GridChild2", {6, 24, 250, 17}},    {"GridChild3", {258, 24, 250, 17}},
+        {"Row3Child2", {3, 3, 78, 29}},     {"Row3Child1", {83, 3, 77, 29}},   {"Row3Child0", {162, 3, 77, 29}},
+        {"Row4Child3", {3, 3, 109, 29}},    {"Row4Child0", {332, 3, 107, 29}}, {"NarrowChild0", {6, 6, 26, 31}},
+        {"NarrowChild1", {34, 6, 25, 31}},  {"NarrowChild3", {88, 6, 25, 31}}, {"GridChild0", {6, 6, 250, 17}},
+        {"GridChild1", {258, 6, 250, 17}},  {"GridChild2", {6, 24, 250, 17}},  {"GridChild3", {258, 24, 250, 17}},
         {"ColumnChild0", {6, 6, 502, 250}},
     };
     for (auto [name, bounds] : expected) {
@@ -189,12 +193,9 @@ TEST_F(Arrangement, BorderGapBevelAndCaptionBand)
     };
     // One child in a 100 x 60 column; X0 = B + S and the band moves it down.
     const Case cases[] = {
-        {0, bvNone, 1, 0, {0, 0, 100, 60}},
-        {1, bvNone, 1, 0, {2, 2, 96, 56}},
-        {2, bvNone, 1, 0, {3, 3, 94, 54}},
-        {-4, bvNone, 1, 0, {0, 0, 100, 60}},
-        {2, bvRaised, 3, 0, {6, 6, 88, 48}},
-        {2, bvLowered, 1, 20, {4, 24, 92, 32}},
+        {0, bvNone, 1, 0, {0, 0, 100, 60}},  {1, bvNone, 1, 0, {2, 2, 96, 56}},
+        {2, bvNone, 1, 0, {3, 3, 94, 54}},   {-4, bvNone, 1, 0, {0, 0, 100, 60}},
+        {2, bvRaised, 3, 0, {6, 6, 88, 48}}, {2, bvLowered, 1, 20, {4, 24, 92, 32}},
     };
     Panel->SetBounds(0, 0, 100, 60);
     Panel->SetAlignChildren(alVertical);
@@ -304,8 +305,7 @@ TEST_F(Arrangement, OnAShownWindowRepaintsWhereEachMovedChildWasAndIs)
             ASSERT_NE(children[i]->BoundsRect(), before[i]) << "child " << i << " moved";
             EXPECT_EQ(seen[i], children[i]->BoundsRect()) << "child " << i << " as the handler saw it";
             if (windowed) {
-                EXPECT_EQ(GetWindowBounds(static_cast<TWinControl*>(children[i])->Handle()),
-                          children[i]->BoundsRect());
+                EXPECT_EQ(GetWindowBounds(static_cast<TWinControl*>(children[i])->Handle()), children[i]->BoundsRect());
             }
             for (const TRect& r : {before[i], children[i]->BoundsRect()})
                 expected = UnionRect(expected, OffsetRect(r, client.X - window.Left, client.Y - window.Top));

@@ -6,7 +6,6 @@
 #include "platform/controls/StdCtrls.h"
 #include "tests/support/InputSteps.h"
 
-
 namespace elastic_test {
 namespace {
 

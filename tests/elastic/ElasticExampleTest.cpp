@@ -2,7 +2,6 @@
 // promises: an ordered row, linked panels, a tiled bitmap.
 #include "ElasticFixture.h"
 
-
 namespace elastic_test {
 namespace {
 

@@ -7,7 +7,6 @@
 namespace elastic_test {
 namespace {
 
-
 class Links : public ElasticTest {
 protected:
     Links()
@@ -125,12 +124,8 @@ TEST_F(Links, LimitToClientAreaPushesThePanelBackInside)
     };
     // Parent 600 x 400: the right edge keeps 8 pixels off the outer width, the bottom none.
     const Case cases[] = {
-        {-10, 50, {0, 50, 80, 40}},
-        {514, 50, {512, 50, 80, 40}},
-        {513, 50, {513, 50, 80, 40}},
-        {100, -3, {100, 0, 80, 40}},
-        {100, 355, {100, 360, 80, 40}},
-        {100, 353, {100, 353, 80, 40}},
+        {-10, 50, {0, 50, 80, 40}},  {514, 50, {512, 50, 80, 40}},   {513, 50, {513, 50, 80, 40}},
+        {100, -3, {100, 0, 80, 40}}, {100, 355, {100, 360, 80, 40}}, {100, 353, {100, 353, 80, 40}},
     };
     A->SetLimitToClientArea(true);
     for (const Case& c : cases) {
@@ -200,9 +195,10 @@ TEST_F(Links, FloatingAndSizingAnswers)
         intptr_t Code;
     };
     const Case cases[] = {
-        {103, 53, HTTOPLEFT}, {177, 53, HTTOPRIGHT}, {103, 107, HTBOTTOMLEFT}, {177, 107, HTBOTTOMRIGHT},
-        {100 + e - 1, 80, HTLEFT}, {180 - e + 1, 80, HTRIGHT}, {140, 50 + e - 1, HTTOP}, {140, 110 - e + 1, HTBOTTOM},
-        {100 + e, 80, host}, {140, 80, host},
+        {103, 53, HTTOPLEFT},      {177, 53, HTTOPRIGHT},        {103, 107, HTBOTTOMLEFT},
+        {177, 107, HTBOTTOMRIGHT}, {100 + e - 1, 80, HTLEFT},    {180 - e + 1, 80, HTRIGHT},
+        {140, 50 + e - 1, HTTOP},  {140, 110 - e + 1, HTBOTTOM}, {100 + e, 80, host},
+        {140, 80, host},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HitTest(A, c.X, c.Y), c.Code) << c.X << "," << c.Y;

@@ -30,20 +30,45 @@ std::string Str(TObject* object, std::string_view name)
 TEST_F(Model, ValuesAtCreation)
 {
     TKorElastic panel(nullptr);
-    const std::pair<std::string_view, int32_t> ordinals[] = {
-        {"CaptionHeight", 0}, {"CaptionColor", 0}, {"EnableSplitLine", 0}, {"ControlEnd", 0},
-        {"Align", alNone}, {"BitMapAlign", baNone}, {"AutoAlignChildren", 0}, {"AlignChildren", acNone},
-        {"AutoWrap", awNone}, {"BevelWidth", 1}, {"BorderStyle", bsNone}, {"CaptionPos", ctNone},
-        {"BorderSpacing", 2}, {"ChildSpacing", 2}, {"LimitToClientArea", 0}, {"Floating", 0}, {"Sizeable", 0},
-        {"LabelXOfs", 0}, {"LabelYOfs", 0}, {"Color", clBtnFace}, {"ParentColor", 0}, {"LabelFont3D", l3None},
-        {"LabelFont3DStrong", 0}, {"LabelFont3DColor", 0xFFFFFF}, {"LabelType", lbNone}, {"NumCols", 2},
-        {"NumRows", 2}, {"ShadowHighColor", clBtnHighlight}, {"ShadowLowColor", clBtnShadow},
-        {"BevelInner", bvRaised}, {"Visible", 1}, {"Width", 50}, {"Height", 50}};
+    const std::pair<std::string_view, int32_t> ordinals[] = {{"CaptionHeight", 0},
+                                                             {"CaptionColor", 0},
+                                                             {"EnableSplitLine", 0},
+                                                             {"ControlEnd", 0},
+                                                             {"Align", alNone},
+                                                             {"BitMapAlign", baNone},
+                                                             {"AutoAlignChildren", 0},
+                                                             {"AlignChildren", acNone},
+                                                             {"AutoWrap", awNone},
+                                                             {"BevelWidth", 1},
+                                                             {"BorderStyle", bsNone},
+                                                             {"CaptionPos", ctNone},
+                                                             {"BorderSpacing", 2},
+                                                             {"ChildSpacing", 2},
+                                                             {"LimitToClientArea", 0},
+                                                             {"Floating", 0},
+                                                             {"Sizeable", 0},
+                                                             {"LabelXOfs", 0},
+                                                             {"LabelYOfs", 0},
+                                                             {"Color", clBtnFace},
+                                                             {"ParentColor", 0},
+                                                             {"LabelFont3D", l3None},
+                                                             {"LabelFont3DStrong", 0},
+                                                             {"LabelFont3DColor", 0xFFFFFF},
+                                                             {"LabelType", lbNone},
+                                                             {"NumCols", 2},
+                                                             {"NumRows", 2},
+                                                             {"ShadowHighColor", clBtnHighlight},
+                                                             {"ShadowLowColor", clBtnShadow},
+                                                             {"BevelInner", bvRaised},
+                                                             {"Visible", 1},
+                                                             {"Width", 50},
+                                                             {"Height", 50}};
     for (auto [name, value] : ordinals)
         EXPECT_EQ(Ord(&panel, name), value) << name;
     const std::pair<std::string_view, std::string_view> strings[] = {
-        {"About", "About..."}, {"Version", "Ver 1.1"}, {"ChildOrder", "<Change Order>"}, {"LeftElastic", ""},
-        {"RightElastic", ""}, {"TopElastic", ""}, {"BottomElastic", ""}};
+        {"About", "About..."}, {"Version", "Ver 1.1"}, {"ChildOrder", "<Change Order>"},
+        {"LeftElastic", ""},   {"RightElastic", ""},   {"TopElastic", ""},
+        {"BottomElastic", ""}};
     for (auto [name, value] : strings)
         EXPECT_EQ(Str(&panel, name), value) << name;
 
@@ -61,18 +86,73 @@ TEST_F(Model, ValuesAtCreation)
 
 TEST_F(Model, PublishedInOrderWithTheirUnitAndRegistered)
 {
-    const std::vector<std::string> expected = {
-        "CaptionHeight", "CaptionColor", "EnableSplitLine", "ControlEnd", "Align", "BitMap", "BitMapAlign",
-        "AutoAlignChildren", "About", "AlignChildren", "AutoWrap", "BevelWidth", "BorderStyle", "CaptionPos",
-        "BorderSpacing", "ChildSpacing", "ChildOrder", "LeftElastic", "RightElastic", "TopElastic",
-        "BottomElastic", "LimitToClientArea", "Floating", "Sizeable", "LabelXOfs", "LabelYOfs", "ParentShowHint",
-        "ShowHint", "DragCursor", "DragMode", "Caption", "Color", "Ctl3D", "Enabled", "Font", "ParentCtl3D",
-        "ParentColor", "ParentFont", "LabelFont", "LabelFont3D", "LabelFont3DStrong", "LabelFont3DColor",
-        "LabelType", "NumCols", "NumRows", "Version", "ShadowHighColor", "ShadowLowColor", "BevelInner",
-        "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove",
-        "OnMouseUp", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnResize", "OnResizeChildren"};
-    const std::vector<std::string> ancestors = {"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint",
-                                                "HelpContext"};
+    const std::vector<std::string> expected = {"CaptionHeight",
+                                               "CaptionColor",
+                                               "EnableSplitLine",
+                                               "ControlEnd",
+                                               "Align",
+                                               "BitMap",
+                                               "BitMapAlign",
+                                               "AutoAlignChildren",
+                                               "About",
+                                               "AlignChildren",
+                                               "AutoWrap",
+                                               "BevelWidth",
+                                               "BorderStyle",
+                                               "CaptionPos",
+                                               "BorderSpacing",
+                                               "ChildSpacing",
+                                               "ChildOrder",
+                                               "LeftElastic",
+                                               "RightElastic",
+                                               "TopElastic",
+                                               "BottomElastic",
+                                               "LimitToClientArea",
+                                               "Floating",
+                                               "Sizeable",
+                                               "LabelXOfs",
+                                               "LabelYOfs",
+                                               "ParentShowHint",
+                                               "ShowHint",
+                                               "DragCursor",
+                                               "DragMode",
+                                               "Caption",
+                                               "Color",
+                                               "Ctl3D",
+                                               "Enabled",
+                                               "Font",
+                                               "ParentCtl3D",
+                                               "ParentColor",
+                                               "ParentFont",
+                                               "LabelFont",
+                                               "LabelFont3D",
+                                               "LabelFont3DStrong",
+                                               "LabelFont3DColor",
+                                               "LabelType",
+                                               "NumCols",
+                                               "NumRows",
+                                               "Version",
+                                               "ShadowHighColor",
+                                               "ShadowLowColor",
+                                               "BevelInner",
+                                               "Visible",
+                                               "OnClick",
+                                               "OnDblClick",
+                                               "OnDragDrop",
+                                               "OnDragOver",
+                                               "OnEndDrag",
+                                               "OnMouseDown",
+                                               "OnMouseMove",
+                                               "OnMouseUp",
+                                               "OnEnter",
+                                               "OnExit",
+                                               "OnKeyDown",
+                                               "OnKeyPress",
+                                               "OnKeyUp",
+                                               "OnResize",
+                                               "OnResizeChildren"};
+    const std::vector<std::string> ancestors = {"Name",   "Tag",    "Left", "Top",        "Width",
+                                                "Height", "Cursor", "Hint", "HelpContext"};
     std::vector<std::string> own;
     for (const TPropInfo* prop : GetPropList(TKorElastic::StaticClassType()))
         if (std::find(ancestors.begin(), ancestors.end(), prop->Name) == ancestors.end())
@@ -111,12 +191,26 @@ TEST_F(Model, FreshPanelWritesOnlyWhatHasNoDefault)
 // Each repainting setter: the value already held requests nothing; another one repaints.
 TEST_F(Model, SettersRepaintOnlyOnChange)
 {
-    const std::pair<std::string_view, int32_t> changes[] = {
-        {"CaptionHeight", 20}, {"CaptionColor", clRed}, {"ControlEnd", 3}, {"AutoAlignChildren", 1},
-        {"AlignChildren", alGrid}, {"AutoWrap", awLeftRight}, {"CaptionPos", ctCenter}, {"BorderSpacing", 7},
-        {"ChildSpacing", 9}, {"LabelXOfs", -5}, {"LabelYOfs", 4}, {"LabelFont3D", l3ShadowLeftCenter},
-        {"LabelFont3DStrong", 1}, {"LabelFont3DColor", clBlue}, {"LabelType", lbTopCenter}, {"NumCols", 0},
-        {"NumRows", 5}, {"ShadowHighColor", clYellow}, {"ShadowLowColor", clNavy}, {"BevelInner", bvLowered}};
+    const std::pair<std::string_view, int32_t> changes[] = {{"CaptionHeight", 20},
+                                                            {"CaptionColor", clRed},
+                                                            {"ControlEnd", 3},
+                                                            {"AutoAlignChildren", 1},
+                                                            {"AlignChildren", alGrid},
+                                                            {"AutoWrap", awLeftRight},
+                                                            {"CaptionPos", ctCenter},
+                                                            {"BorderSpacing", 7},
+                                                            {"ChildSpacing", 9},
+                                                            {"LabelXOfs", -5},
+                                                            {"LabelYOfs", 4},
+                                                            {"LabelFont3D", l3ShadowLeftCenter},
+                                                            {"LabelFont3DStrong", 1},
+                                                            {"LabelFont3DColor", clBlue},
+                                                            {"LabelType", lbTopCenter},
+                                                            {"NumCols", 0},
+                                                            {"NumRows", 5},
+                                                            {"ShadowHighColor", clYellow},
+                                                            {"ShadowLowColor", clNavy},
+                                                            {"BevelInner", bvLowered}};
     for (auto [name, value] : changes) {
         const TPropInfo& prop = *GetPropInfo(Panel, name);
         Paint(Panel);

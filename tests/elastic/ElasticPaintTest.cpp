@@ -24,9 +24,9 @@ protected:
     // The picture as rows of letters: the legend's colours, '?' for any other.
     static std::vector<std::string> Art(TBitmap& bitmap)
     {
-        const std::map<COLORREF, char> legend = {
-            {ColorToRGB(clWhite), '.'}, {ColorToRGB(clYellow), 'h'}, {ColorToRGB(clNavy), 'l'},
-            {ColorToRGB(clRed), 'c'},   {ColorToRGB(clWindowFrame), '#'}, {ColorToRGB(clLime), 'b'}};
+        const std::map<COLORREF, char> legend = {{ColorToRGB(clWhite), '.'},       {ColorToRGB(clYellow), 'h'},
+                                                 {ColorToRGB(clNavy), 'l'},        {ColorToRGB(clRed), 'c'},
+                                                 {ColorToRGB(clWindowFrame), '#'}, {ColorToRGB(clLime), 'b'}};
         std::vector<std::string> rows;
         for (int y = 0; y < bitmap.Height(); ++y) {
             std::string row;
@@ -62,13 +62,21 @@ TEST_F(Painting, OutlineBevelAndCaptionBand)
     // Light lines run from (i, i) and leave out their end points; dark lines of i = 0 fall
     // outside without a border and inside with one (the frame allowance moves them in by 2).
     const Case cases[] = {
-        {"raised", bsNone, bvRaised, 0,
-         {"hhhhhhh.", "h......l", "h......l", "h......l", "h......l", ".lllllll"}},
-        {"lowered swaps the colours", bsNone, bvLowered, 0,
+        {"raised", bsNone, bvRaised, 0, {"hhhhhhh.", "h......l", "h......l", "h......l", "h......l", ".lllllll"}},
+        {"lowered swaps the colours",
+         bsNone,
+         bvLowered,
+         0,
          {"lllllll.", "l......h", "l......h", "l......h", "l......h", ".hhhhhhh"}},
-        {"no bevel, band at the edge", bsNone, bvNone, 2,
+        {"no bevel, band at the edge",
+         bsNone,
+         bvNone,
+         2,
          {"cccccccc", "cccccccc", "........", "........", "........", "........"}},
-        {"single border: frame outline, band and bevel end 2 further left", bsSingle, bvRaised, 2,
+        {"single border: frame outline, band and bevel end 2 further left",
+         bsSingle,
+         bvRaised,
+         2,
          {"hhhhhhl#", "hccccll#", "hccccll#", "hlllllll", "llllllll", "########"}},
     };
     Panel->SetBounds(0, 0, 8, 6);
@@ -89,10 +97,8 @@ TEST_F(Painting, BitmapPlacements)
     };
     // Panel 100 x 100, bevel 1, band 20, picture 40 x 30.
     const Case cases[] = {
-        {baNone, bsNone, {1, 21, 41, 51}},
-        {baCenter, bsNone, {30, 45, 70, 75}},
-        {baStretch, bsNone, {1, 21, 99, 99}},
-        {baStretch, bsSingle, {1, 21, 97, 99}},
+        {baNone, bsNone, {1, 21, 41, 51}},    {baCenter, bsNone, {30, 45, 70, 75}},
+        {baStretch, bsNone, {1, 21, 99, 99}}, {baStretch, bsSingle, {1, 21, 97, 99}},
         {baTiled, bsSingle, {1, 21, 99, 99}},
     };
     Panel->SetBounds(0, 0, 100, 100);
@@ -239,18 +245,10 @@ TEST_F(Labels, PlacedBesideTheChild)
         int X, Y;
     };
     const Case cases[] = {
-        {lbTopLeft, l, t - th},
-        {lbTopCenter, l + wc / 2 - tw / 2, t - th},
-        {lbTopRight, l + wc - tw, t - th},
-        {lbLeftTop, l - tw, t},
-        {lbLeftCenter, l - tw, t + hc / 2 - th / 2},
-        {lbLeftBottom, l - tw, t + hc - th},
-        {lbRightTop, l + wc, t},
-        {lbRightCenter, l + wc, t + hc / 2 - th / 2},
-        {lbRightBottom, l + wc, t + hc - th},
-        {lbBottomLeft, l, t + hc},
-        {lbBottomCenter, l + wc / 2 - tw / 2, t + hc},
-        {lbBottomRight, l + wc - tw, t + hc},
+        {lbTopLeft, l, t - th},    {lbTopCenter, l + wc / 2 - tw / 2, t - th},    {lbTopRight, l + wc - tw, t - th},
+        {lbLeftTop, l - tw, t},    {lbLeftCenter, l - tw, t + hc / 2 - th / 2},   {lbLeftBottom, l - tw, t + hc - th},
+        {lbRightTop, l + wc, t},   {lbRightCenter, l + wc, t + hc / 2 - th / 2},  {lbRightBottom, l + wc, t + hc - th},
+        {lbBottomLeft, l, t + hc}, {lbBottomCenter, l + wc / 2 - tw / 2, t + hc}, {lbBottomRight, l + wc - tw, t + hc},
     };
     for (const Case& c : cases) {
         Panel->SetLabelType(c.Type);
@@ -274,8 +272,8 @@ TEST_F(Labels, ShadowsComeFirst)
         int Dx, Dy;
     };
     const Case cases[] = {
-        {l3ShadowTopLeft, -1, -1},    {l3ShadowTopCenter, 0, -1},   {l3ShadowTopRight, 1, -1},
-        {l3ShadowRightCenter, 2, 0},  {l3ShadowRightBottom, 1, 1},  {l3ShadowBottomCenter, 0, 1},
+        {l3ShadowTopLeft, -1, -1},   {l3ShadowTopCenter, 0, -1},  {l3ShadowTopRight, 1, -1},
+        {l3ShadowRightCenter, 2, 0}, {l3ShadowRightBottom, 1, 1}, {l3ShadowBottomCenter, 0, 1},
         {l3ShadowLeftCenter, -1, 0},
     };
     for (bool strong : {false, true}) {

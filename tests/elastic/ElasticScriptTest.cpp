@@ -30,7 +30,8 @@ TEST_P(Scripted, RunsToTheEnd)
     EXPECT_TRUE(runner.Finished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Elastic, Scripted, ::testing::Values(std::pair{"Links.txt", "links.script"},
+INSTANTIATE_TEST_SUITE_P(Elastic, Scripted,
+                         ::testing::Values(std::pair{"Links.txt", "links.script"},
                                            std::pair{"Editor.txt", "editor.script"},
                                            std::pair{"Bounds.txt", "bounds.script"}),
                          [](const auto& info) {

@@ -9,7 +9,9 @@ namespace {
 
 using Stream = ElasticTest;
 
-const std::string CtOrd210("\x05" "CtOrd\x01\x02\x02\x02\x01\x02\x00\x00", 14);
+const std::string CtOrd210("\x05"
+                           "CtOrd\x01\x02\x02\x02\x01\x02\x00\x00",
+                           14);
 
 TEST_F(Stream, OrderIsWrittenInTheCompactFormAfterThePublishedProperties)
 {
@@ -62,11 +64,8 @@ TEST_F(Stream, EntriesThatNameNoChildAreDroppedAtThePaint)
         std::vector<int> Order;
     };
     const Case cases[] = {
-        {"-2, 1, -128, 0", {1, 0, 2}},
-        {"127, 2, 3", {2, 0, 1}},
-        {"1, 1, 0", {1, 0, 2}},
-        {"2, 255, 0", {2, 0, 1}},
-        {"300, 0", {0, 1, 2}}, // the low byte of 300 is 44: past the children
+        {"-2, 1, -128, 0", {1, 0, 2}}, {"127, 2, 3", {2, 0, 1}}, {"1, 1, 0", {1, 0, 2}},
+        {"2, 255, 0", {2, 0, 1}},      {"300, 0", {0, 1, 2}}, // the low byte of 300 is 44: past the children
     };
     AddChildren(Panel, 3);
     for (const Case& c : cases) {

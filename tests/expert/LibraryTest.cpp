@@ -49,9 +49,9 @@ const char* const PlatformLibraryPath = TAMRIX_PLATFORM_LIBRARY_PATH;
 
 TEST(LibraryExports, ExactlyTheFiveEntryPoints)
 {
-    EXPECT_EQ(DefinedDynamicSymbols(TamrixLibraryPath),
-              (std::set<std::string>{"INITEXPERT0012", "ADDOBJECTTOLIST", "GETLISTCOUNT", "FILLLIST",
-                                     "__VCLFAULTHANDLER"}));
+    EXPECT_EQ(
+        DefinedDynamicSymbols(TamrixLibraryPath),
+        (std::set<std::string>{"INITEXPERT0012", "ADDOBJECTTOLIST", "GETLISTCOUNT", "FILLLIST", "__VCLFAULTHANDLER"}));
 }
 
 // The platform library shows what other modules use of it, not its own workings (the window
@@ -171,7 +171,10 @@ protected:
 
     // An object another module adds to the registry, which the library frees at its end.
     struct TAddedObject : TObject {
-        ~TAddedObject() override { Record(ServerForm() ? "added object freed, server form there" : "added object freed"); }
+        ~TAddedObject() override
+        {
+            Record(ServerForm() ? "added object freed, server form there" : "added object freed");
+        }
     };
 
     void SetUp() override
@@ -231,8 +234,8 @@ TEST_F(ProbedLibrary, UnloadFreesRegistryThenServerFormThenHandsOn)
     ASSERT_NE(add(new TAddedObject, nullptr), nullptr);
     EXPECT_EQ(Library.Symbol<int16_t()>("GETLISTCOUNT")(), 22);
     EXPECT_TRUE(Library.Unload());
-    EXPECT_EQ(Events, (std::vector<std::string>{"added object freed, server form there",
-                                                "probe exit, server form gone"}));
+    EXPECT_EQ(Events,
+              (std::vector<std::string>{"added object freed, server form there", "probe exit, server form gone"}));
 }
 
 // The module's main block registers every class of the module itself, before its start-up

@@ -10,10 +10,11 @@ class CaptureStream : public TIStream {
 public:
     std::string Bytes;
     int Writes = 0;
-    std::vector<size_t> Ends;  // where each write ended
+    std::vector<size_t> Ends; // where each write ended
 
     int32_t Read(void*, int32_t) override { return 0; }
-    int32_t Write(const void* buffer, int32_t count) override {
+    int32_t Write(const void* buffer, int32_t count) override
+    {
         ++Writes;
         Bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
         Ends.push_back(Bytes.size());

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "generator/MessageCatalogue.h"
 #include "generator/RequiredUnits.h"
 #include "generator/UnitText.h"
 #include "generator/UnitWriter.h"
@@ -19,23 +20,24 @@
 #include "registry/AncestorRegistry.h"
 #include "tests/generator/CaptureStream.h"
 #include "tests/generator/FreePascal.h"
-#include "generator/MessageCatalogue.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A value of each type the tests give properties, for their constants.
-std::string ValueOf(const std::string& typeName) {
+std::string ValueOf(const std::string& typeName)
+{
     static const std::map<std::string, std::string> Values{
-        {"Integer", "1"},     {"Longint", "2"}, {"Byte", "3"},         {"Word", "4"}, {"Boolean", "True"},
-        {"TColor", "clRed"}, {"PtrInt", "0"},  {"TCursor", "crHandPoint"}};
+        {"Integer", "1"},    {"Longint", "2"},    {"Byte", "3"},   {"Word", "4"},
+        {"Boolean", "True"}, {"TColor", "clRed"}, {"PtrInt", "0"}, {"TCursor", "crHandPoint"}};
     auto value = Values.find(typeName);
     return value == Values.end() ? "?" : value->second;
 }
 
 // Every "= ;" constant gets a value of the type its comment names, as the user fills it in.
-std::string FillConstants(const std::string& unit) {
+std::string FillConstants(const std::string& unit)
+{
     static const std::regex Constant(R"((Def\w+Value\s*)= ; \{ Set default value for \w+ \((\w+)\) property\})");
     std::string out;
     std::sregex_iterator it(unit.begin(), unit.end(), Constant), end;
@@ -51,31 +53,36 @@ std::string FillConstants(const std::string& unit) {
 }
 
 // The constants given their values in the description, so that the unit compiles as written.
-void GiveDefaultValues(ComponentDescription& d) {
+void GiveDefaultValues(ComponentDescription& d)
+{
     for (PropertyEntry& p : d.Properties)
-        if (p.Default == Cell::Default) p.DefaultValue = ValueOf(p.TypeName);
+        if (p.Default == Cell::Default)
+            p.DefaultValue = ValueOf(p.TypeName);
 }
 
 // The ancestors whose LCL class has a virtual Paint that a Paint override can override.
-bool HasPaint(const std::string& className) {
-    static const std::set<std::string> WithPaint{"TCustomControl", "TGraphicControl", "THintWindow",
-                                                 "TCustomGrid",    "TCustomLabel",    "TCustomOutline",
-                                                 "TCustomPanel",   "TLabel",          "TPanel",
-                                                 "TOutline"};
+bool HasPaint(const std::string& className)
+{
+    static const std::set<std::string> WithPaint{"TCustomControl", "TGraphicControl", "THintWindow",  "TCustomGrid",
+                                                 "TCustomLabel",   "TCustomOutline",  "TCustomPanel", "TLabel",
+                                                 "TPanel",         "TOutline"};
     return WithPaint.contains(className);
 }
 
 // The standard units the wizard lists, all selected (but Wincrt, a unit for text windows that
 // the package does not supply), then the unit that declares the ancestor as the registry's
 // type information names it. The LCL declares THintWindow in Forms, which stands among them.
-std::vector<UnitEntry> UsesFor(const std::string& ancestorUnit) {
+std::vector<UnitEntry> UsesFor(const std::string& ancestorUnit)
+{
     std::vector<UnitEntry> units;
-    for (const char* name : {"WinTypes", "Messages", "SysUtils", "Classes", "WinProcs", "Graphics", "Controls",
-                             "Forms", "Dialogs", "StdCtrls", "Buttons", "ExtCtrls", "Wincrt", "Menus"})
+    for (const char* name : {"WinTypes", "Messages", "SysUtils", "Classes", "WinProcs", "Graphics", "Controls", "Forms",
+                             "Dialogs", "StdCtrls", "Buttons", "ExtCtrls", "Wincrt", "Menus"})
         units.push_back({name, std::string(name) != "Wincrt"});
     bool listed = false;
-    for (const UnitEntry& entry : units) listed = listed || entry.Text == ancestorUnit;
-    if (!listed) units.push_back({"C:\\DELPHI\\LIB\\" + ancestorUnit + ".PAS", true});
+    for (const UnitEntry& entry : units)
+        listed = listed || entry.Text == ancestorUnit;
+    if (!listed)
+        units.push_back({"C:\\DELPHI\\LIB\\" + ancestorUnit + ".PAS", true});
     return units;
 }
 
@@ -86,21 +93,25 @@ struct Ancestor {
 };
 
 // The built-in ancestors, each once, with the unit their type information names.
-std::vector<Ancestor> BuiltInAncestors() {
+std::vector<Ancestor> BuiltInAncestors()
+{
     ResetAncestorRegistry();
     BuildAncestorRegistry();
     std::vector<Ancestor> ancestors;
     for (RegistryNode* node = AncestorRegistry.Head; node; node = node->NextNode) {
         const TClassInfo& info = *node->Instance->ClassType();
         bool seen = false;
-        for (const Ancestor& a : ancestors) seen = seen || a.ClassName == info.ClassName();
-        if (!seen) ancestors.push_back({info.ClassName(), info.UnitName(), &info});
+        for (const Ancestor& a : ancestors)
+            seen = seen || a.ClassName == info.ClassName();
+        if (!seen)
+            ancestors.push_back({info.ClassName(), info.UnitName(), &info});
     }
     FreeAncestorRegistry();
     return ancestors;
 }
 
-ComponentDescription Base(const std::string& unitName, const Ancestor& ancestor) {
+ComponentDescription Base(const std::string& unitName, const Ancestor& ancestor)
+{
     ComponentDescription d;
     d.UnitName = unitName;
     d.ClassName = "T" + unitName;
@@ -114,12 +125,13 @@ ComponentDescription Base(const std::string& unitName, const Ancestor& ancestor)
 // Every combination of the cells. Redeclarations (Read and Write "No") need an inherited
 // published property, so they take TControl's names in turn. A Default clause on a string
 // property is rejected by the language whatever is written, so those rows use Integer.
-std::vector<PropertyEntry> EveryCellCombination() {
+std::vector<PropertyEntry> EveryCellCombination()
+{
     static const char* Access[] = {"No", "Field", "Proc/Func"};
     static const char* Defaults[] = {"No", "Default", "Stored Func", "Stored True", "Stored False", "<Disabled>"};
     static const char* Types[] = {"Integer", "Boolean", "TColor", "String", "Byte", "Longint", "Word"};
-    static const char* Inherited[][2] = {{"Tag", "PtrInt"},      {"Left", "Integer"}, {"Top", "Integer"},
-                                         {"Width", "Integer"},   {"Hint", "String"},  {"Cursor", "TCursor"}};
+    static const char* Inherited[][2] = {{"Tag", "PtrInt"},    {"Left", "Integer"}, {"Top", "Integer"},
+                                         {"Width", "Integer"}, {"Hint", "String"},  {"Cursor", "TCursor"}};
     std::vector<PropertyEntry> properties;
     int n = 0, redeclared = 0;
     for (const char* published : {"Yes", "No"})
@@ -134,14 +146,16 @@ std::vector<PropertyEntry> EveryCellCombination() {
                     } else {
                         p.Name = "Prop" + std::to_string(++n);
                         p.TypeName = Types[n % 7];
-                        if (p.TypeName == "String" && std::string(def) == "Default") p.TypeName = "Integer";
+                        if (p.TypeName == "String" && std::string(def) == "Default")
+                            p.TypeName = "Integer";
                     }
                     properties.push_back(p);
                 }
     return properties;
 }
 
-std::vector<ComponentDescription> CompileSet() {
+std::vector<ComponentDescription> CompileSet()
+{
     const std::vector<Ancestor> ancestors = BuiltInAncestors();
     std::vector<ComponentDescription> set;
     for (size_t i = 0; i < ancestors.size(); ++i) {
@@ -150,7 +164,8 @@ std::vector<ComponentDescription> CompileSet() {
         d.CreateInitSection = i % 3 == 0;
         d.StyleFlags[i % StyleFlagCount].Checked = true;
         d.Properties = {{"Speed", "Integer", "Yes", "Field", "Proc/Func", "Default"}};
-        if (i % 2 == 0) GiveDefaultValues(d);
+        if (i % 2 == 0)
+            GiveDefaultValues(d);
         set.push_back(d);
     }
     const Ancestor& customControl = ancestors[1];
@@ -168,9 +183,11 @@ std::vector<ComponentDescription> CompileSet() {
         ComponentDescription d = Base("Props" + std::to_string(variant), customControl);
         d.EnableComments = variant & 1;
         d.CreateInitSection = variant & 2;
-        for (StyleFlag& flag : d.StyleFlags) flag.Checked = true;
+        for (StyleFlag& flag : d.StyleFlags)
+            flag.Checked = true;
         d.Properties = EveryCellCombination();
-        if (variant < 2) GiveDefaultValues(d);
+        if (variant < 2)
+            GiveDefaultValues(d);
         set.push_back(d);
     }
     {
@@ -178,7 +195,8 @@ std::vector<ComponentDescription> CompileSet() {
         // compiles, with a field of every type the ancestors publish, a message handler and
         // a control-style flag.
         TTypeUnits types;
-        for (const Ancestor& a : ancestors) types.AddClass(a.Class);
+        for (const Ancestor& a : ancestors)
+            types.AddClass(a.Class);
         std::vector<PropertyEntry> everyType;
         std::set<std::string> seen;
         for (const Ancestor& a : ancestors)
@@ -190,10 +208,13 @@ std::vector<ComponentDescription> CompileSet() {
             d.Units.clear();
             d.StyleFlags[i % StyleFlagCount].Checked = true;
             d.Messages = {{"WM_PAINT", "Yes", ""}};
-            if (i == 0) d.Properties = everyType;
-            for (const TRequiredUnit& unit : RequiredUnits(d, types)) d.Units.push_back({unit.Name, true});
+            if (i == 0)
+                d.Properties = everyType;
+            for (const TRequiredUnit& unit : RequiredUnits(d, types))
+                d.Units.push_back({unit.Name, true});
             // The LCL declares THintWindow in Forms, where the class library had it in Controls.
-            if (d.AncestorClass == "THintWindow") d.Units.push_back({"Forms", true});
+            if (d.AncestorClass == "THintWindow")
+                d.Units.push_back({"Forms", true});
             set.push_back(d);
         }
     }
@@ -207,9 +228,10 @@ std::vector<ComponentDescription> CompileSet() {
     return set;
 }
 
-}  // namespace
+} // namespace
 
-TEST(GeneratedUnits, CompileWithFreePascal) {
+TEST(GeneratedUnits, CompileWithFreePascal)
+{
     const fs::path lazarus = free_pascal::FindLclUnits();
     ASSERT_FALSE(lazarus.empty()) << "the LCL units are missing: scripts/setup installs fp-compiler and lcl-units";
 
@@ -224,7 +246,8 @@ TEST(GeneratedUnits, CompileWithFreePascal) {
         CaptureStream s;
         WriteUnitText(s, set[i], [] { return std::string("12/22/26"); });
         const std::string filled = FillConstants(s.Bytes);
-        if (filled == s.Bytes) ++asWritten;
+        if (filled == s.Bytes)
+            ++asWritten;
         // Saved as tamrix-gen --output NAME.pas saves it, where Free Pascal finds it by its name.
         std::ofstream(dir / (set[i].UnitName + ".pas"), std::ios::binary) << filled;
         all += (i ? ", " : "") + set[i].UnitName;

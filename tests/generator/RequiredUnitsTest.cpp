@@ -13,7 +13,8 @@ namespace {
 // The type information of the 21 built-in ancestors, as the wizard's ancestor list holds them.
 class RequiredUnitsTest : public ::testing::Test {
 protected:
-    RequiredUnitsTest() {
+    RequiredUnitsTest()
+    {
         for (RegistryNode* node = AncestorRegistry.Head; node; node = node->NextNode) {
             Classes.push_back(node->Instance->ClassType());
             Types.AddClass(Classes.back());
@@ -24,30 +25,42 @@ protected:
     TTypeUnits Types;
 };
 
-TEST_F(RequiredUnitsTest, TheAncestorsTypeInformationSaysWhereEachTypeIsDeclared) {
+TEST_F(RequiredUnitsTest, TheAncestorsTypeInformationSaysWhereEachTypeIsDeclared)
+{
     const struct {
         const char* Type;
         const char* Unit;
     } cases[] = {
-        {"TColor", "Graphics"},     {"TFont", "Graphics"},        {"TNotifyEvent", "Classes"},
-        {"TAlign", "Controls"},     {"TCursor", "Controls"},      {"TComponentName", "Classes"},
-        {"TGraphicControl", "Controls"}, {"TCustomPanel", "ExtCtrls"}, {"TComponent", "Classes"},
-        {"TFontStyles", "Graphics"},  // the type of a published class's property
-        {"tcolor", "Graphics"},     // the compiler's names match in any letter case
-        {"Integer", "System"},      {"String", "System"},
-        {"Graphics.TShade", "Graphics"},  // a name qualified by its unit is that unit's
+        {"TColor", "Graphics"},
+        {"TFont", "Graphics"},
+        {"TNotifyEvent", "Classes"},
+        {"TAlign", "Controls"},
+        {"TCursor", "Controls"},
+        {"TComponentName", "Classes"},
+        {"TGraphicControl", "Controls"},
+        {"TCustomPanel", "ExtCtrls"},
+        {"TComponent", "Classes"},
+        {"TFontStyles", "Graphics"}, // the type of a published class's property
+        {"tcolor", "Graphics"},      // the compiler's names match in any letter case
+        {"Integer", "System"},
+        {"String", "System"},
+        {"Graphics.TShade", "Graphics"}, // a name qualified by its unit is that unit's
         {"TMyOwnType", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Types.UnitOf(c.Type), c.Unit) << c.Type;
+    for (const auto& c : cases)
+        EXPECT_EQ(Types.UnitOf(c.Type), c.Unit) << c.Type;
 }
 
-TEST_F(RequiredUnitsTest, EveryTypeTheAncestorsPublishNamesItsUnit) {
+TEST_F(RequiredUnitsTest, EveryTypeTheAncestorsPublishNamesItsUnit)
+{
     for (TClass cls : Classes)
         for (const TPropInfo* p : cls->Properties())
-            EXPECT_FALSE(p->PropType->UnitName.empty()) << cls->ClassName() << "." << p->Name << " : " << p->PropType->Name;
+            EXPECT_FALSE(p->PropType->UnitName.empty())
+                << cls->ClassName() << "." << p->Name << " : " << p->PropType->Name;
 }
 
-TEST_F(RequiredUnitsTest, TheWorkedExampleNeedsNothingItDoesNotSelect) {
+TEST_F(RequiredUnitsTest, TheWorkedExampleNeedsNothingItDoesNotSelect)
+{
     const ComponentDescription d = WorkedExample();
     EXPECT_EQ(DescribeUnits(RequiredUnits(d, Types)),
               "Controls (TGraphicControl, csOpaque, csDoubleClicks), Messages (WM_TIMER), "
@@ -58,7 +71,8 @@ TEST_F(RequiredUnitsTest, TheWorkedExampleNeedsNothingItDoesNotSelect) {
 
 // A panel with an Integer, a Boolean and a TColor property and three message handlers, the
 // extra units StdCtrls and ExtCtrls selected: 16 compile errors without the question.
-ComponentDescription PanelWithMessages() {
+ComponentDescription PanelWithMessages()
+{
     ComponentDescription d;
     d.ClassName = "TMyPanel";
     d.UnitName = "MyPanel";
@@ -69,12 +83,15 @@ ComponentDescription PanelWithMessages() {
     return d;
 }
 
-TEST_F(RequiredUnitsTest, MissingUnitsNameWhatNeedsThem) {
-    EXPECT_EQ(DescribeUnits(MissingUnits(PanelWithMessages(), Types)),
-              "Graphics (TColor), Messages (WM_PAINT, WM_SIZE, LB_GETITEMDATA), Classes (TComponent, RegisterComponents)");
+TEST_F(RequiredUnitsTest, MissingUnitsNameWhatNeedsThem)
+{
+    EXPECT_EQ(
+        DescribeUnits(MissingUnits(PanelWithMessages(), Types)),
+        "Graphics (TColor), Messages (WM_PAINT, WM_SIZE, LB_GETITEMDATA), Classes (TComponent, RegisterComponents)");
 }
 
-TEST_F(RequiredUnitsTest, OnlyWhatTheTextWritesIsNeeded) {
+TEST_F(RequiredUnitsTest, OnlyWhatTheTextWritesIsNeeded)
+{
     const struct {
         const char* Name;
         void (*Change)(ComponentDescription&);
@@ -83,11 +100,13 @@ TEST_F(RequiredUnitsTest, OnlyWhatTheTextWritesIsNeeded) {
         {"a property without a field names no type",
          [](ComponentDescription& d) { d.Properties[2].Read = d.Properties[2].Write = "No"; },
          "Messages (WM_PAINT, WM_SIZE, LB_GETITEMDATA), Classes (TComponent, RegisterComponents)"},
-        {"an unpublished property names nothing",
-         [](ComponentDescription& d) { d.Properties[2].Published = "No"; },
+        {"an unpublished property names nothing", [](ComponentDescription& d) { d.Properties[2].Published = "No"; },
          "Messages (WM_PAINT, WM_SIZE, LB_GETITEMDATA), Classes (TComponent, RegisterComponents)"},
         {"messages not overridden need no Messages",
-         [](ComponentDescription& d) { for (MessageEntry& m : d.Messages) m.Override = "No"; },
+         [](ComponentDescription& d) {
+             for (MessageEntry& m : d.Messages)
+                 m.Override = "No";
+         },
          "Graphics (TColor), Classes (TComponent, RegisterComponents)"},
         {"without the constructor neither TComponent nor the style flags",
          [](ComponentDescription& d) {
@@ -133,4 +152,4 @@ TEST_F(RequiredUnitsTest, OnlyWhatTheTextWritesIsNeeded) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -11,16 +11,19 @@ namespace {
 
 std::string Written(const ComponentDescription& d) { return UnitTextOf(d, "3/14/96", "3/14/96"); }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
     return text;
 }
 
-}  // namespace
+} // namespace
 
-TEST(UnitReader, RandomDescriptionsWriteTheSameUnitAgain) {
+TEST(UnitReader, RandomDescriptionsWriteTheSameUnitAgain)
+{
     const std::vector<CatalogueMessage> catalogue = MessageCatalogue();
     for (unsigned seed = 1; seed <= 2000; ++seed) {
         const std::string unit = Written(RandomDescription(seed, catalogue));
@@ -31,7 +34,8 @@ TEST(UnitReader, RandomDescriptionsWriteTheSameUnitAgain) {
     }
 }
 
-TEST(UnitReader, TheWorkedExampleReadsBackAsItsDescription) {
+TEST(UnitReader, TheWorkedExampleReadsBackAsItsDescription)
+{
     const DescribedUnit read = DescribeUnit(Written(WorkedExample()));
     ComponentDescription expected = WorkedExample();
     // What the unit shows of the lists: the published properties, the overridden messages and
@@ -45,12 +49,14 @@ TEST(UnitReader, TheWorkedExampleReadsBackAsItsDescription) {
     EXPECT_EQ(read.LastUpdate, "3/14/96");
 }
 
-TEST(UnitReader, TheWritersOwnLinesAreLeftOut) {
+TEST(UnitReader, TheWritersOwnLinesAreLeftOut)
+{
     std::string unit = Written(WorkedExample());
     unit = Replaced(unit, "  DefIntervalValue               = ; {", "  DefIntervalValue               = 500; {");
     unit = Replaced(unit, "    FActive                          : Boolean;\r\n",
                     "    FActive                          : Boolean;\r\n    FCount : Integer;\r\n");
-    unit = Replaced(unit, "  With Canvas Do\r\n  Begin\r\n", "  With Canvas Do\r\n  Begin\r\n    Rectangle(0, 0, Width, Height);\r\n");
+    unit = Replaced(unit, "  With Canvas Do\r\n  Begin\r\n",
+                    "  With Canvas Do\r\n  Begin\r\n    Rectangle(0, 0, Width, Height);\r\n");
     unit = Replaced(unit, "{ Modify field FInterval only if changed }\r\n",
                     "{ Modify field FInterval only if changed }\r\n  FInterval := NewInterval;\r\n");
     unit = Replaced(unit, "Implementation\r\n", "Implementation\r\n\r\nProcedure Helper;\r\nBegin\r\nEnd;\r\n");
@@ -66,24 +72,28 @@ TEST(UnitReader, TheWritersOwnLinesAreLeftOut) {
     EXPECT_EQ(read.Description.NameColumnWidth, 32);
 }
 
-TEST(UnitReader, LineFeedsAloneReadAsCrLf) {
+TEST(UnitReader, LineFeedsAloneReadAsCrLf)
+{
     std::string unit = Written(WorkedExample()), lf;
     for (char c : unit)
-        if (c != '\r') lf += c;
+        if (c != '\r')
+            lf += c;
     EXPECT_EQ(DescribeUnit(lf).Description, DescribeUnit(unit).Description);
 }
 
-TEST(UnitReader, PaddingTellsTheNameColumn) {
+TEST(UnitReader, PaddingTellsTheNameColumn)
+{
     ComponentDescription d = WorkedExample();
     d.NameColumnWidth = 20;
     EXPECT_EQ(DescribeUnit(Written(d)).Description.NameColumnWidth, 20);
     // Names that fill the column leave it open: the reader takes the customary one, or the
     // widest that still pads nothing.
     d.NameColumnWidth = 0;
-    EXPECT_EQ(DescribeUnit(Written(d)).Description.NameColumnWidth, 7);  // FActive
+    EXPECT_EQ(DescribeUnit(Written(d)).Description.NameColumnWidth, 7); // FActive
 }
 
-TEST(UnitReader, WhatNoGeneratorWroteIsRefused) {
+TEST(UnitReader, WhatNoGeneratorWroteIsRefused)
+{
     const std::string unit = Written(WorkedExample());
     const struct {
         const char* Why;
@@ -96,5 +106,6 @@ TEST(UnitReader, WhatNoGeneratorWroteIsRefused) {
         {"no class", Replaced(unit, "  TBlinker = Class (TGraphicControl)", "  TBlinker = Record")},
         {"nothing", ""},
     };
-    for (const auto& c : cases) EXPECT_THROW(DescribeUnit(c.Text), ENotAGeneratedUnit) << c.Why;
+    for (const auto& c : cases)
+        EXPECT_THROW(DescribeUnit(c.Text), ENotAGeneratedUnit) << c.Why;
 }

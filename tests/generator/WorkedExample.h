@@ -3,7 +3,8 @@
 
 #include "generator/ComponentDescription.h"
 
-inline ComponentDescription WorkedExample() {
+inline ComponentDescription WorkedExample()
+{
     ComponentDescription d;
     d.ClassName = "TBlinker";
     d.UnitName = "Blinker";
@@ -13,8 +14,8 @@ inline ComponentDescription WorkedExample() {
     d.CreateInitSection = true;
     d.OverrideDestructor = false;
     d.OverrideLoaded = false;
-    d.StyleFlags[6].Checked = true;  // csOpaque
-    d.StyleFlags[7].Checked = true;  // csDoubleClicks
+    d.StyleFlags[6].Checked = true; // csOpaque
+    d.StyleFlags[7].Checked = true; // csDoubleClicks
     d.Units = {{"WinTypes", false}, {"Messages", true}, {"SysUtils", false}, {"Classes", true},
                {"Graphics", true},  {"Controls", true}, {"Forms", false}};
     d.Properties = {{"Interval", "Integer", "Yes", "Field", "Proc/Func", "Default"},

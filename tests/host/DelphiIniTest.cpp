@@ -19,7 +19,8 @@ TEST(DelphiIni, TheDefaultFileHoldsTheErasPaletteAndTheBundledLibrary)
     TIniFile ini("Delphi.ini");
     TStringList pages;
     ini.ReadSection("CompLib.Dcl.Palette", &pages);
-    EXPECT_EQ(pages.Text(), "Standard\r\nAdditional\r\nData Access\r\nData Controls\r\nDialogs\r\nSystem\r\nVBX\r\nSamples\r\n");
+    EXPECT_EQ(pages.Text(),
+              "Standard\r\nAdditional\r\nData Access\r\nData Controls\r\nDialogs\r\nSystem\r\nVBX\r\nSamples\r\n");
     EXPECT_EQ(ini.ReadString("CompLib.Dcl.Palette", "Samples", ""),
               "TGauge;TColorGrid;TSpinButton;TSpinEdit;TDirectoryOutline;TCalendar");
     EXPECT_EQ(ini.ReadString("Library", "ComponentLibrary", ""), "COMPLIB.DCL");
@@ -61,7 +62,8 @@ TEST(DelphiIni, AFileWithoutExpertsGetsTheDefaultSectionAndKeepsEveryByte)
         const char* Before;
         const char* After;
     } cases[] = {
-        {"[Tamrix ToolKit]\r\nRCIncludePath=\r\n", "[Tamrix ToolKit]\r\nRCIncludePath=\r\n\r\n[Experts]\r\nTamrix=/x/t.so\r\n"},
+        {"[Tamrix ToolKit]\r\nRCIncludePath=\r\n",
+         "[Tamrix ToolKit]\r\nRCIncludePath=\r\n\r\n[Experts]\r\nTamrix=/x/t.so\r\n"},
         {"; mine\n[Library]\nSearchPath= a \n", "; mine\n[Library]\nSearchPath= a \n\n[Experts]\nTamrix=/x/t.so\n"},
         {"[A]\r\nk=v", "[A]\r\nk=v\r\n\r\n[Experts]\r\nTamrix=/x/t.so\r\n"},
         {"[A]\r\n\r\n", "[A]\r\n\r\n[Experts]\r\nTamrix=/x/t.so\r\n"},
@@ -73,8 +75,9 @@ TEST(DelphiIni, AFileWithoutExpertsGetsTheDefaultSectionAndKeepsEveryByte)
         EXPECT_TRUE(EnsureDelphiIni("/x/t.so")) << c.Before;
         EXPECT_EQ(settings.Read("DELPHI.INI"), c.After);
         EXPECT_FALSE(EnsureDelphiIni("/y/t.so")) << "added once";
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settings.Path()), std::filesystem::directory_iterator()),
-                  1);
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(settings.Path()), std::filesystem::directory_iterator()),
+            1);
     }
     // A section of another letter case, even an empty one, is the person's own.
     TempSettingsDir settings;
@@ -99,8 +102,8 @@ TEST(DelphiIni, TheWholeSectionIsReadWithEveryValueWhole)
     // An entry without a key is left out with a word, and the entries after it are read.
     EXPECT_EQ(experts.Entries[2].Key, "After");
     EXPECT_EQ(experts.Entries.back().Library, "/x/9999.so");
-    EXPECT_EQ(experts.Problems,
-              std::vector<std::string>{"An expert entry of the settings has no key, and is left out: \"=/no/key.so\"."});
+    EXPECT_EQ(experts.Problems, std::vector<std::string>{
+                                    "An expert entry of the settings has no key, and is left out: \"=/no/key.so\"."});
 }
 
 TEST(DelphiIni, ARefusedSettingsFileIsAProblem)
@@ -109,9 +112,9 @@ TEST(DelphiIni, ARefusedSettingsFileIsAProblem)
     settings.Write("Delphi.ini", std::string("[Experts]\r\nTamrix=/real.so\0.not-this-one\r\n", 42));
     TExpertSettings experts = ExpertSettings();
     EXPECT_TRUE(experts.Entries.empty());
-    EXPECT_EQ(experts.Problems, std::vector<std::string>{"The settings file is left unread: Cannot read file \"" +
-                                                         (settings.Path() / "Delphi.ini").string() +
-                                                         "\": it is binary, not text."});
+    EXPECT_EQ(experts.Problems,
+              std::vector<std::string>{"The settings file is left unread: Cannot read file \"" +
+                                       (settings.Path() / "Delphi.ini").string() + "\": it is binary, not text."});
     std::filesystem::remove(settings.Path() / "Delphi.ini");
     ASSERT_EQ(mkfifo((settings.Path() / "Delphi.ini").c_str(), 0600), 0);
     experts = ExpertSettings();

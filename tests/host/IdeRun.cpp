@@ -13,10 +13,7 @@ TIdeRun::TIdeRun()
     fs::create_directories(ProjectFolder());
 }
 
-void TIdeRun::Write(const fs::path& file, const std::string& text)
-{
-    std::ofstream(file, std::ios::binary) << text;
-}
+void TIdeRun::Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 std::string TIdeRun::Read(const fs::path& file)
 {

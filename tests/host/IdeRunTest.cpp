@@ -53,9 +53,9 @@ TEST_F(Ide, TheDefaultSettingsAreWrittenOnceAndThenKept)
     const fs::path bundled = fs::path(TAMRIX_IDE).parent_path().parent_path() / "lib" / "libtamrix.so";
     // The library built beside the IDE offers its wizard; were it missing, that is reported
     // and the IDE goes on.
-    const std::string start = fs::exists(bundled)
-                                  ? "menu Help \"Tamrix ToolKit...\"\nclick btnCancel\n"
-                                  : "expect-message \"The expert library " + bundled.string() + " cannot be found.\"\nanswer OK\n";
+    const std::string start = fs::exists(bundled) ? "menu Help \"Tamrix ToolKit...\"\nclick btnCancel\n"
+                                                  : "expect-message \"The expert library " + bundled.string() +
+                                                        " cannot be found.\"\nanswer OK\n";
     auto first = Script(start + "menu Help \"About...\"\nanswer OK\n");
     EXPECT_RAN(first);
     // The wizard writes its own key back behind what the IDE wrote.
@@ -92,8 +92,8 @@ TEST_F(Ide, ExpertsOfStyleZeroAreHelpItemsAndOfStyleOneGalleryEntries)
                          "expect GoodDialog.Owner.Caption \"main window\"\n"
                          "click GoodDialog.Cancel\n");
     EXPECT_RAN(result);
-    EXPECT_EQ(LibraryLines(result.Err, "good").size(), 8u) << "six releases, termination, exit procedure: "
-                                                           << result.Err;
+    EXPECT_EQ(LibraryLines(result.Err, "good").size(), 8u)
+        << "six releases, termination, exit procedure: " << result.Err;
 }
 
 TEST_F(Ide, TheGalleryTakesTheArrowsAndEnter)
@@ -177,9 +177,11 @@ TEST_F(Ide, SavingOverAnExistingFileAsksFirst)
     auto result = Script("menu Help \"Good Unit...\"\n"
                          "click GoodDialog.OK\n"
                          "save\n" +
-                         question + "answer No\n"
+                         question +
+                         "answer No\n"
                          "save\n" +
-                         question + "answer Yes\n"
+                         question +
+                         "answer Yes\n"
                          // Its own file now: saved again without a question.
                          "save\n");
     EXPECT_RAN(result);
@@ -220,7 +222,9 @@ TEST_F(Ide, ClosingAModifiedModuleAsksToSaveIt)
                          "menu File \"Close\"\n"
                          "answer Yes\n"
                          // It has no file yet: where to is asked.
-                         "expect SaveModuleDlg.FileName.Text \"" + (Run.ProjectFolder() / "GoodUnit.Pas").string() + "\"\n"
+                         "expect SaveModuleDlg.FileName.Text \"" +
+                         (Run.ProjectFolder() / "GoodUnit.Pas").string() +
+                         "\"\n"
                          "set SaveModuleDlg.FileName.Text \"Other.Pas\"\n"
                          "click SaveModuleDlg.OK\n");
     EXPECT_RAN(result);
@@ -242,7 +246,8 @@ TEST_F(Ide, AModuleForTheProjectJoinsItsUsesClauseWhenSaved)
                          "save\n",
                          {dpr.string()});
     EXPECT_RAN(result);
-    EXPECT_EQ(TIdeRun::Read(dpr), "program P;\r\n\r\nuses\r\n  Forms,\r\n  Joined in 'Joined.Pas';\r\n\r\nbegin\r\nend.\r\n");
+    EXPECT_EQ(TIdeRun::Read(dpr),
+              "program P;\r\n\r\nuses\r\n  Forms,\r\n  Joined in 'Joined.Pas';\r\n\r\nbegin\r\nend.\r\n");
     EXPECT_EQ(Saved("Joined.Pas"), GoodUnitText("Joined", {"Forms"}));
     EXPECT_EQ(Saved("GoodUnit.Pas"), GoodUnitText("GoodUnit", {"Forms", "Joined"})) << "the experts see the new unit";
 }
@@ -268,10 +273,11 @@ TEST_F(Ide, ModuleNamesThatAreNoPlainFileNamesAreRefused)
     script += "menu Help \"Plain\"\nexpect-module \"x.Pas\"\nsave\n";
     auto result = Script(script);
     EXPECT_RAN(result);
-    EXPECT_EQ(LibraryLines(result.Err, "paths"),
-              (std::vector<std::string>{"answered false", "answered false", "answered false", "answered false",
-                                        "answered false", "answered true", "released Plain", "released Nothing",
-                                        "released Control", "released Absolute", "released Folder", "released Parent"}));
+    EXPECT_EQ(
+        LibraryLines(result.Err, "paths"),
+        (std::vector<std::string>{"answered false", "answered false", "answered false", "answered false",
+                                  "answered false", "answered true", "released Plain", "released Nothing",
+                                  "released Control", "released Absolute", "released Folder", "released Parent"}));
     // Only the plain name made a file, and only in the project folder (beside the folder where
     // the IDE remembers what was handed over).
     EXPECT_EQ(std::distance(fs::directory_iterator(Run.ProjectFolder()), fs::directory_iterator()), 2);
@@ -283,18 +289,19 @@ TEST_F(Ide, ModuleNamesThatAreNoPlainFileNamesAreRefused)
 TEST_F(Ide, AnExceptionOfAnExpertIsShownAndTheIdeGoesOn)
 {
     Run.WriteSettings({{"Faulty", FAULTY_EXPERTS}, {"Good", GOOD_EXPERTS}});
-    auto result = Script("menu Help \"Faulty...\"\n"
-                         "expect-message \"The expert \\\"Faulty\\\" failed: Execute failed on purpose\"\n"
-                         "answer OK\n"
-                         "menu Help \"Faulty Standard...\"\n"
-                         "expect-message \"The expert \\\"Faulty Standard\\\" failed: a standard failure\"\n"
-                         "answer OK\n"
-                         "gallery \"Faulty Unknown\"\n"
-                         "expect-message \"The expert \\\"Faulty Unknown\\\" failed: an exception of an unknown kind\"\n"
-                         "answer OK\n"
-                         "menu Help \"Good Unit...\"\n"
-                         "click GoodDialog.OK\n"
-                         "save\n");
+    auto result =
+        Script("menu Help \"Faulty...\"\n"
+               "expect-message \"The expert \\\"Faulty\\\" failed: Execute failed on purpose\"\n"
+               "answer OK\n"
+               "menu Help \"Faulty Standard...\"\n"
+               "expect-message \"The expert \\\"Faulty Standard\\\" failed: a standard failure\"\n"
+               "answer OK\n"
+               "gallery \"Faulty Unknown\"\n"
+               "expect-message \"The expert \\\"Faulty Unknown\\\" failed: an exception of an unknown kind\"\n"
+               "answer OK\n"
+               "menu Help \"Good Unit...\"\n"
+               "click GoodDialog.OK\n"
+               "save\n");
     EXPECT_RAN(result);
     EXPECT_EQ(Saved("GoodUnit.Pas"), GoodUnitText("GoodUnit", {}));
 }
@@ -353,13 +360,15 @@ TEST_F(Ide, ALibraryIsLoadedFromExactlyThePathTheSettingsName)
     auto result = Script("expect MessageDlg.Problems.Items[0] \"The expert library " + cut.substr(0, 252 - 19) +
                          "...\"\nanswer OK\n");
     EXPECT_RAN(result);
-    EXPECT_NE(result.Err.find(".not-this-one cannot be opened: File name too long.\n"), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find(".not-this-one cannot be opened: File name too long.\n"), std::string::npos)
+        << result.Err;
     EXPECT_TRUE(LibraryLines(result.Err, "good").empty()) << result.Err;
 }
 
 TEST_F(Ide, AProblemOfTheSettingsFileIsReportedInABoxAndOnStandardError)
 {
-    TIdeRun::Write(Run.Settings() / "Delphi.ini", std::string("[Experts]\r\nGood=") + GOOD_EXPERTS + std::string("\0x\r\n", 4));
+    TIdeRun::Write(Run.Settings() / "Delphi.ini",
+                   std::string("[Experts]\r\nGood=") + GOOD_EXPERTS + std::string("\0x\r\n", 4));
     const std::string problem = "The settings file is left unread: Cannot read file \"" +
                                 (Run.Settings() / "Delphi.ini").string() + "\": it is binary, not text.";
     auto result = Script("expect MessageDlg.Problems.Items[0] " + Quoted(problem) + "\nanswer OK\n");
@@ -382,7 +391,8 @@ TEST_F(Ide, ExpertsThatNameNothingLoadableAreSaidOnce)
     Run.WriteSettings({{"Missing", missing.string()}, {"Empty", ""}});
     // With the problems of the entries, in one box.
     auto failing = Script("expect-message \"The IDE met 3 problems, each written to standard error:\"\n"
-                          "expect MessageDlg.Problems.Items[2] \"" + none + "\"\nanswer OK\n");
+                          "expect MessageDlg.Problems.Items[2] \"" +
+                          none + "\"\nanswer OK\n");
     EXPECT_RAN(failing);
     EXPECT_EQ(failing.Err, "tamrix-ide: The expert library " + missing.string() + " cannot be found.\n" +
                                "tamrix-ide: The expert entry Empty of the settings names no library.\n" +
@@ -413,9 +423,11 @@ TEST_F(Ide, ExpertsThatFailAsTheIdeClosesAreReportedOnStandardError)
     EXPECT_RAN(result);
     const std::string library = std::string("The expert library ") + HOSTILE_EXPERTS;
     EXPECT_NE(result.Err.find("tamrix-ide: " + library + " (releasing an expert) failed: release failed on purpose\n"),
-              std::string::npos) << result.Err;
+              std::string::npos)
+        << result.Err;
     EXPECT_NE(result.Err.find("tamrix-ide: " + library + " (terminating) failed: termination failed on purpose\n"),
-              std::string::npos) << result.Err;
+              std::string::npos)
+        << result.Err;
     EXPECT_EQ(LibraryLines(result.Err, "hostile"), std::vector<std::string>{"exit procedure"});
 }
 
@@ -444,7 +456,8 @@ TEST_F(Ide, WhatAnExpertHandsOverIsBoundedAndPrintedEscaped)
 {
     Run.WriteSettings({{"Hostile", HOSTILE_EXPERTS}});
     const std::string name(255, 'N'), menuText(255, 'L');
-    auto result = Script("menu Help \"" + menuText + "\"\n"
+    auto result = Script("menu Help \"" + menuText +
+                         "\"\n"
                          "answer OK\n"
                          "menu Help \"Endless...\"\n"
                          "expect-message \"The module Endless.Pas is refused: its source is larger than 64 MB.\"\n"
@@ -459,7 +472,8 @@ TEST_F(Ide, WhatAnExpertHandsOverIsBoundedAndPrintedEscaped)
     EXPECT_LT(result.Err.size(), size_t(64) << 10) << "no text of megabytes reaches the terminal";
     EXPECT_NE(result.Err.find("tamrix-ide: The expert \"Ctl\\x1B]0;owned\\x07\" failed: a title for the terminal: "
                               "\\x1B]0;owned\\x07\n"),
-              std::string::npos) << result.Err;
+              std::string::npos)
+        << result.Err;
     EXPECT_EQ(result.Err.find('\x1B'), std::string::npos);
 }
 
@@ -471,7 +485,8 @@ TEST_F(Ide, ACrashInsideAnExpertIsNamedAndEndsTheIdeWithStatusThree)
     EXPECT_EQ(result.Status, 3) << result.Err;
     EXPECT_NE(result.Err.find(std::string("tamrix-ide: the expert library ") + HOSTILE_EXPERTS +
                               " crashed in Execute of the expert \"Crash\" (SIGSEGV)\n"),
-              std::string::npos) << result.Err;
+              std::string::npos)
+        << result.Err;
 }
 
 TEST_F(Ide, AFailedSaveFailsTheRunUnlessTheScriptExpectsIt)
@@ -483,7 +498,8 @@ TEST_F(Ide, AFailedSaveFailsTheRunUnlessTheScriptExpectsIt)
     auto unchecked = Script(unit + "answer OK\n");
     EXPECT_EQ(unchecked.Status, 1) << unchecked.Err;
     EXPECT_NE(unchecked.Err.find("tamrix-ide: the run failed: a save failed and the script did not expect it\n"),
-              std::string::npos) << unchecked.Err;
+              std::string::npos)
+        << unchecked.Err;
     auto checked = Script(unit + "expect-message \"" + failure + "\"\nanswer OK\n");
     EXPECT_RAN(checked);
 }
@@ -501,7 +517,8 @@ TEST_F(Ide, TheQuestionBeforeReplacingALinkedFileNamesItsRealTarget)
     auto result = Script("menu Help \"Good Unit...\"\n"
                          "click GoodDialog.OK\n"
                          "save\n"
-                         "expect-message \"\\\"" + link.string() + "\\\" leads to \\\"" + real.string() +
+                         "expect-message \"\\\"" +
+                         link.string() + "\\\" leads to \\\"" + real.string() +
                          "\\\", outside the project folder. Replace that file?\"\n"
                          "answer Yes\n");
     EXPECT_RAN(result);
@@ -555,8 +572,8 @@ TEST_F(Ide, AnswersHelpAndVersionAsTheToolsDo)
 {
     auto help = Script("", {"--help"});
     EXPECT_EQ(help.Status, 0);
-    for (const char* part : {"Usage: tamrix-ide", "--script", "PROJECT", "--version", "Exit status:", "  0  ", "  1  ",
-                             "  2  "})
+    for (const char* part :
+         {"Usage: tamrix-ide", "--script", "PROJECT", "--version", "Exit status:", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(help.Out.find(part), std::string::npos) << part << "\n" << help.Out;
     auto version = Script("", {"--version"});
     EXPECT_EQ(version.Status, 0);

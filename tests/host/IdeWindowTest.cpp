@@ -6,8 +6,8 @@
 #include "platform/display/Display.h"
 #include "platform/module/Module.h"
 
-#include "tests/support/TempSettingsDir.h"
 #include "tests/support/InputSteps.h"
+#include "tests/support/TempSettingsDir.h"
 #include "tests/support/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,10 @@ private:
     Clock::time_point FDeadline = Clock::now() + Patience;
 };
 
-std::vector<std::string> At(TPoint screen) { return {"mousemove", "--sync", std::to_string(screen.X), std::to_string(screen.Y)}; }
+std::vector<std::string> At(TPoint screen)
+{
+    return {"mousemove", "--sync", std::to_string(screen.X), std::to_string(screen.Y)};
+}
 
 TPoint Centre(const TRect& r) { return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)}; }
 
@@ -124,38 +127,53 @@ TEST_F(IdeWindow, APersonsClickOpensTheWizardAndTypedTextReachesTheName)
     };
     auto nameField = [&] { return static_cast<TCustomEdit*>(wizard()->FindComponent("VCLName")); };
 
-    person.Then("the main window on the screen", [&] {
-        TRect caption = Bounds(GetWindowRect(main->Handle()).Left + 30, GetWindowRect(main->Handle()).Top + 5, 1, 1);
-        std::vector<uint32_t> shot = server.Screenshot(caption);
-        return display.WindowOf(main->Handle()) && !shot.empty() && shot[0] == ColorToRGB(clActiveCaption);
-    }, [&] {
-        TRect window = GetWindowRect(main->Handle());
-        TRect help = main->MenuTitleRect(main->Menu()->Items()->IndexOf(main->HelpMenu()));
-        click(Centre(OffsetRect(help, window.Left, window.Top)));
-    });
-    person.Then("the Help menu's list", [&] { return main->MenuDropDown() != nullptr; }, [&] {
-        TMenuDropDown* list = main->MenuDropDown();
-        const int item = main->HelpMenu()->IndexOf(main->HelpMenu()->Find("Tamrix ToolKit..."));
-        ASSERT_GE(item, 0);
-        click(list->ClientToScreen(Centre(list->ItemRect(item))));
-    });
-    person.Then("the wizard", [&] { return wizard() != nullptr; },
-                [&] { ASSERT_TRUE(server.XdoTool({"key", "Return"})); });
-    person.Then("the wizard's General page", [&] {
-        auto* pages = static_cast<TNotebook*>(wizard()->FindComponent("SetupPage"));
-        return pages->PageIndex() == 1;
-    }, [&] {
-        TCustomEdit* name = nameField();
-        click(name->ClientToScreen(TPoint{int16_t(name->ClientWidth() / 2), int16_t(name->ClientHeight() / 2)}));
-        ASSERT_TRUE(server.XdoTool({"type", "--delay", "20", "TBlinker"}));
-    });
+    person.Then(
+        "the main window on the screen",
+        [&] {
+            TRect caption =
+                Bounds(GetWindowRect(main->Handle()).Left + 30, GetWindowRect(main->Handle()).Top + 5, 1, 1);
+            std::vector<uint32_t> shot = server.Screenshot(caption);
+            return display.WindowOf(main->Handle()) && !shot.empty() && shot[0] == ColorToRGB(clActiveCaption);
+        },
+        [&] {
+            TRect window = GetWindowRect(main->Handle());
+            TRect help = main->MenuTitleRect(main->Menu()->Items()->IndexOf(main->HelpMenu()));
+            click(Centre(OffsetRect(help, window.Left, window.Top)));
+        });
+    person.Then(
+        "the Help menu's list", [&] { return main->MenuDropDown() != nullptr; },
+        [&] {
+            TMenuDropDown* list = main->MenuDropDown();
+            const int item = main->HelpMenu()->IndexOf(main->HelpMenu()->Find("Tamrix ToolKit..."));
+            ASSERT_GE(item, 0);
+            click(list->ClientToScreen(Centre(list->ItemRect(item))));
+        });
+    person.Then(
+        "the wizard", [&] { return wizard() != nullptr; },
+        [&] {
+            ASSERT_TRUE(server.XdoTool({"key", "Return"}));
+        });
+    person.Then(
+        "the wizard's General page",
+        [&] {
+            auto* pages = static_cast<TNotebook*>(wizard()->FindComponent("SetupPage"));
+            return pages->PageIndex() == 1;
+        },
+        [&] {
+            TCustomEdit* name = nameField();
+            click(name->ClientToScreen(TPoint{int16_t(name->ClientWidth() / 2), int16_t(name->ClientHeight() / 2)}));
+            ASSERT_TRUE(server.XdoTool({"type", "--delay", "20", "TBlinker"}));
+        });
     bool typed = false;
-    person.Then("the typed name", [&] { return nameField()->Text() == "TBlinker"; }, [&] {
-        typed = true;
-        ASSERT_TRUE(server.XdoTool({"key", "Escape"}));
-    });
-    person.Then("the wizard to close", [&] { return wizard() == nullptr; },
-                [&] { PostMessage(main->Handle(), WM_CLOSE, 0, 0); });
+    person.Then(
+        "the typed name", [&] { return nameField()->Text() == "TBlinker"; },
+        [&] {
+            typed = true;
+            ASSERT_TRUE(server.XdoTool({"key", "Escape"}));
+        });
+    person.Then(
+        "the wizard to close", [&] { return wizard() == nullptr; },
+        [&] { PostMessage(main->Handle(), WM_CLOSE, 0, 0); });
     RunIde();
     EXPECT_TRUE(typed) << "VCLName took the person's typing";
 }
@@ -175,14 +193,19 @@ TEST_F(IdeWindow, TheKeyboardComesBackToTheMainWindowWhenAModalWindowCloses)
         return form && form->Name() == name && form->Showing();
     };
     auto helpOpen = [&] { return main->MenuDropDown() && main->MenuDropDown()->Title() == main->HelpMenu(); };
-    person.Then("the main window on the screen", [&] { return display.WindowOf(main->Handle()) && active("MainWindow"); },
-                [&] { key("alt+h"); });
+    person.Then(
+        "the main window on the screen", [&] { return display.WindowOf(main->Handle()) && active("MainWindow"); },
+        [&] { key("alt+h"); });
     person.Then("the Help menu", helpOpen, [&] { key("a"); });
-    person.Then("the About box", [&] { return active("MessageDlg"); }, [&] { key("Return"); });
-    person.Then("the main window again", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
+    person.Then(
+        "the About box", [&] { return active("MessageDlg"); }, [&] { key("Return"); });
+    person.Then(
+        "the main window again", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
     person.Then("the Help menu after the About box", helpOpen, [&] { key("t"); });
-    person.Then("the wizard", [&] { return active("TamrixDlg"); }, [&] { key("Escape"); });
-    person.Then("the main window after the wizard", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
+    person.Then(
+        "the wizard", [&] { return active("TamrixDlg"); }, [&] { key("Escape"); });
+    person.Then(
+        "the main window after the wizard", [&] { return active("MainWindow"); }, [&] { key("alt+h"); });
     bool reached = false;
     person.Then("the Help menu after the wizard", helpOpen, [&] {
         reached = true;

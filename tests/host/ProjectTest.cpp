@@ -34,11 +34,19 @@ TEST(Project, TheUsesClauseNamesTheUnitsInOrder)
 TEST(Project, AHeadThatIsNoProjectsIsAnError)
 {
     const char* texts[] = {
-        "unit U; interface end.",       "program ;",           "program P uses A;",
-        "program P; uses A B;",         "program P; uses A,;", "program P; uses A in B;",
-        "program P; uses A in 'x;",     "program P; { open",   "",
+        "unit U; interface end.",
+        "program ;",
+        "program P uses A;",
+        "program P; uses A B;",
+        "program P; uses A,;",
+        "program P; uses A in B;",
+        "program P; uses A in 'x;",
+        "program P; { open",
+        "",
         // Strings that hold the symbols are no symbols.
-        "program P ';'",                "program P; uses A ';'", "program P; uses A ',' B;",
+        "program P ';'",
+        "program P; uses A ';'",
+        "program P; uses A ',' B;",
         "program P('(' ')';",
     };
     for (const char* text : texts)
@@ -59,7 +67,8 @@ TEST(Project, AnAddedUnitGoesAtTheEndOfTheUsesClauseOrIntoANewOne)
 {
     TIdeRun dir;
     const auto file = dir.ProjectFolder() / "Project1.dpr";
-    TIdeRun::Write(file, "program Project1;\r\n\r\nuses\r\n  Forms,\r\n  Unit1 in 'UNIT1.PAS' {Form1};\r\n\r\nbegin\r\nend.\r\n");
+    TIdeRun::Write(
+        file, "program Project1;\r\n\r\nuses\r\n  Forms,\r\n  Unit1 in 'UNIT1.PAS' {Form1};\r\n\r\nbegin\r\nend.\r\n");
     TProject project = TProject::Open(file);
     EXPECT_EQ(project.Folder(), dir.ProjectFolder());
     project.AddUnit("Blinker", "Blinker.Pas");
@@ -86,8 +95,8 @@ TEST(Project, AnEntryThatWouldBreakTheProjectIsRefusedAndTheFileKept)
         const char* name;
         std::string fileName;
     } cases[] = {
-        {"x-y", "x-y.Pas"},      // a module's name that is no identifier
-        {"B", "b\r\nc.pas"},     // a file name that ends its string
+        {"x-y", "x-y.Pas"},  // a module's name that is no identifier
+        {"B", "b\r\nc.pas"}, // a file name that ends its string
     };
     for (const Case& c : cases) {
         EXPECT_THROW(project.AddUnit(c.name, c.fileName), EParserError) << c.name;

@@ -69,8 +69,9 @@ TEST_F(Wizard, TheKeyboardReachesTheWizardThroughTheHelpMenusAccelerators)
 TEST_F(Wizard, TheProjectsUnitsComeFirstOnTheUsesPage)
 {
     const fs::path dpr = Run.ProjectFolder() / "Project1.dpr";
-    TIdeRun::Write(dpr, "program Project1;\r\n\r\nuses\r\n  Forms,\r\n  Main in 'MAIN.PAS' {MainForm},\r\n  MyUnit;\r\n\r\n"
-                        "{$R *.RES}\r\n\r\nbegin\r\nend.\r\n");
+    TIdeRun::Write(dpr,
+                   "program Project1;\r\n\r\nuses\r\n  Forms,\r\n  Main in 'MAIN.PAS' {MainForm},\r\n  MyUnit;\r\n\r\n"
+                   "{$R *.RES}\r\n\r\nbegin\r\nend.\r\n");
     auto result = Run.Run("menu Help \"Tamrix ToolKit...\"\n"
                           "key Enter\n"
                           "focus VCLName\ntype \"TX\"\nfocus CompFileName\ntype \"X\"\n"
@@ -88,8 +89,8 @@ TEST_F(Wizard, TheProjectsUnitsComeFirstOnTheUsesPage)
 
 TEST_F(Wizard, CancelOpensNothingAndEachSessionStartsFresh)
 {
-    const std::string question =
-        "expect-message \"\\\"" + (Run.ProjectFolder() / "Blinker.Pas").string() + "\\\" already exists. Replace it?\"\n";
+    const std::string question = "expect-message \"\\\"" + (Run.ProjectFolder() / "Blinker.Pas").string() +
+                                 "\\\" already exists. Replace it?\"\n";
     auto result = Run.Run("menu Help \"Tamrix ToolKit...\"\n"
                           "key Enter\nfocus VCLName\ntype \"TGone\"\n"
                           "click btnCancel\n"
@@ -165,7 +166,8 @@ TEST_F(Merge, YesMergesTheNewUnitIntoTheEditedFileAndSaveWritesIt)
     TIdeRun::Write(Run.ProjectFolder() / "Blinker.Pas", Edited);
     const std::string question = "expect-message \"Blinker.Pas in the project folder was changed since it was last "
                                  "handed over. Merge the new Blinker.Pas into it, keeping those changes?\"\n";
-    auto result = Run.Run(SecondSession() + question + "answer Yes\nexpect Editor.Caption \"Editor - Blinker.Pas\"\nsave\n");
+    auto result =
+        Run.Run(SecondSession() + question + "answer Yes\nexpect Editor.Caption \"Editor - Blinker.Pas\"\nsave\n");
     ASSERT_EQ(result.Status, 0) << result.Err;
     const std::string second = SecondUnit();
     const MergeResult expected = MergeLines(Golden, second, Edited);
@@ -180,8 +182,8 @@ TEST_F(Merge, YesMergesTheNewUnitIntoTheEditedFileAndSaveWritesIt)
 TEST_F(Merge, NoOpensTheNewUnitAsBefore)
 {
     TIdeRun::Write(Run.ProjectFolder() / "Blinker.Pas", Edited);
-    const std::string replace =
-        "expect-message \"\\\"" + (Run.ProjectFolder() / "Blinker.Pas").string() + "\\\" already exists. Replace it?\"\n";
+    const std::string replace = "expect-message \"\\\"" + (Run.ProjectFolder() / "Blinker.Pas").string() +
+                                "\\\" already exists. Replace it?\"\n";
     auto result = Run.Run(SecondSession() + "answer No\nsave\n" + replace + "answer Yes\n");
     ASSERT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(Saved("Blinker.Pas"), SecondUnit());

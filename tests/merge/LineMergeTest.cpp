@@ -67,7 +67,7 @@ TEST(MergeConflicts, NameTheirLineInTheirsAndWhatEachSideHas)
     ASSERT_EQ(result.Conflicts.size(), 1u);
     const MergeConflict& conflict = result.Conflicts[0];
     EXPECT_EQ(conflict.TheirsLine, 6u);
-    EXPECT_EQ(conflict.MergedLine, 7u);  // after theirs' two lines and our one
+    EXPECT_EQ(conflict.MergedLine, 7u); // after theirs' two lines and our one
     EXPECT_EQ(conflict.Base, std::vector<std::string_view>{"d\n"});
     EXPECT_EQ(conflict.Ours, std::vector<std::string_view>{"D1\n"});
     EXPECT_EQ(conflict.Theirs, std::vector<std::string_view>{"D2\n"});

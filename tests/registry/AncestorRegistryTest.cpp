@@ -16,7 +16,8 @@ class TTracked : public TComponent {
 public:
     explicit TTracked(TComponent* owner) : TComponent(owner) {}
     ~TTracked() override { ++Destroyed; }
-    static TClass StaticClassType() {
+    static TClass StaticClassType()
+    {
         static const TClassInfo info("TTracked", "Tests", TComponent::StaticClassType(), FactoryOf<TTracked>(), {});
         return &info;
     }
@@ -36,36 +37,40 @@ protected:
     void SetUp() override { ResetAncestorRegistry(); }
     void TearDown() override { FreeAncestorRegistry(); }
 
-    std::vector<std::string> Fill(bool sorted, int times = 1) {
+    std::vector<std::string> Fill(bool sorted, int times = 1)
+    {
         TListBox list(nullptr);
         list.SetSorted(sorted);
         TCustomListBox* holder = &list;
-        for (int i = 0; i < times; ++i) EXPECT_TRUE(FILLLIST(&holder));
+        for (int i = 0; i < times; ++i)
+            EXPECT_TRUE(FILLLIST(&holder));
         std::vector<std::string> names;
-        for (int i = 0; i < list.Items()->Count(); ++i) names.push_back(list.Items()->Strings(i));
+        for (int i = 0; i < list.Items()->Count(); ++i)
+            names.push_back(list.Items()->Strings(i));
         return names;
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(Registry, EmptyRegistryCountsNothingAndFillsNothing) {
+TEST_F(Registry, EmptyRegistryCountsNothingAndFillsNothing)
+{
     EXPECT_EQ(GETLISTCOUNT(), 0);
     EXPECT_TRUE(Fill(false).empty());
     FreeAncestorRegistry();
     EXPECT_EQ(AncestorRegistry.Head, nullptr);
 }
 
-TEST_F(Registry, BuiltInEntriesAreTheTwentyOneAncestorsSortedWithTCustomControlTwice) {
+TEST_F(Registry, BuiltInEntriesAreTheTwentyOneAncestorsSortedWithTCustomControlTwice)
+{
     BuildAncestorRegistry();
     EXPECT_EQ(GETLISTCOUNT(), 21);
     const std::vector<std::string> names = Fill(true);
     const std::vector<std::string> expected{
-        "TControl",        "TCustomCheckBox", "TCustomComboBox", "TCustomControl",   "TCustomControl",
-        "TCustomEdit",     "TCustomGrid",     "TCustomGroupBox", "TCustomLabel",     "TCustomListBox",
-        "TCustomMaskEdit", "TCustomMemo",     "TCustomOutline",  "TCustomPanel",     "TCustomRadioGroup",
-        "TGraphicControl", "THintWindow",     "TLabel",          "TOutline",         "TPanel",
-        "TWinControl"};
+        "TControl",       "TCustomCheckBox", "TCustomComboBox",   "TCustomControl",  "TCustomControl",  "TCustomEdit",
+        "TCustomGrid",    "TCustomGroupBox", "TCustomLabel",      "TCustomListBox",  "TCustomMaskEdit", "TCustomMemo",
+        "TCustomOutline", "TCustomPanel",    "TCustomRadioGroup", "TGraphicControl", "THintWindow",     "TLabel",
+        "TOutline",       "TPanel",          "TWinControl"};
     EXPECT_EQ(names, expected);
 
     // Registration order, indexes without gaps, no data on the built-in entries; the classes
@@ -84,7 +89,8 @@ TEST_F(Registry, BuiltInEntriesAreTheTwentyOneAncestorsSortedWithTCustomControlT
     EXPECT_EQ(AncestorRegistry.Tail->Instance->ClassName(), "TOutline");
 }
 
-TEST_F(Registry, EachItemCarriesItsOwnObject) {
+TEST_F(Registry, EachItemCarriesItsOwnObject)
+{
     BuildAncestorRegistry();
     TListBox list(nullptr);
     list.SetSorted(true);
@@ -96,7 +102,8 @@ TEST_F(Registry, EachItemCarriesItsOwnObject) {
     EXPECT_EQ(list.Items()->Objects(first)->ClassName(), "TCustomControl");
 }
 
-TEST_F(Registry, AddingWithARecordWritesTheBackLinkAndAppendsLast) {
+TEST_F(Registry, AddingWithARecordWritesTheBackLinkAndAppendsLast)
+{
     BuildAncestorRegistry();
     CallerRecord record;
     auto* object = new TTracked(nullptr);
@@ -112,14 +119,16 @@ TEST_F(Registry, AddingWithARecordWritesTheBackLinkAndAppendsLast) {
     EXPECT_EQ(Fill(false).back(), "TTracked");
 }
 
-TEST_F(Registry, ANullObjectAddsNothingAndLeavesTheRecordAlone) {
+TEST_F(Registry, ANullObjectAddsNothingAndLeavesTheRecordAlone)
+{
     CallerRecord record;
     EXPECT_EQ(ADDOBJECTTOLIST(nullptr, &record), nullptr);
     EXPECT_EQ(record.BackLink, nullptr);
     EXPECT_EQ(GETLISTCOUNT(), 0);
 }
 
-TEST_F(Registry, FillingTwiceAddsEveryNameTwiceAndANullListIsRefused) {
+TEST_F(Registry, FillingTwiceAddsEveryNameTwiceAndANullListIsRefused)
+{
     ADDOBJECTTOLIST(new TTracked(nullptr), nullptr);
     EXPECT_EQ(Fill(false, 2), (std::vector<std::string>{"TTracked", "TTracked"}));
     EXPECT_FALSE(FILLLIST(nullptr));
@@ -127,15 +136,18 @@ TEST_F(Registry, FillingTwiceAddsEveryNameTwiceAndANullListIsRefused) {
     EXPECT_FALSE(FILLLIST(&none));
 }
 
-TEST_F(Registry, FreeingDestroysEveryObjectOnce) {
+TEST_F(Registry, FreeingDestroysEveryObjectOnce)
+{
     Destroyed = 0;
-    for (int i = 0; i < 3; ++i) ADDOBJECTTOLIST(new TTracked(nullptr), nullptr);
+    for (int i = 0; i < 3; ++i)
+        ADDOBJECTTOLIST(new TTracked(nullptr), nullptr);
     FreeAncestorRegistry();
     EXPECT_EQ(Destroyed, 3);
     EXPECT_EQ(GETLISTCOUNT(), 0);
 }
 
-TEST_F(Registry, TheCountIsCutToSixteenBits) {
+TEST_F(Registry, TheCountIsCutToSixteenBits)
+{
     // Indexes past 32767 only come from very many registrations; the count keeps the low bits.
     ADDOBJECTTOLIST(new TTracked(nullptr), nullptr);
     AncestorRegistry.Tail->Index = 65535;

@@ -89,8 +89,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 }
 
 // In the child, between fork and exec: only calls that are safe there.
-[[noreturn]] void BecomeProgram(const TProgram& program, char* const* argv, char* const* envp, int in, int out,
-                                int err, int report)
+[[noreturn]] void BecomeProgram(const TProgram& program, char* const* argv, char* const* envp, int in, int out, int err,
+                                int report)
 {
     sigset_t none;
     sigemptyset(&none);
@@ -108,7 +108,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
         FailStart(report, ssInput);
     const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (::dup2(in >= 0 ? in : null, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
-        ::dup2(err >= 0 ? err : program.Errors == TErrorOutput::WithOutput ? out : null, STDERR_FILENO) < 0)
+        ::dup2(err >= 0                                     ? err
+               : program.Errors == TErrorOutput::WithOutput ? out
+                                                            : null,
+               STDERR_FILENO) < 0)
         FailStart(report, ssStreams);
     // The program gets its three streams and nothing else this process has open.
     if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
@@ -235,8 +238,7 @@ TRunningProgram::TRunningProgram(const TProgram& program) : FProgram(program), F
     }
     TStartFailure failure{};
     ssize_t got;
-    while ((got = ::read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
-    }
+    while ((got = ::read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {}
     CloseFd(report[0]);
     if (got == ssize_t(sizeof failure)) {
         const std::string why = std::strerror(failure.Error);
@@ -244,11 +246,11 @@ TRunningProgram::TRunningProgram(const TProgram& program) : FProgram(program), F
         FResult.Problem = failure.Step == ssDirectory ? "cannot run " + name + " in " + program.Directory.string()
                           : failure.Step == ssLimit   ? "cannot limit the resources of " + name
                           : failure.Step == ssStreams ? "cannot give " + name + " its standard streams"
-                          : failure.Step == ssInput ? "cannot open " + program.InputFile.string() + " as the input of " + name
-                                                      : "cannot run " + name;
+                          : failure.Step == ssInput
+                              ? "cannot open " + program.InputFile.string() + " as the input of " + name
+                              : "cannot run " + name;
         FResult.Problem += ": " + why;
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
         CloseFd(FIn);
         CloseFd(FOut);
         CloseFd(FErr);
@@ -266,8 +268,7 @@ TRunningProgram::~TRunningProgram()
 {
     if (FPid > 0) {
         ::kill(FPid, SIGKILL);
-        while (::waitpid(FPid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(FPid, nullptr, 0) < 0 && errno == EINTR) {}
     }
     CloseFd(FIn);
     CloseFd(FOut);

@@ -108,8 +108,8 @@ private:
     TProgram FProgram;
     pid_t FPid = -1;
     int FIn = -1, FOut = -1, FErr = -1;
-    size_t FWritten = 0;    // bytes of the input the program has been given
-    size_t FLineStart = 0;  // where the output not yet read as lines begins
+    size_t FWritten = 0;   // bytes of the input the program has been given
+    size_t FLineStart = 0; // where the output not yet read as lines begins
     std::chrono::steady_clock::time_point FStart;
     TProgramResult FResult;
 };

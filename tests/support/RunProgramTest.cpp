@@ -36,11 +36,10 @@ TEST(RunProgram, PassesArgumentsInputEnvironmentAndDirectoryAsGiven)
     EXPECT_EQ(RunProgram(TProgram{"true"}.WithInput(input)).Status, 0) << "input the program never reads";
 
     ::setenv("TAMRIX_RUN_PROGRAM_REMOVED", "1", 1);
-    r = RunProgram(
-        TProgram{"env"}
-            .WithEnvironment("TAMRIX_RUN_PROGRAM_SET", "first")
-            .WithEnvironment("TAMRIX_RUN_PROGRAM_SET", "a=b c")
-            .WithoutEnvironment("TAMRIX_RUN_PROGRAM_REMOVED"));
+    r = RunProgram(TProgram{"env"}
+                       .WithEnvironment("TAMRIX_RUN_PROGRAM_SET", "first")
+                       .WithEnvironment("TAMRIX_RUN_PROGRAM_SET", "a=b c")
+                       .WithoutEnvironment("TAMRIX_RUN_PROGRAM_REMOVED"));
     ::unsetenv("TAMRIX_RUN_PROGRAM_REMOVED");
     EXPECT_NE(r.Out.find("\nTAMRIX_RUN_PROGRAM_SET=a=b c\n"), std::string::npos) << r.Out;
     EXPECT_EQ(r.Out.find("TAMRIX_RUN_PROGRAM_REMOVED"), std::string::npos) << r.Out;
@@ -93,8 +92,10 @@ TEST(RunProgram, SaysWhyAProgramDidNotStart)
     } cases[] = {
         {{"tamrix-no-such-program"}, "cannot run tamrix-no-such-program: No such file or directory"},
         {{"/"}, "cannot run /: Permission denied"},
-        {TProgram{"true"}.InDirectory("/no/such/folder"), "cannot run true in /no/such/folder: No such file or directory"},
-        {TProgram{"cat"}.WithInputFile("/no/such/file"), "cannot open /no/such/file as the input of cat: No such file or directory"},
+        {TProgram{"true"}.InDirectory("/no/such/folder"),
+         "cannot run true in /no/such/folder: No such file or directory"},
+        {TProgram{"cat"}.WithInputFile("/no/such/file"),
+         "cannot open /no/such/file as the input of cat: No such file or directory"},
         {TProgram(std::vector<std::string>{}), "no program to run"},
     };
     for (const Case& c : cases) {

@@ -13,8 +13,7 @@
 
 class TempSettingsDir {
 public:
-    TempSettingsDir()
-        : FDir("tamrix-settings"), FPath(FDir.Path())
+    TempSettingsDir() : FDir("tamrix-settings"), FPath(FDir.Path())
     {
         if (const char* old = std::getenv("TAMRIX_SETTINGS_DIR"))
             FOld = old;

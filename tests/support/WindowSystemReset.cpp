@@ -14,6 +14,7 @@ class TWindowSystemReset : public testing::EmptyTestEventListener {
 };
 
 // Installed while the program starts, before main() runs the tests; the listener list owns it.
-[[maybe_unused]] const bool Installed = (testing::UnitTest::GetInstance()->listeners().Append(new TWindowSystemReset), true);
+[[maybe_unused]] const bool Installed =
+    (testing::UnitTest::GetInstance()->listeners().Append(new TWindowSystemReset), true);
 
 } // namespace

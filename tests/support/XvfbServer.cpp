@@ -91,7 +91,4 @@ std::vector<uint32_t> TXvfbServer::Screenshot(const TRect& rect) const
 // SDL loads the X11 and D-Bus libraries at run time and unloads them again; what those
 // libraries keep for the process cannot be told apart from a leak once they are gone, so
 // this binary (the real-window tests only) runs without the leak checker.
-extern "C" const char* __lsan_default_options()
-{
-    return "detect_leaks=0";
-}
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }

@@ -16,11 +16,11 @@ TEST_F(AncestorPage, TControlGivesItsEightPropertiesAndSelectsControls)
     TTamrixDlg& d = Dialog();
     EXPECT_EQ(d.ListMsg->RowCount(), 9);
     EXPECT_EQ(RowText(*d.ListMsg, 0), "Property|Type|Published|Read|Write|Default");
-    EXPECT_EQ(DataRows(*d.ListMsg), (std::vector<std::string>{
-                                    "Name|TComponentName|No|No|No|<Disabled>", "Tag|Longint|No|No|No|No",
-                                    "Left|Integer|No|No|No|No", "Top|Integer|No|No|No|No",
-                                    "Width|Integer|No|No|No|No", "Height|Integer|No|No|No|No",
-                                    "Cursor|TCursor|No|No|No|No", "Hint|String|No|No|No|No"}));
+    EXPECT_EQ(DataRows(*d.ListMsg),
+              (std::vector<std::string>{"Name|TComponentName|No|No|No|<Disabled>", "Tag|Longint|No|No|No|No",
+                                        "Left|Integer|No|No|No|No", "Top|Integer|No|No|No|No",
+                                        "Width|Integer|No|No|No|No", "Height|Integer|No|No|No|No",
+                                        "Cursor|TCursor|No|No|No|No", "Hint|String|No|No|No|No"}));
     const int controls = d.UnitList->Items()->IndexOf("Controls");
     ASSERT_GE(controls, 0);
     EXPECT_TRUE(d.UnitList->Selected(controls));
@@ -150,8 +150,8 @@ std::vector<TPropInfo> Numbered(size_t count, size_t width)
     std::vector<TPropInfo> props;
     for (size_t i = 0; i < count; ++i) {
         std::string name = "P" + std::to_string(i);
-        props.push_back(PropertyOfType(name + std::string(width > name.size() ? width - name.size() : 0, 'x'),
-                                       IntegerTypeInfo));
+        props.push_back(
+            PropertyOfType(name + std::string(width > name.size() ? width - name.size() : 0, 'x'), IntegerTypeInfo));
     }
     return props;
 }

@@ -2,10 +2,10 @@
 // generator writes from it.
 #include "tests/wizard/WizardFixture.h"
 
+#include "generator/MessageCatalogue.h"
 #include "generator/UnitText.h"
 #include "tests/generator/CaptureStream.h"
 #include "wizard/CaptureDescription.h"
-#include "generator/MessageCatalogue.h"
 
 #include <fstream>
 
@@ -51,8 +51,8 @@ ComponentDescription Entered()
     d.EnableComments = d.CreateInitSection = true;
     d.OverrideDestructor = d.OverrideLoaded = false;
     d.StyleFlags[6].Checked = d.StyleFlags[7].Checked = true;
-    for (const char* unit : {"WinTypes", "Messages", "SysUtils", "Classes", "WinProcs", "Graphics", "Controls",
-                             "Forms", "Dialogs", "StdCtrls", "Buttons", "ExtCtrls", "Wincrt", "Menus"}) {
+    for (const char* unit : {"WinTypes", "Messages", "SysUtils", "Classes", "WinProcs", "Graphics", "Controls", "Forms",
+                             "Dialogs", "StdCtrls", "Buttons", "ExtCtrls", "Wincrt", "Menus"}) {
         const std::string text = unit;
         d.Units.push_back({text, text == "Messages" || text == "Classes" || text == "Graphics" || text == "Controls"});
     }

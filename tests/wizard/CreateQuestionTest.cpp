@@ -2,11 +2,11 @@
 // selects them and the unit compiles, No writes the unit as chosen, Cancel stays on the page.
 #include "tests/wizard/WizardFixture.h"
 
+#include "generator/MessageCatalogue.h"
 #include "generator/UnitText.h"
 #include "tests/generator/CaptureStream.h"
 #include "tests/generator/FreePascal.h"
 #include "wizard/CaptureDescription.h"
-#include "generator/MessageCatalogue.h"
 
 #include <fstream>
 
@@ -28,7 +28,7 @@ protected:
             script += "click BitBtn5\nfocus Edit1\ntype \"" + p.substr(0, p.find('|')) + "\"\nfocus Edit2\ntype \"" +
                       p.substr(p.find('|') + 1) + "\"\nclick Next\n";
         }
-        script += "click-cell ListMsg 3 7\n"  // Cursor, read from a field
+        script += "click-cell ListMsg 3 7\n" // Cursor, read from a field
                   "expect ListMsg.Cells[0,7] \"Cursor\"\nclick Next\n";
         for (const char* message : {"WM_PAINT", "WM_SIZE", "WM_LBUTTONDOWN"})
             script += "click-cell MsgList 1 " + std::to_string(RowOf(message)) + "\n";
@@ -91,7 +91,7 @@ TEST_F(CreateQuestion, NoWritesTheUnitAsChosen)
 
 TEST_F(CreateQuestion, CancelStaysOnThePageAndCreateAsksAgain)
 {
-    HostServices = &Host;  // the standard units listed
+    HostServices = &Host; // the standard units listed
     ASSERT_EQ(Drive(PanelSession() + "click btnCreate\nanswer Cancel\n"
                                      "expect TamrixDlg.Visible True\nexpect SetupPage.PageIndex 7\n"
                                      "click Prev\nclick-item UnitList \"Messages\"\nclick Next\n"
@@ -106,7 +106,7 @@ TEST_F(CreateQuestion, CancelStaysOnThePageAndCreateAsksAgain)
 
 TEST_F(CreateQuestion, UnitsThatAreAllSelectedAskNothing)
 {
-    HostServices = &Host;  // the standard units listed
+    HostServices = &Host; // the standard units listed
     std::string select;
     for (const char* unit : {"Graphics", "Controls", "Messages", "Classes"})
         select += std::string("click-item UnitList \"") + unit + "\"\n";

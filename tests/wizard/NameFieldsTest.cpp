@@ -34,7 +34,7 @@ TEST_F(NameFields, NextFollowsTheNamesWhateverThePalette)
         {"", "MYBTN", false},
         {"TMyButton", "", false},
         {"TMyButton", "9LIVES", false},
-        {"\xC3\xA9t\xC3\xA9", "MYBTN", false},  // only a to z are letters here (a script is UTF-8)
+        {"\xC3\xA9t\xC3\xA9", "MYBTN", false}, // only a to z are letters here (a script is UTF-8)
     };
     std::string script = "click Next\n";
     for (const auto& c : cases)
@@ -48,8 +48,8 @@ TEST_F(NameFields, LeavingTheClassNamePutsATInFrontUnlessItStartsWithOne)
     const struct {
         const char* Typed;
         const char* Left;
-    } cases[] = {{"Button", "TButton"}, {"tool", "tool"}, {"TMyButton", "TMyButton"}, {" MyButton", "T MyButton"},
-                 {"", ""}};
+    } cases[] = {
+        {"Button", "TButton"}, {"tool", "tool"}, {"TMyButton", "TMyButton"}, {" MyButton", "T MyButton"}, {"", ""}};
     std::string script = "click Next\n";
     for (const auto& c : cases)
         script += std::string("set VCLName.Text \"") + c.Typed + "\"\nclick VCLName\nkey Tab\nexpect VCLName.Text \"" +
@@ -84,7 +84,7 @@ TEST_F(NameFields, PalettePagesComeFromTheSettingsFile)
     const std::string longName(130, 'L');
     const struct {
         const char* Name;
-        std::string Settings;  // "" for no settings file at all
+        std::string Settings; // "" for no settings file at all
         std::vector<std::string> Pages;
     } cases[] = {
         {"primary section in file order",
@@ -154,7 +154,8 @@ TEST_F(NameFields, APaletteThatFillsTheBufferExactlyKeepsEveryPage)
 
 TEST_F(NameFields, TheIncludePathIsReadAtCreationAndWrittenBackAtDestruction)
 {
-    Settings.Write("Delphi.ini", std::string(StandardSettings) + "[Tamrix ToolKit]\r\nRCIncludePath=C:\\RES;C:\\INC\r\n");
+    Settings.Write("Delphi.ini",
+                   std::string(StandardSettings) + "[Tamrix ToolKit]\r\nRCIncludePath=C:\\RES;C:\\INC\r\n");
     EXPECT_EQ(Dialog().SavedRCIncludePath, "C:\\RES;C:\\INC");
     // Changed meanwhile, the value the dialog read comes back.
     WritePrivateProfileString("Tamrix ToolKit", "RCIncludePath", "elsewhere", "Delphi.ini");

@@ -37,7 +37,8 @@ TEST_F(Navigation, TheFormAsCreated)
     EXPECT_EQ(d.Help->HelpContext(), 10);
     EXPECT_TRUE(d.FirstVisit);
 
-    const char* pages[] = {"Welcome", "General", "ParentObject", "Style", "Property", "Messages", "Uses", "CustomObject"};
+    const char* pages[] = {"Welcome",  "General",  "ParentObject", "Style",
+                           "Property", "Messages", "Uses",         "CustomObject"};
     ASSERT_EQ(d.SetupPage->PageCount(), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(d.SetupPage->Pages()->Strings(i), pages[i]);
@@ -51,12 +52,11 @@ TEST_F(Navigation, TheFormAsCreated)
     EXPECT_EQ(d.ListMsg->GridLineWidth(), 0);
     EXPECT_EQ(d.ListMsg->BorderStyle(), bsNone);
     EXPECT_EQ(d.ListMsg->Font()->Height(), -12);
-    EXPECT_EQ(d.ListMsg->Options(),
-              (TGridOptions{goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goRowSelect}));
+    EXPECT_EQ(d.ListMsg->Options(), (TGridOptions{goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goRowSelect}));
     EXPECT_EQ(RowText(*d.ListMsg, 0), "Property|Type|Published|Read|Write|Default");
     const int16_t w = d.ListMsg->Width();
-    const int16_t listWidths[] = {int16_t(w / 5), int16_t(w / 5), int16_t(w / 8), int16_t(w / 8), int16_t(w / 8),
-                                  int16_t(w / 4)};
+    const int16_t listWidths[] = {int16_t(w / 5), int16_t(w / 5), int16_t(w / 8),
+                                  int16_t(w / 8), int16_t(w / 8), int16_t(w / 4)};
     for (int col = 0; col < 6; ++col)
         EXPECT_EQ(d.ListMsg->ColWidths(col), listWidths[col]) << col;
 
@@ -277,7 +277,8 @@ TEST_F(Navigation, AnIndexOutsideThePagesLeavesThePageShown)
 
 TEST_F(Navigation, TwoDialogsInARowShareNothing)
 {
-    Drive(ToPage(1) + "click EnableCom\nclick Next\nclick-item ClassOutLine \"TControl\"\nclick Next\nclick CheckBox1\n");
+    Drive(ToPage(1) +
+          "click EnableCom\nclick Next\nclick-item ClassOutLine \"TControl\"\nclick Next\nclick CheckBox1\n");
     ASSERT_TRUE(Dialog().EnableCom->Checked());
     Release();
     TTamrixDlg& second = Dialog();

@@ -1,5 +1,5 @@
-#include "registry/AncestorRegistry.h"
 #include "wizard/OwnModuleExport.h"
+#include "registry/AncestorRegistry.h"
 
 #include <gtest/gtest.h>
 

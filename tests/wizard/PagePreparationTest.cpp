@@ -15,8 +15,8 @@ std::vector<std::string> Items(const TStrings* items)
     return texts;
 }
 
-const std::vector<std::string> StandardUnits{"WinTypes", "Messages", "SysUtils", "Classes",  "WinProcs",
-                                             "Graphics", "Controls", "Forms",    "Dialogs",  "StdCtrls",
+const std::vector<std::string> StandardUnits{"WinTypes", "Messages", "SysUtils", "Classes", "WinProcs",
+                                             "Graphics", "Controls", "Forms",    "Dialogs", "StdCtrls",
                                              "Buttons",  "ExtCtrls", "Wincrt",   "Menus"};
 
 TEST_F(PagePreparation, TheHostsUnitsComeFirstThenTheStandardOnesEachOnceNoneSelected)
@@ -110,15 +110,15 @@ TEST_F(PagePreparation, TheSummaryNamesTheComponentItsAncestorAndThePublishedPro
     EXPECT_EQ(Summary(d, {{"Hint", "String", "No", "Proc/Func", "Proc/Func"}}),
               (std::vector<std::string>{"Component    : TBlinker", "Derived from : TControl"}))
         << "no published property: two lines";
-    EXPECT_EQ(Summary(d, {{"Interval", "Integer", "Yes", "Field", "Proc/Func"},
-                          {"Active", "Boolean", "Yes", "Proc/Func", "Proc/Func"},
-                          {"Color", "TColor", "Yes", "No", "No"},
-                          {"Tag", "Longint", "yes", "Proc/Func", "Field"},
-                          {"Mode", "TMode", "Yes", "Proc/Func", "Field"}}),
-              (std::vector<std::string>{"Component    : TBlinker", "Derived from : TControl",
-                                        " Procedure SetInterval", " Function  GetActive", " Procedure SetActive",
-                                        " Function  GetMode", " Interval : Integer", " Active : Boolean",
-                                        " Color : TColor", " Mode : TMode"}))
+    EXPECT_EQ(
+        Summary(d, {{"Interval", "Integer", "Yes", "Field", "Proc/Func"},
+                    {"Active", "Boolean", "Yes", "Proc/Func", "Proc/Func"},
+                    {"Color", "TColor", "Yes", "No", "No"},
+                    {"Tag", "Longint", "yes", "Proc/Func", "Field"},
+                    {"Mode", "TMode", "Yes", "Proc/Func", "Field"}}),
+        (std::vector<std::string>{"Component    : TBlinker", "Derived from : TControl", " Procedure SetInterval",
+                                  " Function  GetActive", " Procedure SetActive", " Function  GetMode",
+                                  " Interval : Integer", " Active : Boolean", " Color : TColor", " Mode : TMode"}))
         << "comparisons are case-sensitive; the last row counts like the others";
 }
 

@@ -62,9 +62,9 @@ int Count(TBitmap& picture, const TRect& area, TColor color)
 TEST_F(Pictures, EveryPageOpensWithItsTitleStripWhiteOnGreen)
 {
     const char* titles[] = {"Label19", "Label3", "Label12", "Label20", "Label13", "Label14", "Label15", "Label18"};
-    const char* captions[] = {"   About Tamrix ToolKit", "   Component Options", "   Ancestor Class",
+    const char* captions[] = {"   About Tamrix ToolKit", "   Component Options",  "   Ancestor Class",
                               "   Control Style",        "   Component Property", "   Override Message",
-                              "   Unit To Use",           "   Result Component"};
+                              "   Unit To Use",          "   Result Component"};
     constexpr TColor stripColor = 4227072; // red 0, green 128, blue 64
     for (int page = 0; page < 8; ++page) {
         TTamrixDlg& d = ShowPage(page);

@@ -109,8 +109,9 @@ TEST_F(PropertyGrid, ANameAlreadyThereInAnyCaseSelectsItsRowInstead)
 TEST_F(PropertyGrid, CancelAndEmptyFieldsAddNothing)
 {
     Drive(ToPage(4) + Add("Interval", "Integer", "click btnCancel") + Add("Interval", "Integer", "key Esc") +
-          "click BitBtn5\nclick Edit2\ntype \"Integer\"\nkey Enter\n" + "click BitBtn5\nclick Edit1\ntype \"Interval\"\nclick Next\n" +
-          "expect ListMsg.RowCount 9\n" + Add("Interval", "Integer", "key Enter") + "expect ListMsg.RowCount 10\n");
+          "click BitBtn5\nclick Edit2\ntype \"Integer\"\nkey Enter\n" +
+          "click BitBtn5\nclick Edit1\ntype \"Interval\"\nclick Next\n" + "expect ListMsg.RowCount 9\n" +
+          Add("Interval", "Integer", "key Enter") + "expect ListMsg.RowCount 10\n");
 }
 
 // text as a string of a script, its quotes escaped.
@@ -136,8 +137,8 @@ TEST_F(PropertyGrid, ANameOrTypeThatCannotCompileIsRefusedWhereItIsTyped)
          "The property name \"My Value\" is no Object Pascal identifier (a letter or underscore, then letters A to "
          "Z, digits and underscores).",
          "Edit1"},
-        {"ile", "Integer", "The property name \"ile\" would declare the field \"File\", a reserved word of Object Pascal.",
-         "Edit1"},
+        {"ile", "Integer",
+         "The property name \"ile\" would declare the field \"File\", a reserved word of Object Pascal.", "Edit1"},
         {"Data", "Array of Byte",
          "The type \"Array of Byte\" is no Object Pascal identifier (a letter or underscore, then letters A to Z, "
          "digits and underscores).",
@@ -148,8 +149,9 @@ TEST_F(PropertyGrid, ANameOrTypeThatCannotCompileIsRefusedWhereItIsTyped)
     for (const auto& c : refused) {
         SCOPED_TRACE(c.Name + std::string(" : ") + c.Type);
         Drive(ToPage(4) + "click BitBtn5\nclick Edit1\ntype \"" + c.Name + "\"\nclick Edit2\ntype \"" + c.Type +
-              "\"\nclick Next\nexpect-message \"" + ScriptText(c.Message) + "\"\nanswer OK\nexpect NewProperty.Visible True\n" +
-              "expect " + c.Focused + ".Focused True\nclick btnCancel\nexpect ListMsg.RowCount 9\n");
+              "\"\nclick Next\nexpect-message \"" + ScriptText(c.Message) +
+              "\"\nanswer OK\nexpect NewProperty.Visible True\n" + "expect " + c.Focused +
+              ".Focused True\nclick btnCancel\nexpect ListMsg.RowCount 9\n");
         Release();
     }
     // Accepted: a type qualified by its unit, String, and a name once corrected.
@@ -185,7 +187,8 @@ expect ListMsg.Cells[3,0] "Read"
 click BitBtn5
 click btnCancel
 expect ListMsg.FixedRows 0
-)" + Add("Interval", "Integer") + R"(
+)" + Add("Interval", "Integer") +
+          R"(
 expect ListMsg.RowCount 2
 expect ListMsg.FixedRows 1
 expect ListMsg.Cells[0,0] "Property"

@@ -28,8 +28,7 @@ std::string CurrentValueText(const TObject* instance, const TPropInfo& prop)
             return ident;
         return std::to_string(value);
     }
-    case tkEnumeration:
-        return GetEnumName(type, GetOrdProp(instance, prop));
+    case tkEnumeration: return GetEnumName(type, GetOrdProp(instance, prop));
     case tkSet: {
         const auto mask = static_cast<uint32_t>(GetOrdProp(instance, prop));
         std::string text = "[";
@@ -52,8 +51,7 @@ std::string CurrentValueText(const TObject* instance, const TPropInfo& prop)
             return component->Name();
         return "(" + object->ClassName() + ")";
     }
-    default:
-        return "(not available)";
+    default: return "(not available)";
     }
 }
 

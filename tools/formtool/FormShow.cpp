@@ -9,8 +9,8 @@
 #include "platform/display/Snapshot.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "tools/formtool/FormLoad.h"
 #include "tools/formtool/FormFiles.h"
+#include "tools/formtool/FormLoad.h"
 
 #include <iostream>
 #include <memory>

@@ -57,14 +57,13 @@ int main(int argc, char** argv)
     }));
 
     std::string convertIn, convertOut;
-    CLI::App* convert = app.add_subcommand(
-        "convert", "Text form to binary or binary to text, told apart by the \"TPF0\" signature");
+    CLI::App* convert =
+        app.add_subcommand("convert", "Text form to binary or binary to text, told apart by the \"TPF0\" signature");
     convert->add_option("IN", convertIn, "Form file to read")->required();
     convert->add_option("OUT", convertOut, "File to write (replaced atomically)")->required();
 
     std::string dumpFile;
-    CLI::App* dump = app.add_subcommand(
-        "dump", "The component tree: class, name and every published property's value");
+    CLI::App* dump = app.add_subcommand("dump", "The component tree: class, name and every published property's value");
     dump->add_option("FILE", dumpFile, "Form file (text or binary)")->required();
 
     std::string renderFile, renderPng;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "generator/ComponentDescription.h"
-#include "platform/rtl/SysUtils.h"
 #include "generator/MessageCatalogue.h"
+#include "platform/rtl/SysUtils.h"
 
 // A bad description. Where() is the place in the file as a JSON path (Properties[2].Read,
 // "(top level)" for the whole description; empty for a syntax error), Line() and Column()

@@ -7,12 +7,16 @@
 #include <set>
 
 EJsonError::EJsonError(size_t offset, std::string path, std::string message)
-    : Exception(std::move(message)), FOffset(offset), FPath(std::move(path)) {}
+    : Exception(std::move(message)), FOffset(offset), FPath(std::move(path))
+{
+}
 EJsonError::~EJsonError() = default;
 
-const JsonMember* JsonValue::Find(std::string_view key) const {
+const JsonMember* JsonValue::Find(std::string_view key) const
+{
     for (const JsonMember& member : Members)
-        if (member.Key == key) return &member;
+        if (member.Key == key)
+            return &member;
     return nullptr;
 }
 
@@ -30,11 +34,13 @@ public:
 
     CountingIterator(const char* at, const char** readTo) : FAt(at), FReadTo(readTo) {}
     reference operator*() const { return *FAt; }
-    CountingIterator& operator++() {
+    CountingIterator& operator++()
+    {
         *FReadTo = ++FAt;
         return *this;
     }
-    CountingIterator operator++(int) {
+    CountingIterator operator++(int)
+    {
         CountingIterator before = *this;
         ++*this;
         return before;
@@ -47,7 +53,10 @@ private:
     const char** FReadTo;
 };
 
-bool IsNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+bool IsNumberCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
 
 using Json = nlohmann::json;
 
@@ -56,33 +65,40 @@ class DocumentBuilder {
 public:
     DocumentBuilder(std::string_view text, const char* const* readTo, const std::vector<std::string_view>& streamed,
                     const JsonElementHandler& onElement)
-        : FText(text), FReadTo(readTo), FStreamed(streamed), FOnElement(onElement) {}
+        : FText(text), FReadTo(readTo), FStreamed(streamed), FOnElement(onElement)
+    {
+    }
 
     JsonValue TakeRoot() { return std::move(FRoot); }
 
     // The events, as nlohmann's SAX parser calls them.
     bool null() { return Scalar(JsonValue::TKind::Null, ReadTo() - 4); }
-    bool boolean(bool value) {
+    bool boolean(bool value)
+    {
         JsonValue v = Make(JsonValue::TKind::Boolean, ReadTo() - (value ? 4 : 5), ReadTo());
         v.Boolean = value;
         return Complete(std::move(v));
     }
-    bool number_integer(int64_t value) {
+    bool number_integer(int64_t value)
+    {
         JsonValue v = Number(JsonValue::TKind::Integer);
         v.Integer = value;
         return Complete(std::move(v));
     }
-    bool number_unsigned(uint64_t value) {
+    bool number_unsigned(uint64_t value)
+    {
         JsonValue v = Number(JsonValue::TKind::Unsigned);
         v.Unsigned = value;
         return Complete(std::move(v));
     }
-    bool number_float(double value, const std::string&) {
+    bool number_float(double value, const std::string&)
+    {
         JsonValue v = Number(JsonValue::TKind::Float);
         v.Float = value;
         return Complete(std::move(v));
     }
-    bool string(std::string& value) {
+    bool string(std::string& value)
+    {
         JsonValue v = Make(JsonValue::TKind::String, StringStart(), ReadTo());
         v.Text = std::move(value);
         return Complete(std::move(v));
@@ -92,15 +108,18 @@ public:
     bool start_array(size_t) { return Open(JsonValue::TKind::Array); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
-    bool key(std::string& key) {
+    bool key(std::string& key)
+    {
         Frame& frame = FStack.back();
         const size_t offset = StringStart();
-        if (frame.HasKey(key)) throw EJsonError(offset, MemberPath(key), "this key is given twice in one object");
+        if (frame.HasKey(key))
+            throw EJsonError(offset, MemberPath(key), "this key is given twice in one object");
         frame.PendingKey = std::move(key);
         frame.PendingKeyOffset = offset;
         return true;
     }
-    bool parse_error(size_t position, const std::string& lastToken, const nlohmann::detail::exception& e) {
+    bool parse_error(size_t position, const std::string& lastToken, const nlohmann::detail::exception& e)
+    {
         // The position counts the characters read, the offending one included.
         std::string what = e.what();
         if (auto colon = what.find(": "); what.starts_with("[json.exception.") && colon != std::string::npos &&
@@ -126,12 +145,17 @@ private:
         size_t PendingKeyOffset = 0;
         bool IsStreamed = false; // its elements go to the handler
         std::string ListKey;
-        size_t Streamed = 0;                  // elements handed over so far
+        size_t Streamed = 0;                         // elements handed over so far
         std::set<std::string, std::less<>> ManyKeys; // for objects with many members
 
-        size_t Count() const { return IsStreamed ? Streamed : Value.IsArray() ? Value.Items.size() : Value.Members.size(); }
-        bool HasKey(std::string_view key) const {
-            if (!ManyKeys.empty()) return ManyKeys.contains(key);
+        size_t Count() const
+        {
+            return IsStreamed ? Streamed : Value.IsArray() ? Value.Items.size() : Value.Members.size();
+        }
+        bool HasKey(std::string_view key) const
+        {
+            if (!ManyKeys.empty())
+                return ManyKeys.contains(key);
             return std::any_of(Value.Members.begin(), Value.Members.end(),
                                [&](const JsonMember& m) { return m.Key == key; });
         }
@@ -139,7 +163,8 @@ private:
 
     size_t ReadTo() const { return static_cast<size_t>(*FReadTo - FText.data()); }
 
-    JsonValue Make(JsonValue::TKind kind, size_t offset, size_t end) const {
+    JsonValue Make(JsonValue::TKind kind, size_t offset, size_t end) const
+    {
         JsonValue v;
         v.Kind = kind;
         v.Offset = offset;
@@ -150,46 +175,59 @@ private:
     bool Scalar(JsonValue::TKind kind, size_t offset) { return Complete(Make(kind, offset, ReadTo())); }
 
     // The parser has read one character past a number, unless the text ends with it.
-    JsonValue Number(JsonValue::TKind kind) const {
+    JsonValue Number(JsonValue::TKind kind) const
+    {
         size_t end = ReadTo();
-        if (end > 0 && !IsNumberCharacter(FText[end - 1])) --end;
+        if (end > 0 && !IsNumberCharacter(FText[end - 1]))
+            --end;
         size_t start = end;
-        while (start > 0 && IsNumberCharacter(FText[start - 1])) --start;
+        while (start > 0 && IsNumberCharacter(FText[start - 1]))
+            --start;
         return Make(kind, start, end);
     }
 
     // A string's opening quote: the nearest quote before its closing one that no backslash escapes.
-    size_t StringStart() const {
+    size_t StringStart() const
+    {
         size_t i = ReadTo() - 1;
         while (i > 0) {
             --i;
-            if (FText[i] != '"') continue;
+            if (FText[i] != '"')
+                continue;
             size_t backslashes = 0;
-            while (backslashes < i && FText[i - 1 - backslashes] == '\\') ++backslashes;
-            if (backslashes % 2 == 0) return i;
+            while (backslashes < i && FText[i - 1 - backslashes] == '\\')
+                ++backslashes;
+            if (backslashes % 2 == 0)
+                return i;
         }
         return 0;
     }
 
-    std::string Path() const {
+    std::string Path() const
+    {
         std::string path;
         for (const Frame& frame : FStack) {
-            if (&frame == &FStack.back()) break;
+            if (&frame == &FStack.back())
+                break;
             path += PartOf(frame, path.empty());
         }
         return path;
     }
-    std::string PartOf(const Frame& frame, bool first) const {
-        if (frame.Value.IsArray()) return "[" + std::to_string(frame.Count()) + "]";
+    std::string PartOf(const Frame& frame, bool first) const
+    {
+        if (frame.Value.IsArray())
+            return "[" + std::to_string(frame.Count()) + "]";
         return first ? frame.PendingKey : "." + frame.PendingKey;
     }
     std::string ValuePath() const { return FStack.empty() ? "" : Path() + PartOf(FStack.back(), Path().empty()); }
-    std::string MemberPath(const std::string& key) const {
+    std::string MemberPath(const std::string& key) const
+    {
         const std::string path = Path();
         return path.empty() ? key : path + "." + key;
     }
 
-    bool Open(JsonValue::TKind kind) {
+    bool Open(JsonValue::TKind kind)
+    {
         const size_t offset = ReadTo() - 1;
         if (FStack.size() >= MaxJsonNesting)
             throw EJsonError(offset, ValuePath(), "Nesting deeper than " + std::to_string(MaxJsonNesting) + " levels");
@@ -206,14 +244,16 @@ private:
         return true;
     }
 
-    bool Close() {
+    bool Close()
+    {
         JsonValue v = std::move(FStack.back().Value);
         v.End = ReadTo();
         FStack.pop_back();
         return Complete(std::move(v));
     }
 
-    bool Complete(JsonValue&& v) {
+    bool Complete(JsonValue&& v)
+    {
         if (FStack.empty()) {
             FRoot = std::move(v);
             return true;
@@ -227,8 +267,10 @@ private:
             // Past a few members a set finds a key given twice, so that a huge object stays linear.
             constexpr size_t FewMembers = 16;
             if (parent.Value.Members.size() == FewMembers)
-                for (const JsonMember& m : parent.Value.Members) parent.ManyKeys.insert(m.Key);
-            if (parent.Value.Members.size() >= FewMembers) parent.ManyKeys.insert(parent.PendingKey);
+                for (const JsonMember& m : parent.Value.Members)
+                    parent.ManyKeys.insert(m.Key);
+            if (parent.Value.Members.size() >= FewMembers)
+                parent.ManyKeys.insert(parent.PendingKey);
             parent.Value.Members.push_back({std::move(parent.PendingKey), parent.PendingKeyOffset, std::move(v)});
         }
         return true;
@@ -242,10 +284,11 @@ private:
     JsonValue FRoot;
 };
 
-}  // namespace
+} // namespace
 
 JsonValue ReadJsonDocument(std::string_view text, const std::vector<std::string_view>& streamedLists,
-                           const JsonElementHandler& onElement) {
+                           const JsonElementHandler& onElement)
+{
     // The parser takes a NUL byte for the end of the text, which would hide what follows it.
     if (const void* nul = std::memchr(text.data(), '\0', text.size()))
         throw EJsonError(static_cast<size_t>(static_cast<const char*>(nul) - text.data()), "",
@@ -257,7 +300,8 @@ JsonValue ReadJsonDocument(std::string_view text, const std::vector<std::string_
     return builder.TakeRoot();
 }
 
-TextPlace PlaceOf(std::string_view text, size_t offset) {
+TextPlace PlaceOf(std::string_view text, size_t offset)
+{
     offset = std::min(offset, text.size());
     TextPlace place;
     for (size_t i = 0; i < offset; ++i) {
@@ -265,21 +309,25 @@ TextPlace PlaceOf(std::string_view text, size_t offset) {
         if (c == '\n') {
             ++place.Line;
             place.Column = 1;
-        } else if ((c & 0xC0) != 0x80) {  // not a continuation byte of UTF-8
+        } else if ((c & 0xC0) != 0x80) { // not a continuation byte of UTF-8
             ++place.Column;
         }
     }
     return place;
 }
 
-std::string Excerpt(std::string_view text) {
+std::string Excerpt(std::string_view text)
+{
     constexpr size_t Longest = 40;
-    if (text.size() <= Longest) return std::string(text);
+    if (text.size() <= Longest)
+        return std::string(text);
     size_t cut = Longest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // whole characters only
     return std::string(text.substr(0, cut)) + "...";
 }
 
-std::string Excerpt(std::string_view text, const JsonValue& value) {
+std::string Excerpt(std::string_view text, const JsonValue& value)
+{
     return Excerpt(text.substr(value.Offset, value.End - value.Offset));
 }

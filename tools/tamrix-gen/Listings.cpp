@@ -13,9 +13,11 @@ namespace {
 
 // Name and text in two columns, the names padded to the longest.
 template <typename Rows, typename NameOf, typename TextOf>
-std::string TwoColumns(const Rows& rows, NameOf nameOf, TextOf textOf) {
+std::string TwoColumns(const Rows& rows, NameOf nameOf, TextOf textOf)
+{
     size_t width = 0;
-    for (const auto& row : rows) width = std::max(width, nameOf(row).size());
+    for (const auto& row : rows)
+        width = std::max(width, nameOf(row).size());
     std::string out;
     for (const auto& row : rows) {
         const std::string name(nameOf(row));
@@ -24,9 +26,10 @@ std::string TwoColumns(const Rows& rows, NameOf nameOf, TextOf textOf) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
-std::string AncestorListing() {
+std::string AncestorListing()
+{
     const TBuiltInAncestors ancestors;
     TListBox list(nullptr);
     list.SetSorted(true);
@@ -42,13 +45,15 @@ std::string AncestorListing() {
     return Windows1252ToUtf8(out);
 }
 
-std::string MessageListing(const std::vector<CatalogueMessage>& catalogue) {
+std::string MessageListing(const std::vector<CatalogueMessage>& catalogue)
+{
     return Windows1252ToUtf8(TwoColumns(
         catalogue, [](const CatalogueMessage& m) { return TrimRight(m.Name); },
         [](const CatalogueMessage& m) { return TrimRight(m.Description); }));
 }
 
-std::string StyleFlagListing() {
+std::string StyleFlagListing()
+{
     return Windows1252ToUtf8(TwoColumns(
         StandardStyleFlags, [](const StyleFlagText& f) { return f.Name; },
         [](const StyleFlagText& f) { return f.Description; }));

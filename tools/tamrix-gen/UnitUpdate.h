@@ -10,10 +10,10 @@
 #include "merge/LineMerge.h"
 
 struct UnitUpdate {
-    std::string Text;                  // the updated unit; with conflicts, the merge with markers
+    std::string Text; // the updated unit; with conflicts, the merge with markers
     std::vector<MergeConflict> Conflicts;
-    std::vector<std::string> Changes;  // what the description changed, for a person
-    size_t EditsKept = 0;              // the writer's changes that stand in the text
+    std::vector<std::string> Changes; // what the description changed, for a person
+    size_t EditsKept = 0;             // the writer's changes that stand in the text
 };
 
 // theirs: the unit as it is (ENotAGeneratedUnit when the generator did not write it).

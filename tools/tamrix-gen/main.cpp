@@ -32,20 +32,24 @@ constexpr const char* StandardInputName = "<stdin>";
 
 bool FromStandardInput(const std::string& descriptionPath) { return descriptionPath == "-"; }
 
-std::string ReadDescriptionText(const std::string& descriptionPath) {
+std::string ReadDescriptionText(const std::string& descriptionPath)
+{
     try {
         return ReadWholeFile(FromStandardInput(descriptionPath) ? fs::path("/dev/stdin") : fs::path(descriptionPath));
     } catch (const EFOpenError& e) {
-        if (FromStandardInput(descriptionPath)) throw EProgramFailure(ExitFailed, "standard input: " + e.Message());
+        if (FromStandardInput(descriptionPath))
+            throw EProgramFailure(ExitFailed, "standard input: " + e.Message());
         throw EProgramFailure(ExitFailed, e.Message());
     }
 }
 
 // The unit would replace the description it is written from: the same file by another path,
 // through a link, or the file standard input reads.
-bool IsTheDescriptionItself(const std::string& descriptionPath, const std::string& outputPath) {
+bool IsTheDescriptionItself(const std::string& descriptionPath, const std::string& outputPath)
+{
     struct stat output {};
-    if (::stat(outputPath.c_str(), &output) != 0) return false;
+    if (::stat(outputPath.c_str(), &output) != 0)
+        return false;
     struct stat description {};
     const int status = FromStandardInput(descriptionPath) ? ::fstat(STDIN_FILENO, &description)
                                                           : ::stat(descriptionPath.c_str(), &description);
@@ -53,11 +57,13 @@ bool IsTheDescriptionItself(const std::string& descriptionPath, const std::strin
            output.st_ino == description.st_ino;
 }
 
-EProgramFailure BadDescription(const std::string& file, const EDescriptionError& e) {
+EProgramFailure BadDescription(const std::string& file, const EDescriptionError& e)
+{
     return EProgramFailure(ExitBadInput, TFilePosition{file, e.Line(), e.Column(), e.Where()}, e.Message());
 }
 
-std::string ExitStatuses() {
+std::string ExitStatuses()
+{
     return ExitStatusSection({
         {ExitDone, "the unit (or the description, or the listing) was written"},
         {ExitFailed, "reading or writing a file failed, or memory ran out"},
@@ -68,7 +74,8 @@ std::string ExitStatuses() {
     });
 }
 
-std::string ReadUnitText(const std::string& unitPath) {
+std::string ReadUnitText(const std::string& unitPath)
+{
     try {
         return ReadWholeFile(unitPath);
     } catch (const EFOpenError& e) {
@@ -76,11 +83,13 @@ std::string ReadUnitText(const std::string& unitPath) {
     }
 }
 
-EProgramFailure NotGenerated(const std::string& unitPath, const ENotAGeneratedUnit& e) {
+EProgramFailure NotGenerated(const std::string& unitPath, const ENotAGeneratedUnit& e)
+{
     return EProgramFailure(ExitBadInput, unitPath + ": not a unit that tamrix-gen or the wizard wrote: " + e.Message());
 }
 
-void WriteResult(const std::string& outputPath, std::string_view text) {
+void WriteResult(const std::string& outputPath, std::string_view text)
+{
     if (outputPath.empty())
         WriteToStandardOutput(text);
     else
@@ -89,7 +98,8 @@ void WriteResult(const std::string& outputPath, std::string_view text) {
 
 // The unit's description, in the description file format. What it writes is read again as a
 // description file, so that a unit whose names no description file takes is refused here.
-int Describe(const std::string& unitPath, const std::string& outputPath) {
+int Describe(const std::string& unitPath, const std::string& outputPath)
+{
     DescribedUnit described;
     try {
         described = DescribeUnit(ReadUnitText(unitPath));
@@ -108,18 +118,23 @@ int Describe(const std::string& unitPath, const std::string& outputPath) {
 }
 
 // A line of a conflict as a person reads it: without its line break.
-std::string_view Shown(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+std::string_view Shown(std::string_view line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
     return line;
 }
 
-void ShowSide(std::string& out, const char* who, const std::vector<std::string_view>& lines) {
+void ShowSide(std::string& out, const char* who, const std::vector<std::string_view>& lines)
+{
     out += std::string("  ") + who + (lines.empty() ? " removes these lines\n" : ":\n");
-    for (std::string_view line : lines) out += "    | " + std::string(Shown(line)) + "\n";
+    for (std::string_view line : lines)
+        out += "    | " + std::string(Shown(line)) + "\n";
 }
 
 int Update(const std::string& unitPath, const ComponentDescription& description, const std::string& today,
-           const std::string& outputPath, bool dryRun) {
+           const std::string& outputPath, bool dryRun)
+{
     const std::string original = ReadUnitText(unitPath);
     const std::string label = fs::path(unitPath).filename().string();
     std::unique_ptr<UnitUpdater> updater;
@@ -143,8 +158,10 @@ int Update(const std::string& unitPath, const ComponentDescription& description,
         return ExitConflict.Code;
     }
     std::string summary = unitPath + (dryRun ? " would be updated: " : " updated: ");
-    if (update.Changes.empty()) summary += "the description changed nothing";
-    for (size_t i = 0; i < update.Changes.size(); ++i) summary += (i ? ", " : "") + update.Changes[i];
+    if (update.Changes.empty())
+        summary += "the description changed nothing";
+    for (size_t i = 0; i < update.Changes.size(); ++i)
+        summary += (i ? ", " : "") + update.Changes[i];
     summary += "; " + std::to_string(update.EditsKept) + (update.EditsKept == 1 ? " edit" : " edits") +
                " of the unit's writer kept";
     if (dryRun)
@@ -161,16 +178,21 @@ struct Options {
     bool DateFormatGiven = false, ListAncestors = false, ListMessages = false, ListStyleFlags = false, DryRun = false;
 };
 
-int Generate(const Options& o) {
+int Generate(const Options& o)
+{
     if (o.ListAncestors || o.ListMessages || o.ListStyleFlags) {
-        if (o.ListAncestors) WriteToStandardOutput(AncestorListing());
-        if (o.ListMessages) WriteToStandardOutput(MessageListing(MessageCatalogue()));
-        if (o.ListStyleFlags) WriteToStandardOutput(StyleFlagListing());
+        if (o.ListAncestors)
+            WriteToStandardOutput(AncestorListing());
+        if (o.ListMessages)
+            WriteToStandardOutput(MessageListing(MessageCatalogue()));
+        if (o.ListStyleFlags)
+            WriteToStandardOutput(StyleFlagListing());
         return ExitDone.Code;
     }
     if (!o.DescribePath.empty() && !o.UpdatePath.empty())
         throw EProgramFailure(ExitBadInput, "--describe and --update exclude each other; see --help");
-    if (o.DryRun && o.UpdatePath.empty()) throw EProgramFailure(ExitBadInput, "--dry-run needs --update; see --help");
+    if (o.DryRun && o.UpdatePath.empty())
+        throw EProgramFailure(ExitBadInput, "--dry-run needs --update; see --help");
     if (!o.DescribePath.empty()) {
         if (!o.DescriptionPath.empty())
             throw EProgramFailure(ExitBadInput, "--describe takes no DESCRIPTION.json; see --help");
@@ -205,7 +227,8 @@ int Generate(const Options& o) {
         WriteLine(std::cerr, Located({shownName}, "warning: " + warning));
 
     const std::string banner = FormatShortDate(dateFormat, date.Year, date.Month, date.Day);
-    if (!o.UpdatePath.empty()) return Update(o.UpdatePath, description, banner, o.OutputPath, o.DryRun);
+    if (!o.UpdatePath.empty())
+        return Update(o.UpdatePath, description, banner, o.OutputPath, o.DryRun);
     TIMemoryStream output;
     output.SetOwnStream(true);
     WriteUnitText(output, description, [&] { return banner; });
@@ -216,9 +239,10 @@ int Generate(const Options& o) {
     return ExitDone.Code;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     CLI::App app{"Writes the Object Pascal unit of a component from its description file (JSON); reads a unit "
                  "back into its description (--describe), or updates it from a changed one (--update).",
                  "tamrix-gen"};
@@ -247,7 +271,8 @@ int main(int argc, char** argv) {
     app.add_flag("--list-style-flags", o.ListStyleFlags, "list the control-style flags \"StyleFlags\" takes");
     app.set_version_flag("--version", std::string("tamrix-gen ") + TAMRIX_VERSION);
     app.footer(ExitStatuses());
-    if (std::optional<int> status = ParseCommandLine(app, argc, argv)) return *status;
+    if (std::optional<int> status = ParseCommandLine(app, argc, argv))
+        return *status;
     o.DateFormatGiven = app.count("--date-format") > 0;
     return RunToExitStatus("tamrix-gen", std::cerr, [&] { return Generate(o); });
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-void Paint(TCanvas& c) {
+void Paint(TCanvas& c)
+{
     // A small form on a teal desk, with a wand that makes components.
     c.Pen()->SetColor(clTeal);
     c.Brush()->SetColor(clTeal);
@@ -53,9 +54,10 @@ void Paint(TCanvas& c) {
     c.SetPixels(50, 22, clWhite);
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: make-tamrixbmp OUTPUT.bmp\n");
         return 2;

@@ -32,24 +32,21 @@ TColor ArtColor(char c)
     }
 }
 
-const TArt RightArrow = {
-    "................", "................", "................", "........k.......", "........kk......",
-    "........klk.....", "..kkkkkkklgk....", "..klllllllggk...", "..kgggggggggkk..", "..kgggggggggk...",
-    "..kkkkkkkggk....", "........kgk.....", "........kk......", "........k.......", "................",
-    "................"};
+const TArt RightArrow = {"................", "................", "................", "........k.......",
+                         "........kk......", "........klk.....", "..kkkkkkklgk....", "..klllllllggk...",
+                         "..kgggggggggkk..", "..kgggggggggk...", "..kkkkkkkggk....", "........kgk.....",
+                         "........kk......", "........k.......", "................", "................"};
 
-const TArt QuestionMark = {
-    "................", ".....bbbbbb.....", "....bb....bb....", "....bb....bb....", "..........bb....",
-    ".........bb.....", "........bb......", ".......bb.......", ".......bb.......", ".......bb.......",
-    "................", ".......bb.......", ".......bb.......", "................", "................",
-    "................"};
+const TArt QuestionMark = {"................", ".....bbbbbb.....", "....bb....bb....", "....bb....bb....",
+                           "..........bb....", ".........bb.....", "........bb......", ".......bb.......",
+                           ".......bb.......", ".......bb.......", "................", ".......bb.......",
+                           ".......bb.......", "................", "................", "................"};
 
 // A wand that makes a new component: a black staff with a yellow star at its tip.
-const TArt Wand = {
-    "...........y....", "...........y....", "........y..y..y.", ".........y.y.y..", "..........yyy...",
-    "......yyyyywyyyy", "..........yyy...", ".........kyky...", "........kky..y..", ".......kk..y....",
-    "......kk...y....", ".....kk.........", "....kk..........", "...kk...........", "..kk............",
-    "................"};
+const TArt Wand = {"...........y....", "...........y....", "........y..y..y.", ".........y.y.y..",
+                   "..........yyy...", "......yyyyywyyyy", "..........yyy...", ".........kyky...",
+                   "........kky..y..", ".......kk..y....", "......kk...y....", ".....kk.........",
+                   "....kk..........", "...kk...........", "..kk............", "................"};
 
 TArt Mirrored(const TArt& art)
 {
@@ -125,12 +122,9 @@ int main(int argc, char** argv)
         const struct {
             const char* File;
             TArt Art;
-        } glyphs[] = {{"GlyphNext.bmp", RightArrow},
-                      {"GlyphPrev.bmp", leftArrow},
-                      {"GlyphHelp.bmp", QuestionMark},
-                      {"GlyphCreate.bmp", Wand},
-                      {"GlyphUp.bmp", Transposed(leftArrow)},
-                      {"GlyphDown.bmp", Transposed(RightArrow)}};
+        } glyphs[] = {{"GlyphNext.bmp", RightArrow},          {"GlyphPrev.bmp", leftArrow},
+                      {"GlyphHelp.bmp", QuestionMark},        {"GlyphCreate.bmp", Wand},
+                      {"GlyphUp.bmp", Transposed(leftArrow)}, {"GlyphDown.bmp", Transposed(RightArrow)}};
         for (const auto& glyph : glyphs)
             Write(folder, glyph.File, 2 * Side, Side, [&](TCanvas& c) { PaintGlyph(c, glyph.Art); });
         Write(folder, "TamrixIcon.bmp", 32, 32, [](TCanvas& c) { PaintToolkitIcon(c, 32); });

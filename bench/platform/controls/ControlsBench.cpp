@@ -24,10 +24,22 @@ std::unique_ptr<TForm> MakeForm(TButton*& button)
         int16_t x = int16_t(8 + (i % 4) * 128), y = int16_t(8 + (i / 4) * 26);
         TControl* c = nullptr;
         switch (i % 5) {
-        case 0: c = new TLabel(form.get()); c->SetCaption("Label"); break;
-        case 1: c = new TEdit(form.get()); c->SetText("Edit text"); break;
-        case 2: c = new TCheckBox(form.get()); c->SetCaption("Check box"); break;
-        case 3: c = new TButton(form.get()); c->SetCaption("&Button"); break;
+        case 0:
+            c = new TLabel(form.get());
+            c->SetCaption("Label");
+            break;
+        case 1:
+            c = new TEdit(form.get());
+            c->SetText("Edit text");
+            break;
+        case 2:
+            c = new TCheckBox(form.get());
+            c->SetCaption("Check box");
+            break;
+        case 3:
+            c = new TButton(form.get());
+            c->SetCaption("&Button");
+            break;
         default: {
             auto* list = new TListBox(form.get());
             list->Items()->Add("One");

@@ -15,9 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -93,7 +93,8 @@ void SnapshotOfAShownForm(benchmark::State& state)
     std::unique_ptr<TForm> form = LoadForm(Forms[0]);
     form->Show();
     TAutomation().Deliver();
-    const std::string file = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-snapshot-bench.png")).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-snapshot-bench.png")).string();
     for (auto _ : state)
         SaveSnapshot(form.get(), file);
     std::filesystem::remove(file);

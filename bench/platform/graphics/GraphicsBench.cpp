@@ -8,7 +8,8 @@ namespace {
 constexpr int W = 520, H = 402;
 
 struct Wizard {
-    Wizard() {
+    Wizard()
+    {
         Bitmap.SetWidth(W);
         Bitmap.SetHeight(H);
         Canvas = Bitmap.Canvas();
@@ -19,7 +20,8 @@ struct Wizard {
     TCanvas* Canvas;
 };
 
-void FillWholeBitmap(benchmark::State& state) {
+void FillWholeBitmap(benchmark::State& state)
+{
     Wizard w;
     w.Canvas->Brush()->SetColor(clBtnFace);
     for (auto _ : state)
@@ -28,7 +30,8 @@ void FillWholeBitmap(benchmark::State& state) {
 }
 BENCHMARK(FillWholeBitmap);
 
-void OutlinedRectangles(benchmark::State& state) {
+void OutlinedRectangles(benchmark::State& state)
+{
     Wizard w;
     w.Canvas->Pen()->SetColor(clWindowFrame);
     w.Canvas->Brush()->SetColor(clBtnFace);
@@ -39,7 +42,8 @@ void OutlinedRectangles(benchmark::State& state) {
 }
 BENCHMARK(OutlinedRectangles);
 
-void RectangleOutlinesOnly(benchmark::State& state) {
+void RectangleOutlinesOnly(benchmark::State& state)
+{
     Wizard w;
     w.Canvas->Brush()->SetStyle(bsClear);
     for (auto _ : state)
@@ -50,7 +54,8 @@ void RectangleOutlinesOnly(benchmark::State& state) {
 BENCHMARK(RectangleOutlinesOnly);
 
 // A bevel of a panel: the straight lines that every elastic panel paints.
-void BevelLines(benchmark::State& state) {
+void BevelLines(benchmark::State& state)
+{
     Wizard w;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
@@ -64,7 +69,8 @@ void BevelLines(benchmark::State& state) {
 }
 BENCHMARK(BevelLines);
 
-void DiagonalLines(benchmark::State& state) {
+void DiagonalLines(benchmark::State& state)
+{
     Wizard w;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
@@ -76,7 +82,8 @@ void DiagonalLines(benchmark::State& state) {
 }
 BENCHMARK(DiagonalLines);
 
-void TextLines(benchmark::State& state) {
+void TextLines(benchmark::State& state)
+{
     Wizard w;
     w.Canvas->Brush()->SetStyle(state.range(0) ? bsSolid : bsClear);
     const std::string line = "The control can receive and respond to mouse clicks.";
@@ -88,7 +95,8 @@ void TextLines(benchmark::State& state) {
 }
 BENCHMARK(TextLines)->Arg(0)->Arg(1);
 
-void TextWidth(benchmark::State& state) {
+void TextWidth(benchmark::State& state)
+{
     Wizard w;
     const std::string text = "Welcome to Tamrix Toolkit";
     for (auto _ : state)
@@ -96,7 +104,8 @@ void TextWidth(benchmark::State& state) {
 }
 BENCHMARK(TextWidth);
 
-void CopyRectOneToOne(benchmark::State& state) {
+void CopyRectOneToOne(benchmark::State& state)
+{
     Wizard from, to;
     for (auto _ : state)
         to.Canvas->CopyRect(Rect(0, 0, W, H), from.Canvas, Rect(0, 0, W, H));
@@ -105,7 +114,8 @@ void CopyRectOneToOne(benchmark::State& state) {
 BENCHMARK(CopyRectOneToOne);
 
 // The tiled and stretched background bitmap of a panel: 60 x 40 scaled over the whole area.
-void CopyRectStretched(benchmark::State& state) {
+void CopyRectStretched(benchmark::State& state)
+{
     Wizard to;
     TBitmap small;
     small.SetWidth(60);
@@ -116,7 +126,8 @@ void CopyRectStretched(benchmark::State& state) {
 }
 BENCHMARK(CopyRectStretched);
 
-void CopyRectWithinOneBitmap(benchmark::State& state) {
+void CopyRectWithinOneBitmap(benchmark::State& state)
+{
     Wizard w;
     for (auto _ : state)
         w.Canvas->CopyRect(Rect(0, 10, W, H), w.Canvas, Rect(0, 0, W, H - 10));
@@ -124,4 +135,4 @@ void CopyRectWithinOneBitmap(benchmark::State& state) {
 }
 BENCHMARK(CopyRectWithinOneBitmap);
 
-}  // namespace
+} // namespace

@@ -10,24 +10,24 @@ namespace {
 
 constexpr uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3;
 constexpr size_t FileHeaderSize = 14, CoreHeaderSize = 12, InfoHeaderSize = 40;
-constexpr int32_t PixelsPerMetre = 3780;  // 96 pixels per inch
+constexpr int32_t PixelsPerMetre = 3780; // 96 pixels per inch
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
 
-uint32_t Read16(std::span<const uint8_t> data, size_t at) {
+uint32_t Read16(std::span<const uint8_t> data, size_t at)
+{
     if (at + 2 > data.size())
         Invalid();
     return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8;
 }
 
-uint32_t Read32(std::span<const uint8_t> data, size_t at) {
-    return Read16(data, at) | Read16(data, at + 2) << 16;
-}
+uint32_t Read32(std::span<const uint8_t> data, size_t at) { return Read16(data, at) | Read16(data, at + 2) << 16; }
 
 size_t RowBytes(int64_t width, int bits) { return size_t((width * bits + 31) / 32 * 4); }
 
 // A colour channel stored under a bit mask, widened to 8 bits.
-uint32_t Channel(uint32_t value, uint32_t mask) {
+uint32_t Channel(uint32_t value, uint32_t mask)
+{
     if (mask == 0)
         return 0;
     int shift = std::countr_zero(mask);
@@ -48,7 +48,8 @@ struct Header {
     size_t PixelsAt = 0;
 };
 
-Header ReadHeader(std::span<const uint8_t> file) {
+Header ReadHeader(std::span<const uint8_t> file)
+{
     if (file.size() < FileHeaderSize + CoreHeaderSize || file[0] != 'B' || file[1] != 'M')
         Invalid();
     Header h;
@@ -111,11 +112,10 @@ Header ReadHeader(std::span<const uint8_t> file) {
     return h;
 }
 
-COLORREF PaletteColor(const Header& h, uint32_t index) {
-    return index < h.Palette.size() ? h.Palette[index] : 0;
-}
+COLORREF PaletteColor(const Header& h, uint32_t index) { return index < h.Palette.size() ? h.Palette[index] : 0; }
 
-void DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& pixels) {
+void DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& pixels)
+{
     size_t rowBytes = RowBytes(h.Width, h.Bits);
     for (int row = 0; row < h.Height; ++row) {
         const uint8_t* in = file.data() + h.PixelsAt + rowBytes * size_t(row);
@@ -142,10 +142,11 @@ void DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& pix
 // end of line, end of picture and jumps. put(x, y, index) gets every coded pixel, y counted
 // from the bottom row; answers the row the codes end in (Height when they run to the top).
 template <typename Put>
-int WalkRle(std::span<const uint8_t> file, const Header& h, Put put) {
+int WalkRle(std::span<const uint8_t> file, const Header& h, Put put)
+{
     bool nibbles = h.Compression == BI_RLE4;
     size_t at = h.PixelsAt;
-    int64_t x = 0, y = 0;  // wide: a jump may point far outside
+    int64_t x = 0, y = 0; // wide: a jump may point far outside
     auto next = [&]() -> uint32_t {
         if (at >= file.size())
             Invalid();
@@ -174,29 +175,33 @@ int WalkRle(std::span<const uint8_t> file, const Header& h, Put put) {
                 Invalid();
             for (uint32_t i = 0; i < value; ++i)
                 emit(nibbles ? (i % 2 ? file[at + i / 2] & 0x0F : file[at + i / 2] >> 4) : file[at + i]);
-            at += bytes + (bytes % 2);  // literal runs end on a 16-bit boundary
+            at += bytes + (bytes % 2); // literal runs end on a 16-bit boundary
         }
     }
     return int(std::min<int64_t>(y, h.Height));
 }
 
 // What the codes never reach keeps palette entry 0.
-void DecodeRle(std::span<const uint8_t> file, const Header& h, PixelBuffer& pixels) {
+void DecodeRle(std::span<const uint8_t> file, const Header& h, PixelBuffer& pixels)
+{
     pixels.Fill(PaletteColor(h, 0));
     WalkRle(file, h, [&](int x, int y, uint32_t index) { pixels.Row(h.Height - 1 - y)[x] = PaletteColor(h, index); });
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
+void Put16(std::vector<uint8_t>& out, uint32_t v)
+{
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(v >> 8));
 }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
+void Put32(std::vector<uint8_t>& out, uint32_t v)
+{
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
 
-std::vector<COLORREF> StandardPalette(int bits) {
+std::vector<COLORREF> StandardPalette(int bits)
+{
     std::vector<COLORREF> palette = {RGB(0, 0, 0), RGB(255, 255, 255)};
     if (bits == 1)
         return palette;
@@ -220,7 +225,8 @@ std::vector<COLORREF> StandardPalette(int bits) {
     return palette;
 }
 
-uint32_t NearestIndex(const std::vector<COLORREF>& palette, COLORREF c) {
+uint32_t NearestIndex(const std::vector<COLORREF>& palette, COLORREF c)
+{
     uint32_t best = 0;
     int bestDistance = 1 << 30;
     for (uint32_t i = 0; i < palette.size(); ++i) {
@@ -234,7 +240,8 @@ uint32_t NearestIndex(const std::vector<COLORREF>& palette, COLORREF c) {
 }
 
 // The palette for a picture: its own colours in order of appearance when they fit.
-std::vector<COLORREF> PaletteFor(const PixelBuffer& pixels, int bits) {
+std::vector<COLORREF> PaletteFor(const PixelBuffer& pixels, int bits)
+{
     std::vector<COLORREF> palette;
     std::map<COLORREF, bool> seen;
     size_t limit = size_t(1) << bits;
@@ -257,9 +264,10 @@ std::vector<COLORREF> PaletteFor(const PixelBuffer& pixels, int bits) {
     return palette;
 }
 
-}  // namespace
+} // namespace
 
-DecodedBmp DecodeBmp(std::span<const uint8_t> file) {
+DecodedBmp DecodeBmp(std::span<const uint8_t> file)
+{
     Header h = ReadHeader(file);
     bool compressed = h.Compression == BI_RLE8 || h.Compression == BI_RLE4;
     // Refused before anything is allocated: pictures too large to keep, and pictures larger
@@ -281,7 +289,8 @@ DecodedBmp DecodeBmp(std::span<const uint8_t> file) {
     return result;
 }
 
-std::vector<uint8_t> EncodeBmp(const PixelBuffer& pixels, int bits) {
+std::vector<uint8_t> EncodeBmp(const PixelBuffer& pixels, int bits)
+{
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24)
         throw EInvalidGraphicOperation("Cannot write a bitmap of " + std::to_string(bits) + " bits per pixel");
     std::vector<COLORREF> palette = bits == 24 ? std::vector<COLORREF>{} : PaletteFor(pixels, bits);

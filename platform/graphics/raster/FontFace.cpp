@@ -20,9 +20,10 @@ constexpr int MaxPixelsPerEm = 2048;
 
 int RoundToInt(double value) { return int(std::lround(value)); }
 
-}  // namespace
+} // namespace
 
-FontFace::FontFace(const FontMatch& match, int height) : FMatch(match) {
+FontFace::FontFace(const FontMatch& match, int height) : FMatch(match)
+{
     if (FT_New_Face(FreeTypeLibrary(), match.File.c_str(), match.Index, &FFace) != 0)
         throw EOutOfResources("Cannot load the font file " + match.File);
     // Windows sizes a cell by the OS/2 table's Windows ascent and descent; other faces have
@@ -57,9 +58,8 @@ FontFace::FontFace(const FontMatch& match, int height) : FMatch(match) {
         FDescent = RoundToInt(descentUnits * scale);
     }
     FPixelsPerEm64 = std::lround(pixelsPerEm * 64);
-    FT_Error error = FFace->face_flags & FT_FACE_FLAG_SCALABLE
-                         ? FT_Set_Char_Size(FFace, 0, FPixelsPerEm64, 72, 72)
-                         : FT_Select_Size(FFace, 0);
+    FT_Error error = FFace->face_flags & FT_FACE_FLAG_SCALABLE ? FT_Set_Char_Size(FFace, 0, FPixelsPerEm64, 72, 72)
+                                                               : FT_Select_Size(FFace, 0);
     if (error != 0) {
         FT_Done_Face(FFace);
         throw EOutOfResources("Cannot size the font " + match.Family);
@@ -72,7 +72,8 @@ FontFace::FontFace(const FontMatch& match, int height) : FMatch(match) {
 
 FontFace::~FontFace() { FT_Done_Face(FFace); }
 
-const Glyph& FontFace::GlyphOf(uint8_t ch) {
+const Glyph& FontFace::GlyphOf(uint8_t ch)
+{
     if (!FLoaded[ch]) {
         LoadGlyph(ch, FGlyphs[ch]);
         FLoaded[ch] = true;
@@ -80,21 +81,23 @@ const Glyph& FontFace::GlyphOf(uint8_t ch) {
     return FGlyphs[ch];
 }
 
-int FontFace::TextWidth(std::string_view text) {
+int FontFace::TextWidth(std::string_view text)
+{
     int width = 0;
     for (char ch : text)
         width += GlyphOf(uint8_t(ch)).Advance;
     return width;
 }
 
-void FontFace::LoadGlyph(uint8_t ch, Glyph& glyph) {
+void FontFace::LoadGlyph(uint8_t ch, Glyph& glyph)
+{
     char32_t code = Windows1252ToCodePoint(ch);
     FT_UInt index = FT_Get_Char_Index(FFace, code);
     // Symbol faces put their characters in the private area at 0xF000.
     if (index == 0)
         index = FT_Get_Char_Index(FFace, 0xF000 + ch);
     if (FT_Load_Glyph(FFace, index, FT_LOAD_DEFAULT) != 0 && FT_Load_Glyph(FFace, 0, FT_LOAD_DEFAULT) != 0)
-        return;  // an unloadable glyph stays blank and takes no room
+        return; // an unloadable glyph stays blank and takes no room
     FT_GlyphSlot slot = FFace->glyph;
     if (FMatch.SynthesiseItalic)
         FT_GlyphSlot_Oblique(slot);

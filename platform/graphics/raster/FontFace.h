@@ -20,12 +20,12 @@ struct FontMatch {
 };
 
 struct Glyph {
-    int Advance = 0;  // pixels to the next character's origin
-    int Left = 0;     // from the origin to the mask's left column
-    int Top = 0;      // from the baseline up to the mask's top row
+    int Advance = 0; // pixels to the next character's origin
+    int Left = 0;    // from the origin to the mask's left column
+    int Top = 0;     // from the baseline up to the mask's top row
     int Width = 0;
     int Height = 0;
-    std::vector<uint8_t> Mask;  // coverage, Width bytes a row
+    std::vector<uint8_t> Mask; // coverage, Width bytes a row
 };
 
 class FontFace {
@@ -44,9 +44,9 @@ public:
     int Ascent() const { return FAscent; }
     int Descent() const { return FDescent; }
     int CellHeight() const { return FAscent + FDescent; }
-    int UnderlinePosition() const { return FUnderlinePosition; }  // below the baseline
+    int UnderlinePosition() const { return FUnderlinePosition; } // below the baseline
     int UnderlineThickness() const { return FUnderlineThickness; }
-    int StrikeOutPosition() const { return FStrikeOutPosition; }  // above the baseline
+    int StrikeOutPosition() const { return FStrikeOutPosition; } // above the baseline
     int StrikeOutThickness() const { return FStrikeOutThickness; }
 
     const Glyph& GlyphOf(uint8_t ch);

@@ -23,7 +23,7 @@ constexpr int DefaultHeight = -13;
 // their metric twins. The system's configuration, where ours has not the family, is asked
 // for SystemFamily instead.
 struct FaceAlias {
-    std::string_view Face;  // upper case
+    std::string_view Face; // upper case
     std::string_view Family;
     std::string_view SystemFamily;
 };
@@ -46,7 +46,8 @@ struct Families {
     std::string System;
 };
 
-Families FamiliesOf(std::string_view face) {
+Families FamiliesOf(std::string_view face)
+{
     const std::string upper = UpperCase(face);
     for (const FaceAlias& alias : FaceAliases)
         if (alias.Face == upper)
@@ -71,7 +72,8 @@ constexpr const char* OwnConfiguration = R"(<?xml version="1.0"?>
 
 // Ours, unless the person has pointed fontconfig at a configuration of their choice; none
 // when it cannot be read or holds no font.
-FcConfig* LoadOwnConfiguration() {
+FcConfig* LoadOwnConfiguration()
+{
     if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH") || std::getenv("FONTCONFIG_SYSROOT"))
         return nullptr;
     FcConfig* config = FcConfigCreate();
@@ -90,7 +92,8 @@ FcConfig* LoadOwnConfiguration() {
     return config;
 }
 
-bool HasFamily(FcPattern* font, const std::string& family) {
+bool HasFamily(FcPattern* font, const std::string& family)
+{
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
         if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
@@ -103,12 +106,14 @@ using FaceKey = std::tuple<std::string, int, bool, bool, int>;
 
 class FontLibrary {
 public:
-    FontLibrary() {
+    FontLibrary()
+    {
         if (FT_Init_FreeType(&FLibrary) != 0)
             FLibrary = nullptr;
         FOwnConfig = LoadOwnConfiguration();
     }
-    ~FontLibrary() {
+    ~FontLibrary()
+    {
         FFaces.clear();
         if (FLibrary)
             FT_Done_FreeType(FLibrary);
@@ -120,13 +125,15 @@ public:
 
     bool SystemConfigurationRead() const { return FSystemConfigRead; }
 
-    FT_Library Library() {
+    FT_Library Library()
+    {
         if (!FLibrary)
             throw EOutOfResources("FreeType could not be started");
         return FLibrary;
     }
 
-    const FontMatch& Match(const FontRequest& request) {
+    const FontMatch& Match(const FontRequest& request)
+    {
         MatchKey key{UpperCase(request.Name), request.Bold, request.Italic, request.FixedPitch};
         auto found = FMatches.find(key);
         if (found == FMatches.end())
@@ -134,7 +141,8 @@ public:
         return found->second;
     }
 
-    FontFace& Face(const FontRequest& request) {
+    FontFace& Face(const FontRequest& request)
+    {
         const FontMatch& match = Match(request);
         int height = request.Height == 0 ? DefaultHeight : request.Height;
         FaceKey key{match.File, match.Index, match.SynthesiseBold, match.SynthesiseItalic, height};
@@ -147,7 +155,8 @@ public:
 private:
     // Our configuration answers for the families it holds; any other face is the system
     // configuration's to find, with its aliases and nearest matches.
-    FontMatch Resolve(const FontRequest& request) {
+    FontMatch Resolve(const FontRequest& request)
+    {
         const Families families = FamiliesOf(request.Name);
         if (FOwnConfig)
             if (std::optional<FontMatch> match = MatchIn(FOwnConfig, families.Own, request, true))
@@ -160,7 +169,8 @@ private:
         throw EOutOfResources("No installed font for \"" + std::string(request.Name) + "\"");
     }
 
-    FcConfig* SystemConfiguration() {
+    FcConfig* SystemConfiguration()
+    {
         if (!FSystemConfigRead) {
             FSystemConfigRead = true;
             FSystemConfig = FcInitLoadConfigAndFonts();
@@ -171,7 +181,8 @@ private:
     // The best face of config for the request; none when it has none, or (exactFamily) when
     // the best is not of the family asked for.
     static std::optional<FontMatch> MatchIn(FcConfig* config, const std::string& family, const FontRequest& request,
-                                            bool exactFamily) {
+                                            bool exactFamily)
+    {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
         FcPatternAddInteger(pattern, FC_WEIGHT, request.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -214,12 +225,13 @@ private:
     std::map<FaceKey, std::unique_ptr<FontFace>> FFaces;
 };
 
-FontLibrary& Fonts() {
+FontLibrary& Fonts()
+{
     static FontLibrary library;
     return library;
 }
 
-}  // namespace
+} // namespace
 
 FontFace& FindFontFace(const FontRequest& request) { return Fonts().Face(request); }
 

@@ -12,7 +12,7 @@
 
 struct FontRequest {
     std::string_view Name;
-    int Height = 0;  // the class library's sign rule; 0 takes the default size
+    int Height = 0; // the class library's sign rule; 0 takes the default size
     bool Bold = false;
     bool Italic = false;
     bool FixedPitch = false;

@@ -4,10 +4,10 @@
 
 #include "platform/rtl/SysUtils.h"
 
-void PixelBuffer::Resize(int width, int height, COLORREF fill) {
+void PixelBuffer::Resize(int width, int height, COLORREF fill)
+{
     if (width < 0 || height < 0 || width > MaxSide || height > MaxSide || int64_t(width) * height > MaxPixels)
-        throw EInvalidGraphicOperation("Invalid bitmap size " + std::to_string(width) + " x " +
-                                       std::to_string(height));
+        throw EInvalidGraphicOperation("Invalid bitmap size " + std::to_string(width) + " x " + std::to_string(height));
     if (width == FWidth && height == FHeight)
         return;
     std::vector<uint32_t> pixels(size_t(width) * size_t(height), fill);

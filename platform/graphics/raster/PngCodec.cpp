@@ -13,23 +13,26 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+void AppendBytes(png_structp png, png_bytep data, png_size_t length)
+{
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
     out->insert(out->end(), data, data + length);
 }
 
 void NoFlush(png_structp) {}
 
-void RaiseError(png_structp png, png_const_charp message) {
+void RaiseError(png_structp png, png_const_charp message)
+{
     *static_cast<std::string*>(png_get_error_ptr(png)) = message;
     png_longjmp(png, 1);
 }
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-}  // namespace
+} // namespace
 
-std::vector<uint8_t> EncodePng(const PixelBuffer& pixels, const PngSettings& settings) {
+std::vector<uint8_t> EncodePng(const PixelBuffer& pixels, const PngSettings& settings)
+{
     if (pixels.Width() == 0 || pixels.Height() == 0)
         throw EInvalidGraphicOperation("Cannot save an empty bitmap as PNG");
     std::vector<uint8_t> out;

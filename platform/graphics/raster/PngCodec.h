@@ -12,8 +12,8 @@
 // them in about half the time of libpng's own choice (every filter tried on every row), and
 // smaller; bench/platform/display/SnapshotBench.cpp measures the choices side by side.
 struct PngSettings {
-    bool FilterRows = false;   // true: libpng's adaptive choice of filter per row
-    int CompressionLevel = 6;  // zlib's 0 to 9
+    bool FilterRows = false;  // true: libpng's adaptive choice of filter per row
+    int CompressionLevel = 6; // zlib's 0 to 9
 };
 
 // Raises EInvalidGraphicOperation for an empty surface, which PNG cannot hold.

@@ -10,14 +10,16 @@ namespace {
 constexpr uint32_t RgbMask = 0x00FFFFFF;
 constexpr uint32_t SrcCopyTable = 0xCC;
 
-TRect VisiblePart(const PixelBuffer& surface, const TRect& rect, const TRect& clip) {
+TRect VisiblePart(const PixelBuffer& surface, const TRect& rect, const TRect& clip)
+{
     return IntersectRect(IntersectRect(rect, clip), surface.Bounds());
 }
 
 // Where each destination position along one axis takes its source from; -1 where the source
 // position lies outside the source surface.
-std::vector<int> SourceMap(int destStart, int destLength, int visibleStart, int visibleEnd, int srcStart,
-                           int srcLength, int srcLimit, bool mirrored) {
+std::vector<int> SourceMap(int destStart, int destLength, int visibleStart, int visibleEnd, int srcStart, int srcLength,
+                           int srcLimit, bool mirrored)
+{
     std::vector<int> map;
     map.reserve(size_t(std::max(0, visibleEnd - visibleStart)));
     for (int d = visibleStart; d < visibleEnd; ++d) {
@@ -30,22 +32,25 @@ std::vector<int> SourceMap(int destStart, int destLength, int visibleStart, int 
     return map;
 }
 
-void Normalise(int& start, int& length) {
+void Normalise(int& start, int& length)
+{
     if (length < 0) {
         start += length;
         length = -length;
     }
 }
 
-}  // namespace
+} // namespace
 
-void FillRect(PixelBuffer& surface, const TRect& rect, const TRect& clip, COLORREF color) {
+void FillRect(PixelBuffer& surface, const TRect& rect, const TRect& clip, COLORREF color)
+{
     TRect r = VisiblePart(surface, rect, clip);
     for (int y = r.Top; y < r.Bottom; ++y)
         std::fill(surface.Row(y) + r.Left, surface.Row(y) + r.Right, color);
 }
 
-void DrawLine(PixelBuffer& surface, TPoint from, TPoint to, const TRect& clip, const LinePen& pen) {
+void DrawLine(PixelBuffer& surface, TPoint from, TPoint to, const TRect& clip, const LinePen& pen)
+{
     int dx = std::abs(to.X - from.X), dy = std::abs(to.Y - from.Y);
     int stepX = from.X < to.X ? 1 : -1, stepY = from.Y < to.Y ? 1 : -1;
     int steps = std::max(dx, dy);
@@ -81,8 +86,7 @@ void DrawLine(PixelBuffer& surface, TPoint from, TPoint to, const TRect& clip, c
                     surface.Row(y)[x] = pen.Color;
             } else {
                 int grow = width / 2;
-                FillRect(surface, TRect{x - grow, y - grow, x - grow + width, y - grow + width}, visible,
-                         pen.Color);
+                FillRect(surface, TRect{x - grow, y - grow, x - grow + width, y - grow + width}, visible, pen.Color);
             }
         }
         if (dashed && --dashLeft == 0) {
@@ -101,7 +105,8 @@ void DrawLine(PixelBuffer& surface, TPoint from, TPoint to, const TRect& clip, c
     }
 }
 
-uint32_t ApplyRop3(uint32_t rop, uint32_t pattern, uint32_t source, uint32_t destination) {
+uint32_t ApplyRop3(uint32_t rop, uint32_t pattern, uint32_t source, uint32_t destination)
+{
     uint32_t table = (rop >> 16) & 0xFF;
     if (table == SrcCopyTable)
         return source & RgbMask;
@@ -115,7 +120,8 @@ uint32_t ApplyRop3(uint32_t rop, uint32_t pattern, uint32_t source, uint32_t des
 }
 
 void StretchCopy(PixelBuffer& dest, const TRect& destRect, const TRect& clip, const PixelBuffer& source,
-                 const TRect& srcRect, uint32_t rop, COLORREF pattern) {
+                 const TRect& srcRect, uint32_t rop, COLORREF pattern)
+{
     int dl = destRect.Left, dw = destRect.Width(), dt = destRect.Top, dh = destRect.Height();
     int sl = srcRect.Left, sw = srcRect.Width(), st = srcRect.Top, sh = srcRect.Height();
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0)
@@ -132,8 +138,7 @@ void StretchCopy(PixelBuffer& dest, const TRect& destRect, const TRect& clip, co
         snapshot = source;
         from = &snapshot;
     }
-    std::vector<int> columns =
-        SourceMap(dl, dw, visible.Left, visible.Right, sl, sw, from->Width(), mirrorX);
+    std::vector<int> columns = SourceMap(dl, dw, visible.Left, visible.Right, sl, sw, from->Width(), mirrorX);
     std::vector<int> rows = SourceMap(dt, dh, visible.Top, visible.Bottom, st, sh, from->Height(), mirrorY);
     bool plainCopy = ((rop >> 16) & 0xFF) == SrcCopyTable;
     // Unscaled, unmirrored copies from inside the source move whole rows.
@@ -157,7 +162,8 @@ void StretchCopy(PixelBuffer& dest, const TRect& destRect, const TRect& clip, co
 }
 
 void BlendMask(PixelBuffer& surface, int x, int y, const uint8_t* mask, int width, int height, int pitch,
-               const TRect& clip, COLORREF color) {
+               const TRect& clip, COLORREF color)
+{
     TRect r = VisiblePart(surface, TRect{x, y, x + width, y + height}, clip);
     const uint32_t cr = GetRValue(color), cg = GetGValue(color), cb = GetBValue(color);
     for (int py = r.Top; py < r.Bottom; ++py) {
@@ -178,4 +184,4 @@ void BlendMask(PixelBuffer& surface, int x, int y, const uint8_t* mask, int widt
     }
 }
 
-}  // namespace raster
+} // namespace raster

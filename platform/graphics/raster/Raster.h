@@ -37,7 +37,7 @@ void StretchCopy(PixelBuffer& dest, const TRect& destRect, const TRect& clip, co
 
 // Paints color through an 8-bit coverage mask (0 leaves the pixel, 255 replaces it) whose
 // top-left corner lands at (x, y).
-void BlendMask(PixelBuffer& surface, int x, int y, const uint8_t* mask, int width, int height,
-               int pitch, const TRect& clip, COLORREF color);
+void BlendMask(PixelBuffer& surface, int x, int y, const uint8_t* mask, int width, int height, int pitch,
+               const TRect& clip, COLORREF color);
 
-}  // namespace raster
+} // namespace raster

@@ -77,8 +77,8 @@ EXPERT_ENTRY bool INITEXPERT0012(TIToolServices* services, TExpertRegisterProc r
         {"Sleepy", "Never runs", esForm, 0, "", true, [] { Log(Library, "sleepy ran"); }},
         {"Sleepy (Help)", "", esStandard, 0, "&Sleepy...", false, [] { Log(Library, "sleepy ran"); }},
         // A named module that joins the project when it is saved, shown at once.
-        {"Project Unit", "", esStandard, esEnabled, "&Project Unit...",
-         false, [] { MakeUnit(cmShowSource | cmAddToProject); }},
+        {"Project Unit", "", esStandard, esEnabled, "&Project Unit...", false,
+         [] { MakeUnit(cmShowSource | cmAddToProject); }},
         // A module opened without being shown, and not marked modified.
         {"Quiet Unit", "", esStandard, esEnabled, "&Quiet Unit...", false, [] { MakeUnit(cmUnNamed); }},
     };

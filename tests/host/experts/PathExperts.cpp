@@ -14,8 +14,12 @@ EXPERT_ENTRY bool INITEXPERT0012(TIToolServices* services, TExpertRegisterProc r
 {
     HostServices = services;
     const std::pair<const char*, std::string> names[] = {
-        {"Parent", "../x.Pas"}, {"Folder", "a/b.Pas"}, {"Absolute", "/tmp/x.Pas"},
-        {"Control", std::string("x\x01y.Pas")}, {"Nothing", ""}, {"Plain", "x.Pas"},
+        {"Parent", "../x.Pas"},
+        {"Folder", "a/b.Pas"},
+        {"Absolute", "/tmp/x.Pas"},
+        {"Control", std::string("x\x01y.Pas")},
+        {"Nothing", ""},
+        {"Plain", "x.Pas"},
     };
     for (const auto& [menu, name] : names) {
         const std::string moduleName = name;

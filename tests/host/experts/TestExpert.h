@@ -15,7 +15,10 @@
 
 // One line "<library>: <text>" on standard error, unbuffered, so that it comes in order with
 // the host's own lines.
-inline void Log(const char* library, const std::string& text) { std::fprintf(stderr, "%s: %s\n", library, text.c_str()); }
+inline void Log(const char* library, const std::string& text)
+{
+    std::fprintf(stderr, "%s: %s\n", library, text.c_str());
+}
 
 struct TExpertAnswers {
     std::string Name;

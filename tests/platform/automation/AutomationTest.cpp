@@ -55,10 +55,7 @@ public:
         cancel->SetCancel(true);
         cancel->SetModalResult(mrCancel);
     }
-    ~ScriptedDialog() override
-    {
-        Form.reset();
-    }
+    ~ScriptedDialog() override { Form.reset(); }
     // Runs the lines of a script (named "t") on the shown forms.
     static void Run(const std::string& text)
     {
@@ -180,7 +177,8 @@ TEST_F(ScriptedDialog, UnknownControlsAndPropertiesAreErrors)
         {"expect Names.Items[7] \"x\"", "t:1: expect: Items[7] is out of range (count 3)"},
         {"expect NameEdit.Text 5", "t:1: expect: NameEdit.Text: TCaption needs a string, not 5"},
         {"set NameEdit.Focused True", "t:1: set: NameEdit.Focused cannot be set"},
-        {"expect-message \"x\"", "t:1: expect-message: expected the message \"x\": No message box is open (the active form is Dlg)"},
+        {"expect-message \"x\"",
+         "t:1: expect-message: expected the message \"x\": No message box is open (the active form is Dlg)"},
         {"expect-error \"x\"", "t:1: expect-error: expected the error \"x\", but nothing was raised"},
         {"click-item Names \"Zeta\"", "t:1: click-item: raised \"Names has no item \"Zeta\"\""},
         {"click-item NameEdit 0", "t:1: click-item: raised \"NameEdit is not a list\""},

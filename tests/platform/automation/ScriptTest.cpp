@@ -47,8 +47,8 @@ TEST(ScriptLexer, SplitsWordsStringsAndBrackets)
 TEST(ScriptLexer, RejectsMalformedWords)
 {
     const std::string_view lines[] = {
-        "type \"open", "type \"bad \\n escape\"", "type \"trailing\\", "set A.B [x, y",
-        "set A.B x]", "click a\"b", "type \"x\"y",
+        "type \"open", "type \"bad \\n escape\"", "type \"trailing\\", "set A.B [x, y", "set A.B x]", "click a\"b",
+        "type \"x\"y",
     };
     for (std::string_view line : lines)
         EXPECT_THROW(TokenizeScriptLine(line, "t.script", 3), EScriptError) << line;
@@ -146,7 +146,8 @@ TEST(Script, ReportsTheFirstBadLineWithFileAndLine)
 
 TEST(Script, LoadReadsOnlyARegularFileOfASaneSize)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("script-load-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("script-load-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string fifo = (dir / "fifo.script").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

@@ -60,12 +60,18 @@ TEST(ScriptValue, RefusesValuesThatDoNotFit)
         bool quoted;
     };
     const Case cases[] = {
-        {&IntegerTypeInfo, "32768", false},   {&IntegerTypeInfo, "5", true},
-        {&ByteTypeInfo, "-1", false},         {&BooleanTypeInfo, "Yes", false},
-        {&BooleanTypeInfo, "1", false},       {&TAlignTypeInfo, "[alTop]", false},
-        {&TFontStylesTypeInfo, "[fsHuge]", false}, {&TFontStylesTypeInfo, "fsBold", false},
-        {&TColorTypeInfo, "clNoSuchColour", false}, {&CharTypeInfo, "ab", true},
-        {&TCaptionTypeInfo, std::string(256, 'x'), true}, {&TCaptionTypeInfo, "Caption", false},
+        {&IntegerTypeInfo, "32768", false},
+        {&IntegerTypeInfo, "5", true},
+        {&ByteTypeInfo, "-1", false},
+        {&BooleanTypeInfo, "Yes", false},
+        {&BooleanTypeInfo, "1", false},
+        {&TAlignTypeInfo, "[alTop]", false},
+        {&TFontStylesTypeInfo, "[fsHuge]", false},
+        {&TFontStylesTypeInfo, "fsBold", false},
+        {&TColorTypeInfo, "clNoSuchColour", false},
+        {&CharTypeInfo, "ab", true},
+        {&TCaptionTypeInfo, std::string(256, 'x'), true},
+        {&TCaptionTypeInfo, "Caption", false},
         {&TNotifyEventTypeInfo, "Handler", false},
     };
     for (const Case& c : cases)

@@ -31,7 +31,8 @@ std::vector<std::string> EventsOfScript(std::chrono::milliseconds pause)
         panel->OnDblClick = [&](TObject*) { events.push_back("dblclick"); };
         form.Show();
         std::ostringstream out;
-        TScriptRunner runner(TScript::Parse("click Pad\nclick Pad\ndblclick Pad\nclick Pad\nclick Pad\n", "t.script"), out);
+        TScriptRunner runner(TScript::Parse("click Pad\nclick Pad\ndblclick Pad\nclick Pad\nclick Pad\n", "t.script"),
+                             out);
         while (runner.Step())
             std::this_thread::sleep_for(pause);
     }

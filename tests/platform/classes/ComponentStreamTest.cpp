@@ -1,8 +1,8 @@
 // Components written to and read from form streams: properties by their type
 // information, children, extra properties, Loaded, event binding, and malformed forms.
+#include "platform/classes/ComponentStream.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Component.h"
-#include "platform/classes/ComponentStream.h"
 #include "platform/classes/FieldTable.h"
 #include "platform/classes/FormStream.h"
 #include "platform/classes/MethodTable.h"
@@ -36,10 +36,10 @@ class TTestFont : public TPersistent {
 public:
     static TClass StaticClassType()
     {
-        static const TClassInfo info("TTestFont", "Tests", TPersistent::StaticClassType(), FactoryOf<TTestFont>(),
-                                     {Property("Size", IntegerTypeInfo, &TTestFont::Size, &TTestFont::SetSize),
-                                      Property("Style", TShapesTypeInfo, &TTestFont::Style, &TTestFont::SetStyle,
-                                               DefaultValue(0))});
+        static const TClassInfo info(
+            "TTestFont", "Tests", TPersistent::StaticClassType(), FactoryOf<TTestFont>(),
+            {Property("Size", IntegerTypeInfo, &TTestFont::Size, &TTestFont::SetSize),
+             Property("Style", TShapesTypeInfo, &TTestFont::Style, &TTestFont::SetStyle, DefaultValue(0))});
         return &info;
     }
     TClass ClassType() const override { return StaticClassType(); }
@@ -88,12 +88,14 @@ public:
 
     static const TTypeInfo& TTestItemTypeInfo()
     {
-        static const TTypeInfo type{tkClass, "TTestItem", "ComponentStreamTest", otSLong, 0, 0, {}, nullptr, &TTestItem::StaticClassType};
+        static const TTypeInfo type{tkClass, "TTestItem", "ComponentStreamTest",      otSLong, 0, 0,
+                                    {},      nullptr,     &TTestItem::StaticClassType};
         return type;
     }
     static const TTypeInfo& TTestFontTypeInfo()
     {
-        static const TTypeInfo type{tkClass, "TTestFont", "ComponentStreamTest", otSLong, 0, 0, {}, nullptr, &TTestFont::StaticClassType};
+        static const TTypeInfo type{tkClass, "TTestFont", "ComponentStreamTest",      otSLong, 0, 0,
+                                    {},      nullptr,     &TTestFont::StaticClassType};
         return type;
     }
 
@@ -176,8 +178,8 @@ public:
     explicit TTestOrdered(TComponent* owner) : TTestItem(owner) { FOrder.fill(-1); }
     static TClass StaticClassType()
     {
-        static const TClassInfo info("TTestOrdered", "Tests", TTestItem::StaticClassType(),
-                                     FactoryOf<TTestOrdered>(), {});
+        static const TClassInfo info("TTestOrdered", "Tests", TTestItem::StaticClassType(), FactoryOf<TTestOrdered>(),
+                                     {});
         return &info;
     }
     TClass ClassType() const override { return StaticClassType(); }
@@ -328,10 +330,14 @@ TEST_F(ComponentStream, ExtraPropertyListHasTheCompactBytes)
     TTestOrdered panel(nullptr);
     panel.SetName("P");
     panel.SetOrder({2, 1, 0});
-    const std::string ctOrd("\x05" "CtOrd\x01\x02\x02\x02\x01\x02\x00\x00", 14);
+    const std::string ctOrd("\x05"
+                            "CtOrd\x01\x02\x02\x02\x01\x02\x00\x00",
+                            14);
     // After the published properties (Font.Size), then the end of the property list.
-    const std::string expected = std::string("TPF0\x0CTTestOrdered\x01P\x09" "Font.Size\x02\x08", 31) + ctOrd +
-                                 std::string("\x00\x00", 2);
+    const std::string expected = std::string("TPF0\x0CTTestOrdered\x01P\x09"
+                                             "Font.Size\x02\x08",
+                                             31) +
+                                 ctOrd + std::string("\x00\x00", 2);
     EXPECT_EQ(Write(&panel), expected);
 }
 
@@ -403,9 +409,13 @@ TEST_F(ComponentStream, MalformedFormsRaiseErrorsThatSayWhereAndLeaveNothingBehi
     const Case cases[] = {
         {"unknown class", "  object X: TNoSuchClass\n  end\n", {"Class TNoSuchClass not found", "Form1.X"}},
         {"class that is not a component", "  object X: TTestFont\n  end\n", {"not a component", "Form1.X"}},
-        {"unknown property", "  object P: TTestItem\n    Colour = 5\n  end\n", {"Property Colour does not exist", "Form1.P.Colour"}},
+        {"unknown property",
+         "  object P: TTestItem\n    Colour = 5\n  end\n",
+         {"Property Colour does not exist", "Form1.P.Colour"}},
         {"unknown nested property", "  Font.Weight = 5\n", {"Property Font.Weight does not exist"}},
-        {"public, not published", "  object P: TTestItem\n    Position = 5\n  end\n", {"Property Position does not exist", "Form1.P.Position"}},
+        {"public, not published",
+         "  object P: TTestItem\n    Position = 5\n  end\n",
+         {"Property Position does not exist", "Form1.P.Position"}},
         {"through a non-class", "  Count.Size = 5\n", {"Property Count.Size does not exist"}},
         {"wrong type", "  Count = 'x'\n", {"expected an integer, found string", "Form1.Count"}},
         {"out of range", "  Count = 40000\n", {"Value 40000 out of range for Integer", "Form1.Count"}},
@@ -414,13 +424,23 @@ TEST_F(ComponentStream, MalformedFormsRaiseErrorsThatSayWhereAndLeaveNothingBehi
         {"boolean as integer", "  Enabled = 1\n", {"expected an identifier, found 8-bit integer"}},
         {"bad set element", "  Shapes = [shRound, shOval]\n", {"shOval is not an element of TShapes"}},
         {"set expected", "  Shapes = shRound\n", {"expected a set, found identifier"}},
-        {"string too long", "  object P: TTestItem\n    Caption = '" + std::string(256, 'x') + "'\n  end\n", {"String longer than 255", "Form1.P.Caption"}},
-        {"missing handler", "  OnClick = NoSuchClick\n", {"Handler NoSuchClick not found in TTestForm", "Form1.OnClick"}},
+        {"string too long",
+         "  object P: TTestItem\n    Caption = '" + std::string(256, 'x') + "'\n  end\n",
+         {"String longer than 255", "Form1.P.Caption"}},
+        {"missing handler",
+         "  OnClick = NoSuchClick\n",
+         {"Handler NoSuchClick not found in TTestForm", "Form1.OnClick"}},
         {"handler of another type", "  OnClick = CountedClick\n", {"Form1.OnClick"}},
-        {"missing reference", "  object P: TTestItem\n    Buddy = Nobody\n  end\n", {"Component Nobody not found", "Form1.P.Buddy"}},
+        {"missing reference",
+         "  object P: TTestItem\n    Buddy = Nobody\n  end\n",
+         {"Component Nobody not found", "Form1.P.Buddy"}},
         {"duplicate name", "  object P: TTestItem\n  end\n  object P: TTestItem\n  end\n", {"Form1.P", "at byte"}},
-        {"extra property wrong type", "  object P: TTestOrdered\n    CtOrd = 5\n  end\n", {"expected a list", "Form1.P.CtOrd"}},
-        {"extra property of wrong items", "  object P: TTestOrdered\n    CtOrd = ('a')\n  end\n", {"expected an integer", "Form1.P.CtOrd"}},
+        {"extra property wrong type",
+         "  object P: TTestOrdered\n    CtOrd = 5\n  end\n",
+         {"expected a list", "Form1.P.CtOrd"}},
+        {"extra property of wrong items",
+         "  object P: TTestOrdered\n    CtOrd = ('a')\n  end\n",
+         {"expected an integer", "Form1.P.CtOrd"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -440,11 +460,13 @@ TEST_F(ComponentStream, MalformedFormsRaiseErrorsThatSayWhereAndLeaveNothingBehi
 
 TEST_F(ComponentStream, PropertyNamesTheTextFormWouldRefuseAreRefused)
 {
-    for (const std::string& name : {std::string("Count\x1b]0;x\x07"), std::string("object"), std::string("Font..Size"),
-                                   std::string("1Count")}) {
+    for (const std::string& name :
+         {std::string("Count\x1b]0;x\x07"), std::string("object"), std::string("Font..Size"), std::string("1Count")}) {
         SCOPED_TRACE(name);
-        const std::string binary = std::string("TPF0\x09" "TTestForm\x05" "Form1") + char(name.size()) + name +
-                                   "\x02\x05" + std::string(2, '\0');
+        const std::string binary = std::string("TPF0\x09"
+                                               "TTestForm\x05"
+                                               "Form1") +
+                                   char(name.size()) + name + "\x02\x05" + std::string(2, '\0');
         try {
             TReader reader(binary);
             delete reader.ReadRootComponent();
@@ -470,8 +492,8 @@ TEST_F(ComponentStream, TruncatedAtAnyByteLeavesNothingBehind)
 TEST_F(ComponentStream, ErrorReadingIntoAGivenRootRemovesWhatWasAdded)
 {
     TTestForm form(nullptr);
-    const std::string binary =
-        ObjectTextToBinary("object Form1: TTestForm\n  object P: TTestItem\n  end\n  object Q: TNoSuchClass\n  end\nend\n");
+    const std::string binary = ObjectTextToBinary(
+        "object Form1: TTestForm\n  object P: TTestItem\n  end\n  object Q: TNoSuchClass\n  end\nend\n");
     TReader reader(binary);
     EXPECT_THROW(reader.ReadRootComponent(&form), EClassNotFound);
     EXPECT_EQ(form.ComponentCount(), 0);
@@ -489,7 +511,8 @@ TEST_F(ComponentStream, WrongRootClassIsRejected)
         reader.ReadRootComponent(&panel);
         ADD_FAILURE() << "no exception";
     } catch (const EReadError& e) {
-        EXPECT_EQ(e.Message(), "A form of class TTestForm cannot be read into a TTestOrdered at byte 4 while reading Form1");
+        EXPECT_EQ(e.Message(),
+                  "A form of class TTestForm cannot be read into a TTestOrdered at byte 4 while reading Form1");
     }
 }
 

@@ -254,7 +254,8 @@ TEST(ClassRegistry, EveryStandardClassWaitsUnderItsNameWithItsAncestors)
         EXPECT_EQ(cls->ClassName(), waiting.Name);
         for (TClass parent = cls->ClassParent(); parent && parent != TObject::StaticClassType();
              parent = parent->ClassParent())
-            EXPECT_TRUE(names.count(parent->ClassName())) << parent->ClassName() << ", the ancestor of " << waiting.Name;
+            EXPECT_TRUE(names.count(parent->ClassName()))
+                << parent->ClassName() << ", the ancestor of " << waiting.Name;
     }
     EXPECT_EQ(GetClass("tcustomlistbox"), TCustomListBox::StaticClassType());
     EXPECT_EQ(GetClass("TComponent"), TComponent::StaticClassType());

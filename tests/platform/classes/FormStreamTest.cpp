@@ -57,7 +57,9 @@ const char* const EveryValueKind = R"(object Form1: TForm1
     end
   end
   object TTimer
-    Accents = 'Caf)" "\xE9" R"('
+    Accents = 'Caf)"
+                                   "\xE9"
+                                   R"('
   end
 end
 )";
@@ -173,7 +175,8 @@ TEST(FormStream, MalformedBinaryStreamsNameTheOffsetAndThePlace)
         {"empty stream", "", {"TPF0", "at byte 0"}},
         {"unknown tag", prop + Bytes({14}), {"unknown value type 14", "at byte 22", "Form1.Left"}},
         {"long string longer than the rest",
-         prop + Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}), {"end of stream", "at byte 27", "Form1.Left"}},
+         prop + Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}),
+         {"end of stream", "at byte 27", "Form1.Left"}},
         {"binary longer than the rest", prop + Bytes({10, 9, 0, 0, 0}), {"end of stream", "Form1.Left"}},
         {"end of list as a value", prop + Bytes({0}), {"unexpected end of list", "Form1.Left"}},
         {"lists nested too deep", deepLists, {"Nesting deeper than 64", "Form1.Left"}},
@@ -183,7 +186,9 @@ TEST(FormStream, MalformedBinaryStreamsNameTheOffsetAndThePlace)
         {"property named like a keyword", head + Bytes({3, 'e', 'n', 'd', 2, 1}), {"Invalid property name \"end\""}},
         {"data after the form", head + Bytes({0, 0, 0}), {"Unexpected data after the end", "at byte 19"}},
         {"bad floating point", prop + Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}), {"Invalid floating point"}},
-        {"identifier that is a keyword", prop + Bytes({7, 6, 'o', 'b', 'j', 'e', 'c', 't'}), {"Invalid identifier \"object\""}},
+        {"identifier that is a keyword",
+         prop + Bytes({7, 6, 'o', 'b', 'j', 'e', 'c', 't'}),
+         {"Invalid identifier \"object\""}},
         {"set element not an identifier", prop + Bytes({11, 1, '1', 0}), {"Invalid set element \"1\""}},
     };
     for (const Case& c : cases) {
@@ -228,7 +233,8 @@ TEST(FormStream, MalformedTextNamesTheLineAndThePlace)
         {"control character", "object A: T\n  \x01\nend", {"Invalid character #1", "line 2"}},
         {"string after plus missing", "object A: T\n  S = 'a' + 5\nend", {"string expected", "A.S"}},
         {"nested too deep", deep, {"Nesting deeper than 64", "A.P"}},
-        {"dotted name too long", "object A: T\n  " + std::string(200, 'a') + "." + std::string(200, 'b') + " = 1\nend",
+        {"dotted name too long",
+         "object A: T\n  " + std::string(200, 'a') + "." + std::string(200, 'b') + " = 1\nend",
          {"longer than 255"}},
     };
     for (const Case& c : cases) {

@@ -10,13 +10,15 @@
 
 namespace {
 
-std::unique_ptr<TPanel> Load(const std::string& properties) {
+std::unique_ptr<TPanel> Load(const std::string& properties)
+{
     return ReadFromText<TPanel>("object P: TPanel\n" + properties + "end\n");
 }
 
-}  // namespace
+} // namespace
 
-TEST(NamedValues, ReadByNameOrNumberAndWrittenByName) {
+TEST(NamedValues, ReadByNameOrNumberAndWrittenByName)
+{
     RegisterClass(TPanel::StaticClassType());
     struct Case {
         std::string stored;
@@ -38,7 +40,8 @@ TEST(NamedValues, ReadByNameOrNumberAndWrittenByName) {
     EXPECT_EQ(Load("  Cursor = crHourGlass\n")->Cursor(), crHourGlass);
 }
 
-TEST(NamedValues, AnUnknownNameIsARefusedValue) {
+TEST(NamedValues, AnUnknownNameIsARefusedValue)
+{
     RegisterClass(TPanel::StaticClassType());
     try {
         Load("  Cursor = crBogus\n");

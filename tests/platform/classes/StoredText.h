@@ -13,7 +13,8 @@
 
 // The root component the text describes (its class registered), or null when it is no T.
 template <class T>
-std::unique_ptr<T> ReadFromText(const std::string& text) {
+std::unique_ptr<T> ReadFromText(const std::string& text)
+{
     const std::string binary = ObjectTextToBinary(text);
     TMemoryStream stream;
     stream.WriteBuffer(binary.data(), static_cast<int32_t>(binary.size()));
@@ -21,7 +22,8 @@ std::unique_ptr<T> ReadFromText(const std::string& text) {
     return std::unique_ptr<T>(dynamic_cast<T*>(ReadComponent(stream)));
 }
 
-inline std::string WriteAsText(TComponent& component) {
+inline std::string WriteAsText(TComponent& component)
+{
     TMemoryStream stream;
     WriteComponent(stream, &component);
     return ObjectBinaryToText(std::string_view(static_cast<const char*>(stream.Memory()), stream.Size()));

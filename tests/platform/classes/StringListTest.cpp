@@ -75,7 +75,10 @@ TEST(StringList, AnnouncesChangesOncePerUpdate)
 {
     TStringList list;
     int changing = 0, changed = 0;
-    list.OnChanging = [&](TObject* sender) { EXPECT_EQ(sender, &list); ++changing; };
+    list.OnChanging = [&](TObject* sender) {
+        EXPECT_EQ(sender, &list);
+        ++changing;
+    };
     list.OnChange = [&](TObject*) { ++changed; };
     list.Add("a");
     list.Delete(0);

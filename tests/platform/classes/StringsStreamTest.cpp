@@ -10,21 +10,22 @@
 
 namespace {
 
-std::unique_ptr<TListBox> Load(const std::string& text) {
+std::unique_ptr<TListBox> Load(const std::string& text)
+{
     RegisterClass(TListBox::StaticClassType());
     return ReadFromText<TListBox>(text);
 }
 
-}  // namespace
+} // namespace
 
-TEST(StringsInStoredForms, ItemsReadAndWriteAsAListOfStrings) {
-    const std::string text =
-        "object List1: TListBox\n"
-        "  Items.Strings = (\n"
-        "    'Alpha'\n"
-        "    'it''s'\n"
-        "    '')\n"
-        "end\n";
+TEST(StringsInStoredForms, ItemsReadAndWriteAsAListOfStrings)
+{
+    const std::string text = "object List1: TListBox\n"
+                             "  Items.Strings = (\n"
+                             "    'Alpha'\n"
+                             "    'it''s'\n"
+                             "    '')\n"
+                             "end\n";
     std::unique_ptr<TListBox> list = Load(text);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Items()->Count(), 3);
@@ -35,7 +36,8 @@ TEST(StringsInStoredForms, ItemsReadAndWriteAsAListOfStrings) {
     EXPECT_NE(WriteAsText(*list).find(items), std::string::npos) << WriteAsText(*list);
 }
 
-TEST(StringsInStoredForms, AnEmptyListIsNotWrittenAndAWrongValueIsRefused) {
+TEST(StringsInStoredForms, AnEmptyListIsNotWrittenAndAWrongValueIsRefused)
+{
     std::unique_ptr<TListBox> list = Load("object List1: TListBox\nend\n");
     ASSERT_TRUE(list);
     EXPECT_EQ(WriteAsText(*list).find("Items"), std::string::npos);

@@ -1,5 +1,5 @@
-#include "platform/classes/Component.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/classes/Component.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +81,8 @@ public:
                 Public(Property("Level", IntegerTypeInfo, &TGauge::Level, &TGauge::SetLevel)),
                 Property("Scale", IntegerTypeInfo, &TGauge::Scale, &TGauge::SetScale),
                 DefaultArray(ArrayProperty<TGauge, std::string, 2>(
-                    "Marks", StringTypeInfo, [](const TGauge& g, const auto& at) { return g.Mark(at[0], at[1]); },
-                    {}, {[](const TGauge&) { return 2; }, [](const TGauge&) { return 3; }})),
+                    "Marks", StringTypeInfo, [](const TGauge& g, const auto& at) { return g.Mark(at[0], at[1]); }, {},
+                    {[](const TGauge&) { return 2; }, [](const TGauge&) { return 3; }})),
             });
         return &info;
     }
@@ -127,8 +127,8 @@ std::vector<std::string> Names(TClass cls)
 
 TEST(TypInfo, PropertiesRunFromAncestorToDescendantRedeclaredOnce)
 {
-    EXPECT_EQ(Names(TDerived::StaticClassType()),
-              (std::vector<std::string>{"Name", "Tag", "Width", "Shade", "Caption", "Shades", "OnClick", "Self", "Font"}));
+    EXPECT_EQ(Names(TDerived::StaticClassType()), (std::vector<std::string>{"Name", "Tag", "Width", "Shade", "Caption",
+                                                                            "Shades", "OnClick", "Self", "Font"}));
     const TPropInfo* width = GetPropInfo(TDerived::StaticClassType(), "WIDTH");
     EXPECT_EQ(width->Default.Kind, TStreamDefault::sdValue);
     EXPECT_EQ(width->Default.Value, 50);

@@ -24,9 +24,9 @@ TEST(IsAccel, TheCharacterAfterTheFirstSingleAmpersandInEitherCase)
         const char* Text;
         bool Expected;
     } cases[] = {
-        {'n', "&Next", true},       {'N', "&Next", true},      {'x', "E&xit", true},    {'e', "E&xit", false},
-        {'s', "&&Save", false},     {'a', "&&Save &As", true}, {'b', "&A&B", false},    {'a', "", false},
-        {'&', "Trailing&", false},  {'1', "Page &1", true},    {'a', "&&", false},
+        {'n', "&Next", true},      {'N', "&Next", true},      {'x', "E&xit", true}, {'e', "E&xit", false},
+        {'s', "&&Save", false},    {'a', "&&Save &As", true}, {'b', "&A&B", false}, {'a', "", false},
+        {'&', "Trailing&", false}, {'1', "Page &1", true},    {'a', "&&", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsAccel(c.Character, c.Text), c.Expected) << c.Character << " in " << c.Text;
@@ -140,10 +140,7 @@ public:
         Form->Show();
         Automation.Deliver();
     }
-    ~Accelerators() override
-    {
-        Form.reset();
-    }
+    ~Accelerators() override { Form.reset(); }
     template <typename T>
     T* Control(const char* name)
     {

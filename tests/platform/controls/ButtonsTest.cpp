@@ -15,9 +15,9 @@ TEST(BitBtn, AKindBringsItsCaptionGlyphModalResultAndDefaultOrCancel)
         TModalResult Result;
         bool Default, Cancel;
     };
-    const Case cases[] = {{bkOK, "OK", mrOk, true, false},          {bkCancel, "Cancel", mrCancel, false, true},
-                          {bkYes, "&Yes", mrYes, true, false},      {bkNo, "&No", mrNo, false, true},
-                          {bkHelp, "&Help", mrNone, false, false},  {bkClose, "&Close", mrNone, false, false},
+    const Case cases[] = {{bkOK, "OK", mrOk, true, false},           {bkCancel, "Cancel", mrCancel, false, true},
+                          {bkYes, "&Yes", mrYes, true, false},       {bkNo, "&No", mrNo, false, true},
+                          {bkHelp, "&Help", mrNone, false, false},   {bkClose, "&Close", mrNone, false, false},
                           {bkAbort, "Abort", mrAbort, false, false}, {bkAll, "&All", mrAll, false, false}};
     for (const Case& c : cases) {
         TBitBtn button(nullptr);

@@ -24,7 +24,7 @@ std::vector<TNameType> Published(TClass cls)
 }
 
 const std::vector<TNameType> ControlProperties = {
-    {"Name", "TComponentName"}, {"Tag", "Longint"},    {"Left", "Integer"},  {"Top", "Integer"},
+    {"Name", "TComponentName"}, {"Tag", "Longint"},    {"Left", "Integer"},   {"Top", "Integer"},
     {"Width", "Integer"},       {"Height", "Integer"}, {"Cursor", "TCursor"}, {"Hint", "String"},
 };
 
@@ -86,10 +86,10 @@ TEST(Controls, PublishedPropertiesOfTheAncestorsTheWizardShows)
     // The abstract classes publish only what their ancestors publish.
     for (TClass cls : {TGraphicControl::StaticClassType(), TCustomLabel::StaticClassType()})
         EXPECT_EQ(Published(cls), ControlProperties) << cls->ClassName();
-    for (TClass cls : {TCustomControl::StaticClassType(), TCustomGrid::StaticClassType(),
-                       TCustomOutline::StaticClassType(), TCustomEdit::StaticClassType(),
-                       TCustomMaskEdit::StaticClassType(), THintWindow::StaticClassType(),
-                       TCustomRadioGroup::StaticClassType()})
+    for (TClass cls :
+         {TCustomControl::StaticClassType(), TCustomGrid::StaticClassType(), TCustomOutline::StaticClassType(),
+          TCustomEdit::StaticClassType(), TCustomMaskEdit::StaticClassType(), THintWindow::StaticClassType(),
+          TCustomRadioGroup::StaticClassType()})
         EXPECT_EQ(Published(cls), panel) << cls->ClassName();
 
     std::vector<TNameType> label = Published(TLabel::StaticClassType());

@@ -18,7 +18,8 @@ public:
         Panel->SetParent(&Form);
         Panel->OnDblClick = [this](TObject*) { Events.push_back("panel dblclick"); };
         Panel->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int16_t, int16_t) {
-            Events.push_back(std::string(b == mbRight ? "panel right" : "panel down") + (s.Contains(ssDouble) ? " double" : ""));
+            Events.push_back(std::string(b == mbRight ? "panel right" : "panel down") +
+                             (s.Contains(ssDouble) ? " double" : ""));
         };
         Speed = new TSpeedButton(&Form);
         Speed->SetBounds(110, 10, 25, 25);
@@ -28,10 +29,7 @@ public:
         Speed->OnDblClick = [this](TObject*) { Events.push_back("speed dblclick"); };
         Form.Show();
     }
-    ~DoubleClicks() override
-    {
-        SetDoubleClickTime(500);
-    }
+    ~DoubleClicks() override { SetDoubleClickTime(500); }
     void Press(TControl* control, int x, int y, uint16_t down = WM_LBUTTONDOWN)
     {
         TPoint p = control->ClientToScreen(Point(x, y));

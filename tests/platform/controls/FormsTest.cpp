@@ -1,6 +1,6 @@
+#include "platform/controls/Forms.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/module/Module.h"
 #include "platform/rtl/SysUtils.h"
@@ -56,10 +56,7 @@ public:
         Cancel->SetCancel(true);
         Cancel->SetModalResult(mrCancel);
     }
-    ~Dialog() override
-    {
-        Form.reset();
-    }
+    ~Dialog() override { Form.reset(); }
     template <typename T>
     T* Make(int16_t x, int16_t y, int16_t w, int16_t h)
     {
@@ -154,7 +151,12 @@ TEST_F(Dialog, AFocusedControlThatGoesOutOfSightOrIsDisabledLeavesTheFocusToItsF
         std::function<void()> Change;
         TModalResult EnterPresses; // mrNone: Enter presses nothing
     } cases[] = {
-        {"the focused button hidden, another default button shown", Ok, [&] { Ok->Hide(); create->Show(); }, mrYes},
+        {"the focused button hidden, another default button shown", Ok,
+         [&] {
+             Ok->Hide();
+             create->Show();
+         },
+         mrYes},
         {"the focused button disabled", Ok, [&] { Ok->SetEnabled(false); }, mrNone},
         {"the panel holding the focused edit hidden", inPanel, [&] { panel->Hide(); }, mrOk},
     };
@@ -211,7 +213,8 @@ TEST_F(Dialog, TheDefaultButtonLooksSoWhileTheFocusIsOnNoOtherButton)
         Application->ProcessMessages();
         const TRect window = GetWindowRect(Form->Handle());
         const TPoint at = Ok->ClientToScreen(TPoint{1, int16_t(Ok->Height() / 2)});
-        return COLORREF(Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top)) == ColorToRGB(clWindowFrame);
+        return COLORREF(Form->WindowImage()->Canvas()->Pixels(at.X - window.Left, at.Y - window.Top)) ==
+               ColorToRGB(clWindowFrame);
     };
     Name->SetFocus();
     EXPECT_TRUE(thick());
@@ -271,7 +274,9 @@ TEST_F(Dialog, EditKeepsItsMaxLengthFiresOnChangeAndLetsAKeyDownHandlerSwallowKe
 TEST_F(Dialog, AMessageBoxIsModalOverItsFormAndAnswersThePressedButton)
 {
     int16_t answer = 0;
-    Ok->OnClick = [&](TObject*) { answer = Application->MessageBox("Really?", "Question", MB_YESNO | MB_ICONQUESTION); };
+    Ok->OnClick = [&](TObject*) {
+        answer = Application->MessageBox("Really?", "Question", MB_YESNO | MB_ICONQUESTION);
+    };
     Steps.Then([&] { ClickAt(Ok); });
     Steps.Then([&] {
         TCustomForm* box = Screen->ActiveForm();
@@ -408,7 +413,8 @@ TEST(Forms, AFormPaintsItselfAndItsControlsIntoABitmap)
     bitmap.SetWidth(form.Width());
     bitmap.SetHeight(form.Height());
     form.PaintTo(bitmap.Canvas(), 0, 0);
-    TPoint client = Point(GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CYCAPTION));
+    TPoint client =
+        Point(GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CYCAPTION));
     EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), ColorToRGB(clWindowFrame));
     EXPECT_EQ(bitmap.Canvas()->Pixels(client.X + 50, client.Y + 50), ColorToRGB(clBtnFace));
     // The check box's 13 x 13 box with its cross, at the left of the control.

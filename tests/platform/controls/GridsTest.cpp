@@ -149,8 +149,8 @@ TEST_F(PropertyGrid, TheArrowsMoveTheCurrentCellInTheSelectedRowAndSpaceClicksIt
     key(VK_SPACE);
     key(VK_LEFT);
     Grid->Perform(WM_KEYDOWN, VK_SPACE, 0);
-    EXPECT_EQ(Presses, (std::vector<Press>{{mbLeft, {ssLeft}, 2, 2, 2}, {mbLeft, {ssLeft}, 5, 20, 20},
-                                           {mbLeft, {ssLeft}, 4, 20, 20}}));
+    EXPECT_EQ(Presses, (std::vector<Press>{
+                           {mbLeft, {ssLeft}, 2, 2, 2}, {mbLeft, {ssLeft}, 5, 20, 20}, {mbLeft, {ssLeft}, 4, 20, 20}}));
     // A press makes the cell pressed the current one.
     MouseClick(*Grid, 5, 18 + 5);
     EXPECT_EQ(Grid->Col(), Grid->LeftCol());

@@ -1,11 +1,11 @@
 // The main menu of a form: items in a stored form, the bar in the frame, its lists opened
 // and chosen from by mouse input, and automation choosing items as a person would.
+#include "platform/controls/Menus.h"
 #include "platform/automation/Automation.h"
 #include "platform/classes/ComponentStream.h"
 #include "platform/classes/FormStream.h"
 #include "platform/classes/Streams.h"
 #include "platform/controls/Forms.h"
-#include "platform/controls/Menus.h"
 #include "platform/module/Module.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/VirtualKeys.h"
@@ -60,10 +60,7 @@ public:
         Form->Show();
         Automation.Deliver();
     }
-    ~MainMenu() override
-    {
-        Form.reset();
-    }
+    ~MainMenu() override { Form.reset(); }
     TMenuItem* Item(const char* name) { return static_cast<TMenuItem*>(Form->FindComponent(name)); }
     // A press and release at a point of the form's window (frame included).
     void ClickWindow(TPoint at)
@@ -74,7 +71,10 @@ public:
         PostMouseInput(WM_LBUTTONUP, screen, 0);
         Automation.Deliver();
     }
-    static TPoint Centre(const TRect& r) { return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)}; }
+    static TPoint Centre(const TRect& r)
+    {
+        return TPoint{int16_t((r.Left + r.Right) / 2), int16_t((r.Top + r.Bottom) / 2)};
+    }
     TPoint EntryOnWindow(int index)
     {
         TMenuDropDown* list = Form->MenuDropDown();
@@ -132,7 +132,8 @@ TEST_F(MainMenu, TheBarSitsInTheFrameAndTheClientAreaKeepsItsSize)
 
     TRect window = GetWindowRect(Form->Handle());
     auto hit = [&](int x, int y) {
-        return SendMessage(Form->Handle(), WM_NCHITTEST, 0, MakeLong(uint16_t(window.Left + x), uint16_t(window.Top + y)));
+        return SendMessage(Form->Handle(), WM_NCHITTEST, 0,
+                           MakeLong(uint16_t(window.Left + x), uint16_t(window.Top + y)));
     };
     EXPECT_EQ(hit(file.Left + 3, file.Top + 3), HTMENU);
     EXPECT_EQ(hit(Form->Width() - edge - 3, file.Top + 3), HTMENU) << "the bar beyond the last title";

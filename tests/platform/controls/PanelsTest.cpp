@@ -97,8 +97,8 @@ TEST(Bevel, DrawsEachShapeInTheColoursOfItsStyle)
         bevel.SetShape(c.Shape);
         bevel.SetStyle(c.Style);
         auto bitmap = Snapshot(bevel);
-        EXPECT_EQ(PixelAt(*bitmap, c.X, c.Y), c.Expected) << "shape " << int(c.Shape) << " style " << int(c.Style)
-                                                          << " at " << c.X << "," << c.Y;
+        EXPECT_EQ(PixelAt(*bitmap, c.X, c.Y), c.Expected)
+            << "shape " << int(c.Shape) << " style " << int(c.Style) << " at " << c.X << "," << c.Y;
     }
 }
 

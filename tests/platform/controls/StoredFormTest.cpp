@@ -20,14 +20,13 @@ public:
     {
         static const TClassInfo info("TAllControlsForm", "AllControls", TForm::StaticClassType(),
                                      FactoryOf<TAllControlsForm>(), {});
-        static const bool methods =
-            (RegisterMethods(&info, {Method("FormCreate", &TAllControlsForm::FormCreate),
-                                     Method("EditChange", &TAllControlsForm::EditChange),
-                                     Method("ListClick", &TAllControlsForm::ListClick),
-                                     Method("GridMouseDown", &TAllControlsForm::GridMouseDown),
-                                     Method("PageChanged", &TAllControlsForm::PageChanged),
-                                     Method("HelpClick", &TAllControlsForm::HelpClick)}),
-             true);
+        static const bool methods = (RegisterMethods(&info, {Method("FormCreate", &TAllControlsForm::FormCreate),
+                                                             Method("EditChange", &TAllControlsForm::EditChange),
+                                                             Method("ListClick", &TAllControlsForm::ListClick),
+                                                             Method("GridMouseDown", &TAllControlsForm::GridMouseDown),
+                                                             Method("PageChanged", &TAllControlsForm::PageChanged),
+                                                             Method("HelpClick", &TAllControlsForm::HelpClick)}),
+                                     true);
         (void)methods;
         return &info;
     }
@@ -52,11 +51,11 @@ T* Find(TComponent* form, const char* name)
 
 class StoredForm : public ::testing::Test {
 public:
-    StoredForm() { Form = static_cast<TAllControlsForm*>(Application->CreateForm(TAllControlsForm::StaticClassType())); }
-    ~StoredForm() override
+    StoredForm()
     {
-        delete Form;
+        Form = static_cast<TAllControlsForm*>(Application->CreateForm(TAllControlsForm::StaticClassType()));
     }
+    ~StoredForm() override { delete Form; }
     TAllControlsForm* Form;
 };
 
@@ -121,8 +120,7 @@ TEST_F(StoredForm, BindsHandlersByNameAndRunsOnCreateOnce)
     Find<TButton>(Form, "Button1")->Click();
     Find<TNotebook>(Form, "Notebook1")->SetPageIndex(0);
     MouseClick(*Find<TStringGrid>(Form, "StringGrid1"), 5, 25);
-    EXPECT_EQ(Form->Events,
-              (std::vector<std::string>{"EditChange", "HelpClick", "PageChanged", "GridMouseDown"}));
+    EXPECT_EQ(Form->Events, (std::vector<std::string>{"EditChange", "HelpClick", "PageChanged", "GridMouseDown"}));
 }
 
 TEST(StoredForms, AFormClassWithoutAStoredFormIsAnErrorAndLeavesNothing)
@@ -132,8 +130,8 @@ TEST(StoredForms, AFormClassWithoutAStoredFormIsAnErrorAndLeavesNothing)
         explicit TNoStoredForm(TComponent* owner) : TForm(owner) {}
         static TClass StaticClassType()
         {
-            static const TClassInfo info("TNoStoredForm", "Tests", TForm::StaticClassType(),
-                                         FactoryOf<TNoStoredForm>(), {});
+            static const TClassInfo info("TNoStoredForm", "Tests", TForm::StaticClassType(), FactoryOf<TNoStoredForm>(),
+                                         {});
             return &info;
         }
         TClass ClassType() const override { return StaticClassType(); }
@@ -170,17 +168,27 @@ TEST_F(StoredForm, PaintsEveryControlInItsWindows31Look)
         TColor Expected;
     };
     const Check checks[] = {
-        {"Edit1", 0, 10, shadow},          {"Edit1", 1, 10, frame},         {"Edit1", 90, 12, rgb(clWindow)},
-        {"Memo1", 95, 30, rgb(clScrollBar)},                          // the vertical bar's track
-        {"ComboBox1", 90, 0, frame},       {"ComboBox1", 60, 12, rgb(clWindow)},
-        {"CheckBox1", 0, 2, frame},        {"CheckBox1", 3, 8, rgb(clBtnFace)}, // grayed box
-        {"GroupBox1", 0, 30, shadow},      {"GroupBox1", 1, 30, light},
+        {"Edit1", 0, 10, shadow},
+        {"Edit1", 1, 10, frame},
+        {"Edit1", 90, 12, rgb(clWindow)},
+        {"Memo1", 95, 30, rgb(clScrollBar)}, // the vertical bar's track
+        {"ComboBox1", 90, 0, frame},
+        {"ComboBox1", 60, 12, rgb(clWindow)},
+        {"CheckBox1", 0, 2, frame},
+        {"CheckBox1", 3, 8, rgb(clBtnFace)}, // grayed box
+        {"GroupBox1", 0, 30, shadow},
+        {"GroupBox1", 1, 30, light},
         {"ListBox1", 10, 10, rgb(clWindow)},
-        {"StringGrid1", 20, 9, rgb(clBtnFace)},                       // the title row
-        {"StringGrid1", 20, 27, rgb(clHighlight)},                    // the selected row
-        {"Panel1", 0, 50, light},          {"Panel1", 149, 50, shadow},     {"Panel1", 3, 50, shadow},
-        {"SpeedButton1", 0, 0, frame},     {"BitBtn1", 0, 10, frame},       {"BitBtn2", 40, 0, frame},
-        {"Bevel1", 0, 10, light},          {"Bevel1", 1, 10, shadow},       // raised frame
+        {"StringGrid1", 20, 9, rgb(clBtnFace)},    // the title row
+        {"StringGrid1", 20, 27, rgb(clHighlight)}, // the selected row
+        {"Panel1", 0, 50, light},
+        {"Panel1", 149, 50, shadow},
+        {"Panel1", 3, 50, shadow},
+        {"SpeedButton1", 0, 0, frame},
+        {"BitBtn1", 0, 10, frame},
+        {"BitBtn2", 40, 0, frame},
+        {"Bevel1", 0, 10, light},
+        {"Bevel1", 1, 10, shadow}, // raised frame
     };
     for (const Check& c : checks) {
         auto* control = dynamic_cast<TControl*>(Form->FindComponent(c.Name));

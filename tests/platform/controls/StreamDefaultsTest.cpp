@@ -10,14 +10,25 @@
 
 TEST(StreamDefaults, EveryControlIsMadeWithTheDefaultsItsStoredFormsLeaveOut)
 {
-    const char* const classes[] = {
-        "TControl",     "TWinControl", "TGraphicControl", "TCustomControl", "THintWindow", "TCustomLabel",
-        "TLabel",       "TCustomEdit", "TEdit",           "TCustomMaskEdit", "TCustomMemo", "TMemo",
-        "TCustomComboBox", "TComboBox", "TButtonControl", "TButton",       "TCustomCheckBox", "TCheckBox",
-        "TRadioButton", "TCustomGroupBox", "TGroupBox",   "TCustomListBox", "TListBox",    "TCustomGrid",
-        "TStringGrid",  "TCustomOutline", "TOutline",     "TCustomPanel",  "TPanel",      "TBevel",
-        "TImage",       "TPage",       "TNotebook",       "TCustomRadioGroup", "TBitBtn",  "TSpeedButton",
-        "TCustomForm",  "TForm"};
+    const char* const classes[] = {"TControl",        "TWinControl",
+                                   "TGraphicControl", "TCustomControl",
+                                   "THintWindow",     "TCustomLabel",
+                                   "TLabel",          "TCustomEdit",
+                                   "TEdit",           "TCustomMaskEdit",
+                                   "TCustomMemo",     "TMemo",
+                                   "TCustomComboBox", "TComboBox",
+                                   "TButtonControl",  "TButton",
+                                   "TCustomCheckBox", "TCheckBox",
+                                   "TRadioButton",    "TCustomGroupBox",
+                                   "TGroupBox",       "TCustomListBox",
+                                   "TListBox",        "TCustomGrid",
+                                   "TStringGrid",     "TCustomOutline",
+                                   "TOutline",        "TCustomPanel",
+                                   "TPanel",          "TBevel",
+                                   "TImage",          "TPage",
+                                   "TNotebook",       "TCustomRadioGroup",
+                                   "TBitBtn",         "TSpeedButton",
+                                   "TCustomForm",     "TForm"};
     for (const char* name : classes) {
         TClass cls = GetClass(name);
         ASSERT_TRUE(cls && cls->CanCreate()) << name << " is not registered";

@@ -136,8 +136,8 @@ TEST_F(OnAForm, ComboBoxDropsItsListByButtonAndKeysAndTakesTheChosenItem)
     Type(combo, "Mine");
     EXPECT_EQ(combo->Text(), "Mine");
     EXPECT_EQ(combo->ItemIndex(), -1);
-    EXPECT_EQ(changes, (std::vector<std::string>{"Standard", "Samples", "Additional", "Samples", "M", "Mi", "Min",
-                                                 "Mine"}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"Standard", "Samples", "Additional", "Samples", "M", "Mi", "Min", "Mine"}));
 }
 
 TEST_F(OnAForm, ADropDownListComboShowsOnlyItemsAndPicksThemByTheirFirstLetter)

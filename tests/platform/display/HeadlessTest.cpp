@@ -11,11 +11,11 @@
 
 #include "LoadedLibraries.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>

@@ -14,7 +14,10 @@ constexpr uint32_t OurWindow = 7;
 std::vector<TWindowInput> Translate(const SDL_Event& event, THeldInput held = {})
 {
     return TranslateSdlEvent(
-        event, [](uint32_t id) { return id == OurWindow ? std::optional<TPoint>(TPoint{100, 50}) : std::nullopt; },
+        event,
+        [](uint32_t id) {
+            return id == OurWindow ? std::optional<TPoint>(TPoint{100, 50}) : std::nullopt;
+        },
         held);
 }
 
@@ -70,7 +73,10 @@ TEST(SdlInput, MouseButtonsBecomeMessagesAtScreenPoints)
         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1), {KMOD_LSHIFT, 0}, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT},
         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2), {}, WM_LBUTTONDBLCLK, MK_LBUTTON},
         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3), {}, WM_LBUTTONDOWN, MK_LBUTTON},
-        {Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1), {0, SDL_BUTTON_LMASK | SDL_BUTTON_RMASK}, WM_LBUTTONUP, MK_RBUTTON},
+        {Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1),
+         {0, SDL_BUTTON_LMASK | SDL_BUTTON_RMASK},
+         WM_LBUTTONUP,
+         MK_RBUTTON},
         {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1), {KMOD_RCTRL, 0}, WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL},
         {Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 1), {}, WM_MBUTTONUP, 0},
     };
@@ -119,7 +125,8 @@ TEST(SdlInput, KeysBecomeVirtualKeysAndCharacters)
     EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_ESCAPE))), (Msgs{{WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 27}}));
     EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE))), (Msgs{{WM_KEYDOWN, VK_BACK}, {WM_CHAR, 8}}));
     EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT))), (Msgs{{WM_KEYDOWN, VK_TAB}, {WM_CHAR, 9}}));
-    EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_a))), (Msgs{{WM_KEYDOWN, 'A'}})) << "letters type through text input";
+    EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_a))), (Msgs{{WM_KEYDOWN, 'A'}}))
+        << "letters type through text input";
     EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_c, KMOD_LCTRL))), (Msgs{{WM_KEYDOWN, 'C'}, {WM_CHAR, 3}}));
     EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_n, KMOD_LALT))), (Msgs{{WM_SYSKEYDOWN, 'N'}, {WM_SYSCHAR, 'n'}}));
     EXPECT_EQ(Keys(Translate(Key(SDL_KEYDOWN, SDLK_F10))), (Msgs{{WM_SYSKEYDOWN, VK_F10}}));
@@ -128,7 +135,8 @@ TEST(SdlInput, KeysBecomeVirtualKeysAndCharacters)
 
     TWindowInput up = Translate(Key(SDL_KEYUP, SDLK_LEFT, KMOD_LALT)).at(0);
     EXPECT_EQ(up.Msg, WM_SYSKEYUP);
-    EXPECT_EQ(static_cast<uint32_t>(up.KeyData), 0xE0000001u | (SDL_SCANCODE_A << 16)) << "transition, previous state, Alt";
+    EXPECT_EQ(static_cast<uint32_t>(up.KeyData), 0xE0000001u | (SDL_SCANCODE_A << 16))
+        << "transition, previous state, Alt";
     SDL_Event repeat = Key(SDL_KEYDOWN, SDLK_DOWN);
     repeat.key.repeat = 1;
     EXPECT_EQ(Translate(repeat).at(0).KeyData & (1 << 30), 1 << 30);

@@ -34,7 +34,8 @@ protected:
             SDL_Event event;
             while (SDL_WaitEventTimeout(&event, 20)) {
                 auto ours = [&](uint32_t id) { return id == windowId ? std::optional<TPoint>(origin) : std::nullopt; };
-                for (const TWindowInput& i : TranslateSdlEvent(event, ours, {uint16_t(SDL_GetModState()), SDL_GetMouseState(nullptr, nullptr)})) {
+                for (const TWindowInput& i : TranslateSdlEvent(
+                         event, ours, {uint16_t(SDL_GetModState()), SDL_GetMouseState(nullptr, nullptr)})) {
                     input.push_back(i);
                     seen += (i.Kind == TWindowInput::wiExpose ? ExposeMsg : i.Msg) == msg ? 1 : 0;
                 }
@@ -71,7 +72,8 @@ TEST_F(SdlWindowOnX, ShowsAPictureAndTakesAClickAndTypedText)
 
     ASSERT_TRUE(FServer.XdoTool({"mousemove", "--sync", "80", "60", "click", "1"}));
     std::vector<TWindowInput> clicked = InputUntil(window.Id(), {50, 40}, WM_LBUTTONUP);
-    auto down = std::find_if(clicked.begin(), clicked.end(), [](const TWindowInput& i) { return i.Msg == WM_LBUTTONDOWN; });
+    auto down =
+        std::find_if(clicked.begin(), clicked.end(), [](const TWindowInput& i) { return i.Msg == WM_LBUTTONDOWN; });
     ASSERT_NE(down, clicked.end());
     EXPECT_EQ(down->Screen, (TPoint{80, 60}));
     EXPECT_EQ(down->Keys, MK_LBUTTON);

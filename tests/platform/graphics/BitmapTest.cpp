@@ -23,15 +23,17 @@ private:
 };
 
 // A picture of all sixteen standard colours and a few others.
-void PaintSample(TBitmap& bitmap) {
+void PaintSample(TBitmap& bitmap)
+{
     MakeBlank(bitmap, 7, 5);
-    const TColor colours[] = {clBlack, clMaroon, clGreen, clOlive, clNavy,  clPurple, clTeal,  clGray,
-                              clSilver, clRed,   clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
+    const TColor colours[] = {clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
+                              clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
     for (int i = 0; i < 16; ++i)
         bitmap.Canvas()->SetPixels(i % 7, i / 7, colours[i]);
 }
 
-int ChangesDuring(TBitmap& bitmap, const std::function<void()>& action) {
+int ChangesDuring(TBitmap& bitmap, const std::function<void()>& action)
+{
     int changes = 0;
     bitmap.OnChange = [&](TObject* sender) {
         EXPECT_EQ(sender, &bitmap);
@@ -42,9 +44,10 @@ int ChangesDuring(TBitmap& bitmap, const std::function<void()>& action) {
     return changes;
 }
 
-}  // namespace
+} // namespace
 
-TEST(Bitmap, SizeKeepsThePictureAtTheTopLeft) {
+TEST(Bitmap, SizeKeepsThePictureAtTheTopLeft)
+{
     TBitmap bitmap;
     EXPECT_TRUE(bitmap.Empty());
     bitmap.SetWidth(3);
@@ -66,7 +69,8 @@ TEST(Bitmap, SizeKeepsThePictureAtTheTopLeft) {
     EXPECT_THROW(bitmap.ScanLine(1), EInvalidGraphicOperation);
 }
 
-TEST(Bitmap, ChangesAreNotifiedOnceEach) {
+TEST(Bitmap, ChangesAreNotifiedOnceEach)
+{
     TBitmap bitmap;
     EXPECT_EQ(ChangesDuring(bitmap, [&] { bitmap.SetWidth(5); }), 1);
     EXPECT_EQ(ChangesDuring(bitmap, [&] { bitmap.SetWidth(5); }), 0);
@@ -79,7 +83,8 @@ TEST(Bitmap, ChangesAreNotifiedOnceEach) {
     EXPECT_TRUE(bitmap.Modified());
 }
 
-TEST(Bitmap, AssignCopiesThePicture) {
+TEST(Bitmap, AssignCopiesThePicture)
+{
     TBitmap source;
     PaintSample(source);
     TBitmap copy;
@@ -95,7 +100,8 @@ TEST(Bitmap, AssignCopiesThePicture) {
     EXPECT_THROW(copy.Assign(&font), EConvertError);
 }
 
-TEST(Bitmap, BmpFilesOfEachDepthKeepThePixels) {
+TEST(Bitmap, BmpFilesOfEachDepthKeepThePixels)
+{
     TempDir dir;
     TBitmap sample;
     PaintSample(sample);
@@ -116,12 +122,13 @@ TEST(Bitmap, BmpFilesOfEachDepthKeepThePixels) {
     EXPECT_THROW(sample.SaveToFile(dir.File("no/such/dir.bmp")), EFCreateError);
 }
 
-TEST(Bitmap, PngFilesDecodeToTheSamePixels) {
+TEST(Bitmap, PngFilesDecodeToTheSamePixels)
+{
     TempDir dir;
     TBitmap sample;
     PaintSample(sample);
     sample.Canvas()->Font()->SetHeight(-9);
-    sample.Canvas()->TextOut(0, 0, "Ag");  // shades that no palette holds
+    sample.Canvas()->TextOut(0, 0, "Ag"); // shades that no palette holds
     sample.SaveToPNGFile(dir.File("sample.png"));
 
     png_image image{};
@@ -142,7 +149,8 @@ TEST(Bitmap, PngFilesDecodeToTheSamePixels) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("empty.png")));
 }
 
-TEST(Bitmap, StreamsHoldTheBmpFile) {
+TEST(Bitmap, StreamsHoldTheBmpFile)
+{
     TBitmap sample;
     PaintSample(sample);
     sample.SetPixelFormat(pf8bit);
@@ -159,7 +167,8 @@ TEST(Bitmap, StreamsHoldTheBmpFile) {
     EXPECT_EQ(PixelArt(loaded), PixelArt(sample));
 }
 
-TEST(Bitmap, TheBundledPictureLoadsByName) {
+TEST(Bitmap, TheBundledPictureLoadsByName)
+{
     TBitmap bitmap;
     bitmap.LoadFromResourceName(HInstance, "TamrixBMP");
     EXPECT_EQ(bitmap.Width(), 60);
@@ -174,18 +183,19 @@ TEST(Bitmap, TheBundledPictureLoadsByName) {
     EXPECT_EQ(bitmap.Width(), 60);
 }
 
-TEST(Bitmap, HandlesCarryAPictureBetweenModules) {
+TEST(Bitmap, HandlesCarryAPictureBetweenModules)
+{
     HBITMAP glyph = LoadBitmap(HInstance, "tamrixbmp");
     ASSERT_NE(glyph, 0);
     HBITMAP again = LoadBitmap(HInstance, "TamrixBMP");
-    EXPECT_NE(again, glyph);  // a new handle on every call
+    EXPECT_NE(again, glyph); // a new handle on every call
     EXPECT_EQ(LoadBitmap(HInstance, "NoSuchBitmap"), 0);
 
     TBitmap bitmap;
     bitmap.SetHandle(glyph);
     EXPECT_EQ(bitmap.Width(), 60);
     EXPECT_EQ(bitmap.Height(), 40);
-    EXPECT_FALSE(DeleteObject(glyph));  // the bitmap took the handle over
+    EXPECT_FALSE(DeleteObject(glyph)); // the bitmap took the handle over
     EXPECT_THROW(bitmap.SetHandle(glyph), EInvalidGraphic);
     EXPECT_EQ(bitmap.Width(), 60);
     EXPECT_TRUE(DeleteObject(again));
@@ -198,7 +208,8 @@ TEST(Bitmap, HandlesCarryAPictureBetweenModules) {
     EXPECT_EQ(PixelArt(copy), PixelArt(bitmap));
 }
 
-TEST(Picture, HoldsABitmapAndPassesOnItsChanges) {
+TEST(Picture, HoldsABitmapAndPassesOnItsChanges)
+{
     TempDir dir;
     TPicture picture;
     int changes = 0;

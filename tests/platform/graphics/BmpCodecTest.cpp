@@ -9,14 +9,16 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Put(Bytes& out, uint32_t value, int bytes) {
+void Put(Bytes& out, uint32_t value, int bytes)
+{
     for (int i = 0; i < bytes; ++i)
         out.push_back(uint8_t(value >> (8 * i)));
 }
 
 // A BMP file with an info header around hand-packed pixel bytes (rows in file order, padded).
 Bytes InfoBmp(int width, int height, int bits, const std::vector<COLORREF>& palette, const Bytes& pixels,
-              uint32_t compression = 0) {
+              uint32_t compression = 0)
+{
     Bytes out = {'B', 'M'};
     uint32_t pixelsAt = 14 + 40 + 4 * uint32_t(palette.size());
     Put(out, pixelsAt + uint32_t(pixels.size()), 4);
@@ -38,7 +40,8 @@ Bytes InfoBmp(int width, int height, int bits, const std::vector<COLORREF>& pale
     return out;
 }
 
-std::vector<COLORREF> Pixels(const PixelBuffer& buffer) {
+std::vector<COLORREF> Pixels(const PixelBuffer& buffer)
+{
     std::vector<COLORREF> all;
     for (int y = 0; y < buffer.Height(); ++y)
         for (int x = 0; x < buffer.Width(); ++x)
@@ -46,16 +49,16 @@ std::vector<COLORREF> Pixels(const PixelBuffer& buffer) {
     return all;
 }
 
-constexpr COLORREF K = RGB(0, 0, 0), W = RGB(255, 255, 255), R = RGB(255, 0, 0), G = RGB(0, 128, 0),
-                   B = RGB(0, 0, 255);
+constexpr COLORREF K = RGB(0, 0, 0), W = RGB(255, 255, 255), R = RGB(255, 0, 0), G = RGB(0, 128, 0), B = RGB(0, 0, 255);
 
-}  // namespace
+} // namespace
 
-TEST(BmpCodec, LoadsEachDepthWithTheRightPixels) {
+TEST(BmpCodec, LoadsEachDepthWithTheRightPixels)
+{
     struct Case {
         const char* Name;
         Bytes File;
-        std::vector<COLORREF> Expected;  // top row first
+        std::vector<COLORREF> Expected; // top row first
     };
     const std::vector<COLORREF> four = {K, R, G, B};
     const Case cases[] = {
@@ -63,9 +66,7 @@ TEST(BmpCodec, LoadsEachDepthWithTheRightPixels) {
         {"1 bit", InfoBmp(3, 2, 1, {K, W}, {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}), {K, W, K, W, K, W}},
         {"4 bits", InfoBmp(3, 2, 4, four, {0x12, 0x30, 0, 0, 0x01, 0x20, 0, 0}), {K, R, G, R, G, B}},
         {"8 bits", InfoBmp(3, 2, 8, four, {3, 2, 1, 0, 0, 1, 2, 0}), {K, R, G, B, G, R}},
-        {"24 bits",
-         InfoBmp(2, 2, 24, {}, {0, 0, 255, 255, 255, 255, 0, 0, 255, 0, 0, 0, 128, 0, 0, 0}),
-         {B, G, R, W}},
+        {"24 bits", InfoBmp(2, 2, 24, {}, {0, 0, 255, 255, 255, 255, 0, 0, 255, 0, 0, 0, 128, 0, 0, 0}), {B, G, R, W}},
         {"top-down", InfoBmp(2, -2, 8, four, {1, 2, 0, 0, 3, 0, 0, 0}), {R, G, B, K}},
         {"RLE8", InfoBmp(4, 2, 8, four, {4, 1, 0, 0, 0, 3, 2, 3, 1, 0, 0, 1}, 1), {G, B, R, K, R, R, R, R}},
         {"RLE4", InfoBmp(4, 1, 4, four, {4, 0x12, 0, 1}, 2), {R, G, R, G}},
@@ -77,19 +78,21 @@ TEST(BmpCodec, LoadsEachDepthWithTheRightPixels) {
     }
 }
 
-TEST(BmpCodec, ReadsTheOldCoreHeader) {
+TEST(BmpCodec, ReadsTheOldCoreHeader)
+{
     Bytes file = {'B', 'M'};
     Put(file, 14 + 12 + 6 + 4, 4), Put(file, 0, 4), Put(file, 14 + 12 + 6, 4);
     Put(file, 12, 4), Put(file, 2, 2), Put(file, 1, 2), Put(file, 1, 2), Put(file, 1, 2);
-    file.insert(file.end(), {0, 0, 255, 255, 0, 0});  // red, blue as BGR triples
+    file.insert(file.end(), {0, 0, 255, 255, 0, 0}); // red, blue as BGR triples
     file.insert(file.end(), {0b01000000, 0, 0, 0});
     EXPECT_EQ(Pixels(DecodeBmp(file).Pixels), (std::vector<COLORREF>{R, B}));
 }
 
-TEST(BmpCodec, RefusesDamagedFiles) {
+TEST(BmpCodec, RefusesDamagedFiles)
+{
     Bytes good = InfoBmp(3, 2, 8, {K, R}, {0, 1, 0, 0, 1, 0, 1, 0});
     std::vector<Bytes> damaged;
-    damaged.push_back(Bytes(good.begin(), good.end() - 1));  // a pixel row cut short
+    damaged.push_back(Bytes(good.begin(), good.end() - 1)); // a pixel row cut short
     damaged.push_back(Bytes(good.begin(), good.begin() + 20));
     Bytes notBm = good;
     notBm[0] = 'X';
@@ -98,9 +101,9 @@ TEST(BmpCodec, RefusesDamagedFiles) {
     badDepth[28] = 7;
     damaged.push_back(badDepth);
     Bytes huge = good;
-    huge[21] = 0x7F;  // width far beyond any surface
+    huge[21] = 0x7F; // width far beyond any surface
     damaged.push_back(huge);
-    damaged.push_back(InfoBmp(4, 2, 8, {K}, {4, 0, 0}, 1));  // RLE codes run out
+    damaged.push_back(InfoBmp(4, 2, 8, {K}, {4, 0, 0}, 1)); // RLE codes run out
     // Compressed codes that end the picture far below its top: a few bytes claiming
     // 8192 x 8192 (256 MB of pixels) are refused before anything is allocated.
     damaged.push_back(InfoBmp(8192, 8192, 8, {K}, {4, 0, 0, 0, 0, 1}, 1));
@@ -116,7 +119,8 @@ TEST(BmpCodec, RefusesDamagedFiles) {
     EXPECT_EQ(Pixels(DecodeBmp(InfoBmp(1, 1, 8, {R}, {9, 0, 0, 0})).Pixels), std::vector<COLORREF>{K});
 }
 
-TEST(BmpCodec, AnyDamageToAFileIsRefusedOrRead) {
+TEST(BmpCodec, AnyDamageToAFileIsRefusedOrRead)
+{
     // Every byte of a few files set to telling values: each decode either succeeds within the
     // surface limits or raises EInvalidGraphic (the sanitizer build catches stray reads).
     const std::vector<Bytes> files = {
@@ -143,7 +147,8 @@ TEST(BmpCodec, AnyDamageToAFileIsRefusedOrRead) {
     EXPECT_GT(refused, 0);
 }
 
-TEST(BmpCodec, WritesEachDepthAndReadsItBack) {
+TEST(BmpCodec, WritesEachDepthAndReadsItBack)
+{
     PixelBuffer picture;
     picture.Resize(5, 3, W);
     const COLORREF colours[] = {K, R, G, B};

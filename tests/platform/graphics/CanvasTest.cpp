@@ -15,7 +15,8 @@ struct RasterCase {
     std::vector<std::string> Expected;
 };
 
-void RunCases(const std::vector<RasterCase>& cases, int width = 8, int height = 6) {
+void RunCases(const std::vector<RasterCase>& cases, int width = 8, int height = 6)
+{
     for (const RasterCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TBitmap bitmap;
@@ -28,61 +29,130 @@ void RunCases(const std::vector<RasterCase>& cases, int width = 8, int height = 
     }
 }
 
-}  // namespace
+} // namespace
 
-TEST(Canvas, RectangleOutlinesWithThePenFillsWithTheBrushAndLeavesOutRightAndBottom) {
+TEST(Canvas, RectangleOutlinesWithThePenFillsWithTheBrushAndLeavesOutRightAndBottom)
+{
     RunCases({
-        {"pen and brush", [](TCanvas& c) { c.Rectangle(1, 1, 6, 5); },
+        {"pen and brush",
+         [](TCanvas& c) { c.Rectangle(1, 1, 6, 5); },
          {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
-        {"corners given backwards", [](TCanvas& c) { c.Rectangle(6, 5, 1, 1); },
+        {"corners given backwards",
+         [](TCanvas& c) { c.Rectangle(6, 5, 1, 1); },
          {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
-        {"clear brush", [](TCanvas& c) { c.Brush()->SetStyle(bsClear); c.Rectangle(1, 1, 6, 5); },
+        {"clear brush",
+         [](TCanvas& c) {
+             c.Brush()->SetStyle(bsClear);
+             c.Rectangle(1, 1, 6, 5);
+         },
          {"........", ".#####..", ".#...#..", ".#...#..", ".#####..", "........"}},
         {"clear pen fills one pixel less",
-         [](TCanvas& c) { c.Pen()->SetStyle(psClear); c.Rectangle(1, 1, 6, 5); },
+         [](TCanvas& c) {
+             c.Pen()->SetStyle(psClear);
+             c.Rectangle(1, 1, 6, 5);
+         },
          {"........", ".rrrr...", ".rrrr...", ".rrrr...", "........", "........"}},
-        {"one pixel", [](TCanvas& c) { c.Rectangle(2, 2, 3, 3); },
+        {"one pixel",
+         [](TCanvas& c) { c.Rectangle(2, 2, 3, 3); },
          {"........", "........", "..#.....", "........", "........", "........"}},
-        {"empty", [](TCanvas& c) { c.Rectangle(2, 2, 2, 5); },
+        {"empty",
+         [](TCanvas& c) { c.Rectangle(2, 2, 2, 5); },
          {"........", "........", "........", "........", "........", "........"}},
         {"inside-frame pen of width 2",
-         [](TCanvas& c) { c.Pen()->SetStyle(psInsideFrame); c.Pen()->SetWidth(2); c.Rectangle(1, 0, 7, 6); },
+         [](TCanvas& c) {
+             c.Pen()->SetStyle(psInsideFrame);
+             c.Pen()->SetWidth(2);
+             c.Rectangle(1, 0, 7, 6);
+         },
          {".######.", ".######.", ".##rr##.", ".##rr##.", ".######.", ".######."}},
-        {"centred pen of width 3", [](TCanvas& c) { c.Pen()->SetWidth(3); c.Rectangle(2, 2, 6, 5); },
+        {"centred pen of width 3",
+         [](TCanvas& c) {
+             c.Pen()->SetWidth(3);
+             c.Rectangle(2, 2, 6, 5);
+         },
          {"........", ".######.", ".######.", ".######.", ".######.", ".######."}},
-        {"dotted pen", [](TCanvas& c) { c.Pen()->SetStyle(psDot); c.Brush()->SetStyle(bsClear); c.Rectangle(0, 0, 8, 6); },
+        {"dotted pen",
+         [](TCanvas& c) {
+             c.Pen()->SetStyle(psDot);
+             c.Brush()->SetStyle(bsClear);
+             c.Rectangle(0, 0, 8, 6);
+         },
          {"###...##", ".......#", ".......#", "#.......", "#.......", "##...###"}},
-        {"FillRect uses only the brush", [](TCanvas& c) { c.FillRect(Rect(1, 1, 4, 3)); },
+        {"FillRect uses only the brush",
+         [](TCanvas& c) { c.FillRect(Rect(1, 1, 4, 3)); },
          {"........", ".rrr....", ".rrr....", "........", "........", "........"}},
-        {"FrameRect draws with the brush", [](TCanvas& c) { c.FrameRect(Rect(1, 1, 5, 5)); },
+        {"FrameRect draws with the brush",
+         [](TCanvas& c) { c.FrameRect(Rect(1, 1, 5, 5)); },
          {"........", ".rrrr...", ".r..r...", ".r..r...", ".rrrr...", "........"}},
     });
 }
 
-TEST(Canvas, LineToLeavesOutItsEndPointInEveryDirection) {
+TEST(Canvas, LineToLeavesOutItsEndPointInEveryDirection)
+{
     RunCases({
-        {"right", [](TCanvas& c) { c.MoveTo(2, 2); c.LineTo(6, 2); },
+        {"right",
+         [](TCanvas& c) {
+             c.MoveTo(2, 2);
+             c.LineTo(6, 2);
+         },
          {"........", "........", "..####..", "........", "........", "........"}},
-        {"left", [](TCanvas& c) { c.MoveTo(6, 2); c.LineTo(2, 2); },
+        {"left",
+         [](TCanvas& c) {
+             c.MoveTo(6, 2);
+             c.LineTo(2, 2);
+         },
          {"........", "........", "...####.", "........", "........", "........"}},
-        {"down", [](TCanvas& c) { c.MoveTo(3, 1); c.LineTo(3, 4); },
+        {"down",
+         [](TCanvas& c) {
+             c.MoveTo(3, 1);
+             c.LineTo(3, 4);
+         },
          {"........", "...#....", "...#....", "...#....", "........", "........"}},
-        {"up", [](TCanvas& c) { c.MoveTo(3, 4); c.LineTo(3, 1); },
+        {"up",
+         [](TCanvas& c) {
+             c.MoveTo(3, 4);
+             c.LineTo(3, 1);
+         },
          {"........", "........", "...#....", "...#....", "...#....", "........"}},
-        {"diagonal down-right", [](TCanvas& c) { c.MoveTo(1, 1); c.LineTo(4, 4); },
+        {"diagonal down-right",
+         [](TCanvas& c) {
+             c.MoveTo(1, 1);
+             c.LineTo(4, 4);
+         },
          {"........", ".#......", "..#.....", "...#....", "........", "........"}},
-        {"diagonal up-left", [](TCanvas& c) { c.MoveTo(4, 4); c.LineTo(1, 1); },
+        {"diagonal up-left",
+         [](TCanvas& c) {
+             c.MoveTo(4, 4);
+             c.LineTo(1, 1);
+         },
          {"........", "........", "..#.....", "...#....", "....#...", "........"}},
-        {"to itself draws nothing", [](TCanvas& c) { c.MoveTo(3, 3); c.LineTo(3, 3); },
+        {"to itself draws nothing",
+         [](TCanvas& c) {
+             c.MoveTo(3, 3);
+             c.LineTo(3, 3);
+         },
          {"........", "........", "........", "........", "........", "........"}},
-        {"a polyline closes its figure", [](TCanvas& c) {
+        {"a polyline closes its figure",
+         [](TCanvas& c) {
              TPoint points[] = {{1, 1}, {4, 1}, {4, 3}, {1, 3}, {1, 1}};
              c.Polyline(points);
          },
          {"........", ".####...", ".#..#...", ".####...", "........", "........"}},
-        {"clear pen only moves", [](TCanvas& c) { c.Pen()->SetStyle(psClear); c.MoveTo(0, 0); c.LineTo(7, 0); c.Pen()->SetStyle(psSolid); c.LineTo(7, 3); },
+        {"clear pen only moves",
+         [](TCanvas& c) {
+             c.Pen()->SetStyle(psClear);
+             c.MoveTo(0, 0);
+             c.LineTo(7, 0);
+             c.Pen()->SetStyle(psSolid);
+             c.LineTo(7, 3);
+         },
          {".......#", ".......#", ".......#", "........", "........", "........"}},
-        {"wide horizontal pen", [](TCanvas& c) { c.Pen()->SetWidth(3); c.MoveTo(2, 2); c.LineTo(5, 2); },
+        {"wide horizontal pen",
+         [](TCanvas& c) {
+             c.Pen()->SetWidth(3);
+             c.MoveTo(2, 2);
+             c.LineTo(5, 2);
+         },
          {"........", ".#####..", ".#####..", ".#####..", "........", "........"}},
     });
     TBitmap bitmap;
@@ -92,23 +162,38 @@ TEST(Canvas, LineToLeavesOutItsEndPointInEveryDirection) {
     EXPECT_EQ(bitmap.Canvas()->PenPos(), Point(3, 2));
 }
 
-TEST(Canvas, NothingIsWrittenOutsideTheBitmapOrTheClipRectangle) {
+TEST(Canvas, NothingIsWrittenOutsideTheBitmapOrTheClipRectangle)
+{
     RunCases({
-        {"rectangle over every edge", [](TCanvas& c) { c.Rectangle(-3, -3, 12, 10); },
+        {"rectangle over every edge",
+         [](TCanvas& c) { c.Rectangle(-3, -3, 12, 10); },
          {"rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr"}},
-        {"outline crossing the left and top edges", [](TCanvas& c) { c.Rectangle(-2, -2, 3, 3); },
+        {"outline crossing the left and top edges",
+         [](TCanvas& c) { c.Rectangle(-2, -2, 3, 3); },
          {"rr#.....", "rr#.....", "###.....", "........", "........", "........"}},
-        {"outline crossing the right and bottom edges", [](TCanvas& c) { c.Rectangle(5, 3, 12, 12); },
+        {"outline crossing the right and bottom edges",
+         [](TCanvas& c) { c.Rectangle(5, 3, 12, 12); },
          {"........", "........", "........", ".....###", ".....#rr", ".....#rr"}},
-        {"lines far outside", [](TCanvas& c) {
-             c.MoveTo(-1000, 1); c.LineTo(1000, 1);
-             c.MoveTo(6, -1000); c.LineTo(6, 1000);
-             c.MoveTo(-50, -50); c.LineTo(-10, 40);
+        {"lines far outside",
+         [](TCanvas& c) {
+             c.MoveTo(-1000, 1);
+             c.LineTo(1000, 1);
+             c.MoveTo(6, -1000);
+             c.LineTo(6, 1000);
+             c.MoveTo(-50, -50);
+             c.LineTo(-10, 40);
          },
          {"......#.", "########", "......#.", "......#.", "......#.", "......#."}},
-        {"pixels outside", [](TCanvas& c) { c.SetPixels(-1, 0, clBlack); c.SetPixels(8, 0, clBlack); c.SetPixels(0, 6, clBlack); c.SetPixels(7, 5, clBlack); },
+        {"pixels outside",
+         [](TCanvas& c) {
+             c.SetPixels(-1, 0, clBlack);
+             c.SetPixels(8, 0, clBlack);
+             c.SetPixels(0, 6, clBlack);
+             c.SetPixels(7, 5, clBlack);
+         },
          {"........", "........", "........", "........", "........", ".......#"}},
-        {"clip rectangle", [](TCanvas& c) {
+        {"clip rectangle",
+         [](TCanvas& c) {
              c.SetClipRect(Rect(2, 1, 6, 4));
              c.Rectangle(0, 0, 8, 6);
              c.SetPixels(1, 1, clBlack);
@@ -125,7 +210,8 @@ TEST(Canvas, NothingIsWrittenOutsideTheBitmapOrTheClipRectangle) {
     EXPECT_EQ(canvas.Pixels(4, 1), -1);
 }
 
-TEST(Canvas, CopyRectStretchesTheSourceOntoTheDestination) {
+TEST(Canvas, CopyRectStretchesTheSourceOntoTheDestination)
+{
     TBitmap source;
     MakeBlank(source, 4, 2);
     const TColor colours[] = {clRed, clLime, clBlue, clYellow};
@@ -135,19 +221,26 @@ TEST(Canvas, CopyRectStretchesTheSourceOntoTheDestination) {
     }
     TCanvas* from = source.Canvas();
     RunCases({
-        {"1:1", [&](TCanvas& c) { c.CopyRect(Rect(1, 1, 5, 3), from, Rect(0, 0, 4, 2)); },
+        {"1:1",
+         [&](TCanvas& c) { c.CopyRect(Rect(1, 1, 5, 3), from, Rect(0, 0, 4, 2)); },
          {"........", ".rgby...", ".####...", "........", "........", "........"}},
-        {"2:1 doubles each pixel", [&](TCanvas& c) { c.CopyRect(Rect(0, 0, 8, 4), from, Rect(0, 0, 4, 2)); },
+        {"2:1 doubles each pixel",
+         [&](TCanvas& c) { c.CopyRect(Rect(0, 0, 8, 4), from, Rect(0, 0, 4, 2)); },
          {"rrggbbyy", "rrggbbyy", "########", "########", "........", "........"}},
-        {"1:2 keeps every other pixel", [&](TCanvas& c) { c.CopyRect(Rect(0, 0, 2, 1), from, Rect(0, 0, 4, 2)); },
+        {"1:2 keeps every other pixel",
+         [&](TCanvas& c) { c.CopyRect(Rect(0, 0, 2, 1), from, Rect(0, 0, 4, 2)); },
          {"rb......", "........", "........", "........", "........", "........"}},
-        {"mirrored", [&](TCanvas& c) { c.CopyRect(Rect(4, 0, 0, 1), from, Rect(0, 0, 4, 1)); },
+        {"mirrored",
+         [&](TCanvas& c) { c.CopyRect(Rect(4, 0, 0, 1), from, Rect(0, 0, 4, 1)); },
          {"ybgr....", "........", "........", "........", "........", "........"}},
-        {"source partly outside its bitmap", [&](TCanvas& c) { c.CopyRect(Rect(0, 0, 4, 1), from, Rect(2, 0, 6, 1)); },
+        {"source partly outside its bitmap",
+         [&](TCanvas& c) { c.CopyRect(Rect(0, 0, 4, 1), from, Rect(2, 0, 6, 1)); },
          {"by......", "........", "........", "........", "........", "........"}},
-        {"destination clipped", [&](TCanvas& c) { c.CopyRect(Rect(6, 4, 10, 6), from, Rect(0, 0, 4, 2)); },
+        {"destination clipped",
+         [&](TCanvas& c) { c.CopyRect(Rect(6, 4, 10, 6), from, Rect(0, 0, 4, 2)); },
          {"........", "........", "........", "........", "......rg", "......##"}},
-        {"copy mode", [&](TCanvas& c) {
+        {"copy mode",
+         [&](TCanvas& c) {
              c.Brush()->SetColor(clBlue);
              c.FillRect(Rect(0, 0, 8, 1));
              c.SetCopyMode(cmSrcAnd);
@@ -156,7 +249,8 @@ TEST(Canvas, CopyRectStretchesTheSourceOntoTheDestination) {
              c.CopyRect(Rect(0, 1, 2, 2), from, Rect(0, 0, 2, 1));
          },
          {"##b#bbbb", "bb......", "........", "........", "........", "........"}},
-        {"Draw and StretchDraw", [&](TCanvas& c) {
+        {"Draw and StretchDraw",
+         [&](TCanvas& c) {
              c.Draw(4, 0, &source);
              c.StretchDraw(Rect(0, 2, 8, 3), &source);
          },
@@ -164,7 +258,8 @@ TEST(Canvas, CopyRectStretchesTheSourceOntoTheDestination) {
     });
 }
 
-TEST(Canvas, CopyRectWithinOneCanvasReadsTheAreaBeforeItIsOverwritten) {
+TEST(Canvas, CopyRectWithinOneCanvasReadsTheAreaBeforeItIsOverwritten)
+{
     TBitmap bitmap;
     MakeBlank(bitmap, 6, 1);
     TCanvas& canvas = *bitmap.Canvas();
@@ -175,7 +270,8 @@ TEST(Canvas, CopyRectWithinOneCanvasReadsTheAreaBeforeItIsOverwritten) {
     EXPECT_EQ(PixelArt(bitmap), std::vector<std::string>{"rrgb.."});
 }
 
-TEST(Canvas, SaveAndRestoreBringBackTheDrawingState) {
+TEST(Canvas, SaveAndRestoreBringBackTheDrawingState)
+{
     TBitmap bitmap;
     MakeBlank(bitmap, 8, 8);
     TCanvas& canvas = *bitmap.Canvas();
@@ -207,8 +303,9 @@ namespace {
 // A canvas onto part of a surface, as a control's canvas draws onto its window's pixels.
 class TPartCanvas : public TCanvas {
 public:
-    TPartCanvas(PixelBuffer& surface, TPoint origin, TRect bounds)
-        : FSurface(surface), FOrigin(origin), FBounds(bounds) {}
+    TPartCanvas(PixelBuffer& surface, TPoint origin, TRect bounds) : FSurface(surface), FOrigin(origin), FBounds(bounds)
+    {
+    }
 
 protected:
     void CreateHandle() override { SetSurface(&FSurface, FOrigin, FBounds); }
@@ -219,9 +316,10 @@ private:
     TRect FBounds;
 };
 
-}  // namespace
+} // namespace
 
-TEST(Canvas, ACanvasOntoPartOfASurfaceDrawsAtItsOriginWithinItsBounds) {
+TEST(Canvas, ACanvasOntoPartOfASurfaceDrawsAtItsOriginWithinItsBounds)
+{
     PixelBuffer surface;
     surface.Resize(8, 5, RGB(255, 255, 255));
     TPartCanvas part(surface, Point(2, 1), Rect(0, 0, 4, 3));
@@ -242,7 +340,8 @@ TEST(Canvas, ACanvasOntoPartOfASurfaceDrawsAtItsOriginWithinItsBounds) {
     EXPECT_EQ(rows, "........|..bbbr..|..rrrr..|..rrrr..|........|");
 }
 
-TEST(Canvas, ACanvasWithoutASurfaceRefusesToDraw) {
+TEST(Canvas, ACanvasWithoutASurfaceRefusesToDraw)
+{
     TCanvas canvas;
     EXPECT_THROW(canvas.Rectangle(0, 0, 2, 2), EInvalidOperation);
     EXPECT_THROW(canvas.Pixels(0, 0), EInvalidOperation);

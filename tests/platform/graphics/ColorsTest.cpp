@@ -3,7 +3,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/rtl/SysUtils.h"
 
-TEST(Colors, SystemColoursResolveThroughTheCurrentScheme) {
+TEST(Colors, SystemColoursResolveThroughTheCurrentScheme)
+{
     EXPECT_EQ(clWindowFrame, -7);
     EXPECT_EQ(clBtnFace, -16);
     EXPECT_EQ(clBtnShadow, -17);
@@ -26,24 +27,26 @@ TEST(Colors, SystemColoursResolveThroughTheCurrentScheme) {
     EXPECT_FALSE(SetSysColors(1, &outside, &teal));
 }
 
-TEST(Colors, PlainColoursKeepRedInTheLowByte) {
+TEST(Colors, PlainColoursKeepRedInTheLowByte)
+{
     EXPECT_EQ(ColorToRGB(clRed), RGB(255, 0, 0));
     EXPECT_EQ(ColorToRGB(4227072), RGB(0, 128, 64));
     // Bits above the colour (palette flags) do not reach the pixels.
     EXPECT_EQ(ColorToRGB(0x020000FF), RGB(255, 0, 0));
 }
 
-TEST(Colors, IdentifiersAndNumbers) {
+TEST(Colors, IdentifiersAndNumbers)
+{
     struct Case {
         const char* Text;
         TColor Color;
         const char* Printed;
     };
     const Case cases[] = {
-        {"clBtnFace", clBtnFace, "clBtnFace"},     {"CLWINDOWFRAME", clWindowFrame, "clWindowFrame"},
-        {"clLtGray", clSilver, "clSilver"},        {"clWhite", 0xFFFFFF, "clWhite"},
-        {"4227072", 4227072, "$00408000"},         {"$00408000", 4227072, "$00408000"},
-        {"-16", clBtnFace, "clBtnFace"},           {"$80000005", TColor(0x80000005u), "$80000005"},
+        {"clBtnFace", clBtnFace, "clBtnFace"}, {"CLWINDOWFRAME", clWindowFrame, "clWindowFrame"},
+        {"clLtGray", clSilver, "clSilver"},    {"clWhite", 0xFFFFFF, "clWhite"},
+        {"4227072", 4227072, "$00408000"},     {"$00408000", 4227072, "$00408000"},
+        {"-16", clBtnFace, "clBtnFace"},       {"$80000005", TColor(0x80000005u), "$80000005"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -3,7 +3,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/rtl/SysUtils.h"
 
-TEST(Font, SizeAndHeightFollowTheSignRuleAt96PixelsPerInch) {
+TEST(Font, SizeAndHeightFollowTheSignRuleAt96PixelsPerInch)
+{
     struct Case {
         int Size;
         int Height;
@@ -16,11 +17,12 @@ TEST(Font, SizeAndHeightFollowTheSignRuleAt96PixelsPerInch) {
         EXPECT_EQ(font.Size(), c.Size);
     }
     TFont cell;
-    cell.SetHeight(16);  // a cell height gives a negative size
+    cell.SetHeight(16); // a cell height gives a negative size
     EXPECT_EQ(cell.Size(), -12);
 }
 
-TEST(Font, DefaultsAndNameRules) {
+TEST(Font, DefaultsAndNameRules)
+{
     TFont font;
     EXPECT_EQ(font.Name(), "System");
     EXPECT_EQ(font.Height(), -13);
@@ -33,7 +35,8 @@ TEST(Font, DefaultsAndNameRules) {
     EXPECT_EQ(font.Name(), std::string(31, 'A'));
 }
 
-TEST(Font, EachRealChangeIsNotifiedOnce) {
+TEST(Font, EachRealChangeIsNotifiedOnce)
+{
     TFont font;
     int changes = 0;
     font.OnChange = [&](TObject* sender) {
@@ -71,7 +74,8 @@ TEST(Font, EachRealChangeIsNotifiedOnce) {
     EXPECT_THROW(font.Assign(&pen), EConvertError);
 }
 
-TEST(PenAndBrush, DefaultsAndAssign) {
+TEST(PenAndBrush, DefaultsAndAssign)
+{
     TPen pen;
     EXPECT_EQ(pen.Color(), clBlack);
     EXPECT_EQ(pen.Style(), psSolid);
@@ -83,7 +87,7 @@ TEST(PenAndBrush, DefaultsAndAssign) {
     int changes = 0;
     brush.OnChange = [&](TObject*) { ++changes; };
     brush.SetStyle(bsClear);
-    brush.SetColor(clWhite);  // a colour makes a clear brush solid again
+    brush.SetColor(clWhite); // a colour makes a clear brush solid again
     EXPECT_EQ(brush.Style(), bsSolid);
     brush.SetColor(clWhite);
     EXPECT_EQ(changes, 2);

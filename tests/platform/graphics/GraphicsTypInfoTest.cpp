@@ -5,16 +5,18 @@
 
 namespace {
 
-std::vector<std::string> Published(TClass cls) {
+std::vector<std::string> Published(TClass cls)
+{
     std::vector<std::string> list;
     for (const TPropInfo* prop : GetPropList(cls))
         list.push_back(prop->Name + ": " + std::string(prop->PropType->Name));
     return list;
 }
 
-}  // namespace
+} // namespace
 
-TEST(GraphicsTypInfo, PublishedPropertiesAsTheClassLibraryHasThem) {
+TEST(GraphicsTypInfo, PublishedPropertiesAsTheClassLibraryHasThem)
+{
     EXPECT_EQ(Published(TFont::StaticClassType()),
               (std::vector<std::string>{"Color: TColor", "Height: Integer", "Name: TFontName", "Pitch: TFontPitch",
                                         "Size: Integer", "Style: TFontStyles"}));
@@ -34,7 +36,8 @@ TEST(GraphicsTypInfo, PublishedPropertiesAsTheClassLibraryHasThem) {
     EXPECT_EQ(TFontTypeInfo.ClassRef(), TFont::StaticClassType());
 }
 
-TEST(GraphicsTypInfo, PropertiesReadAndWriteThroughTheTables) {
+TEST(GraphicsTypInfo, PropertiesReadAndWriteThroughTheTables)
+{
     std::unique_ptr<TObject> object(TFont::StaticClassType()->CreateInstance());
     auto* font = dynamic_cast<TFont*>(object.get());
     ASSERT_NE(font, nullptr);

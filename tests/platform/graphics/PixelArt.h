@@ -8,7 +8,8 @@
 
 // One character per pixel colour: '.' white, '#' black, 'r' red, 'g' lime, 'b' blue, 'y' yellow,
 // '?' anything else.
-inline std::vector<std::string> PixelArt(TBitmap& bitmap) {
+inline std::vector<std::string> PixelArt(TBitmap& bitmap)
+{
     std::vector<std::string> rows;
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::string row;
@@ -29,7 +30,8 @@ inline std::vector<std::string> PixelArt(TBitmap& bitmap) {
 }
 
 // A white bitmap of the given size.
-inline void MakeBlank(TBitmap& bitmap, int width, int height) {
+inline void MakeBlank(TBitmap& bitmap, int width, int height)
+{
     bitmap.SetWidth(width);
     bitmap.SetHeight(height);
     bitmap.Canvas()->Brush()->SetColor(clWhite);

@@ -16,16 +16,19 @@ namespace {
 // The face FreeType loads from a file, independently of the canvas's own font cache.
 class FreeTypeFace {
 public:
-    explicit FreeTypeFace(const std::string& file) {
+    explicit FreeTypeFace(const std::string& file)
+    {
         FT_Init_FreeType(&FLibrary);
         EXPECT_EQ(FT_New_Face(FLibrary, file.c_str(), 0, &FFace), 0) << file;
     }
-    ~FreeTypeFace() {
+    ~FreeTypeFace()
+    {
         FT_Done_Face(FFace);
         FT_Done_FreeType(FLibrary);
     }
 
-    int AdvanceSum(const std::u32string& text, int pixels) {
+    int AdvanceSum(const std::u32string& text, int pixels)
+    {
         FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(pixels));
         int sum = 0;
         for (char32_t ch : text) {
@@ -36,7 +39,8 @@ public:
     }
 
     // Windows' cell: the OS/2 table's ascent and descent at that em size, each rounded.
-    int CellHeight(int pixels) {
+    int CellHeight(int pixels)
+    {
         auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
         double scale = double(pixels) / FFace->units_per_EM;
         return int(std::lround(os2->usWinAscent * scale) + std::lround(os2->usWinDescent * scale));
@@ -47,9 +51,10 @@ private:
     FT_Face FFace = nullptr;
 };
 
-}  // namespace
+} // namespace
 
-TEST(Text, ArialIsLiberationSansAndWidthsAreItsAdvances) {
+TEST(Text, ArialIsLiberationSansAndWidthsAreItsAdvances)
+{
     FontMatch match = MatchFont(FontRequest{"Arial"});
     ASSERT_EQ(match.Family, "Liberation Sans");
     FreeTypeFace face(match.File);
@@ -78,7 +83,8 @@ TEST(Text, ArialIsLiberationSansAndWidthsAreItsAdvances) {
     EXPECT_GT(canvas.TextWidth("Tamrix"), regular);
 }
 
-TEST(Text, FacesOfTheOldDisplayMapToInstalledFaces) {
+TEST(Text, FacesOfTheOldDisplayMapToInstalledFaces)
+{
     FontMatch sans = MatchFont(FontRequest{"sans-serif"});
     for (const char* name : {"MS Sans Serif", "System", "ms sans serif"}) {
         SCOPED_TRACE(name);
@@ -90,7 +96,8 @@ TEST(Text, FacesOfTheOldDisplayMapToInstalledFaces) {
     EXPECT_FALSE(bold.SynthesiseBold);
 }
 
-TEST(Text, FacesThatFormsNameNeedNotTheSystemsConfigurationOthersFallBackToIt) {
+TEST(Text, FacesThatFormsNameNeedNotTheSystemsConfigurationOthersFallBackToIt)
+{
     const bool readBefore = SystemFontConfigurationRead();
     struct Case {
         FontRequest Request;
@@ -108,7 +115,8 @@ TEST(Text, FacesThatFormsNameNeedNotTheSystemsConfigurationOthersFallBackToIt) {
         {{"liberation mono"}, "Liberation Mono", "/LiberationMono-Regular.ttf"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Request.Name) + (c.Request.Bold ? " bold" : "") + (c.Request.Italic ? " italic" : ""));
+        SCOPED_TRACE(std::string(c.Request.Name) + (c.Request.Bold ? " bold" : "") +
+                     (c.Request.Italic ? " italic" : ""));
         FontMatch match = MatchFont(c.Request);
         EXPECT_EQ(match.Family, c.Family);
         EXPECT_TRUE(match.File.ends_with(c.FileEnd)) << match.File;
@@ -120,7 +128,8 @@ TEST(Text, FacesThatFormsNameNeedNotTheSystemsConfigurationOthersFallBackToIt) {
     EXPECT_TRUE(SystemFontConfigurationRead());
 }
 
-TEST(Text, TextOutPlacesTheCellAndFillsItOnlyWithASolidBrush) {
+TEST(Text, TextOutPlacesTheCellAndFillsItOnlyWithASolidBrush)
+{
     for (TBrushStyle style : {bsSolid, bsClear}) {
         SCOPED_TRACE(style == bsSolid ? "solid" : "clear");
         TBitmap bitmap;
@@ -150,7 +159,7 @@ TEST(Text, TextOutPlacesTheCellAndFillsItOnlyWithASolidBrush) {
         }
         EXPECT_GT(ink, 10);
         if (style == bsSolid) {
-            EXPECT_EQ(canvas.Pixels(5, 4), clYellow);  // the cell's corner, above any glyph
+            EXPECT_EQ(canvas.Pixels(5, 4), clYellow); // the cell's corner, above any glyph
             EXPECT_GT(yellow, width * height / 2);
         } else {
             EXPECT_EQ(canvas.Pixels(5, 4), clWhite);
@@ -159,7 +168,8 @@ TEST(Text, TextOutPlacesTheCellAndFillsItOnlyWithASolidBrush) {
     }
 }
 
-TEST(Text, TextRectClipsToItsRectangle) {
+TEST(Text, TextRectClipsToItsRectangle)
+{
     TBitmap bitmap;
     MakeBlank(bitmap, 40, 20);
     TCanvas& canvas = *bitmap.Canvas();
@@ -174,7 +184,8 @@ TEST(Text, TextRectClipsToItsRectangle) {
     EXPECT_EQ(canvas.Pixels(2, 2), clYellow);
 }
 
-TEST(Text, UnderlineRunsTheWidthOfTheText) {
+TEST(Text, UnderlineRunsTheWidthOfTheText)
+{
     TBitmap bitmap;
     MakeBlank(bitmap, 80, 30);
     TCanvas& canvas = *bitmap.Canvas();

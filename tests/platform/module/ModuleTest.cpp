@@ -20,7 +20,10 @@ std::string Text(HINSTANCE instance, const char* name)
 struct LoadedModule {
     void* Handle = dlopen(TAMRIX_BINARY_DIR "/lib/libtamrix_test_module.so", RTLD_NOW | RTLD_LOCAL);
     template <typename F>
-    F* Function(const char* name) { return reinterpret_cast<F*>(dlsym(Handle, name)); }
+    F* Function(const char* name)
+    {
+        return reinterpret_cast<F*>(dlsym(Handle, name));
+    }
 };
 
 } // namespace

@@ -41,11 +41,8 @@ TEST(International, CurrentDateHonoursSourceDateEpoch)
         const char* Epoch;
         int Year, Month, Day;
     } cases[] = {
-        {"0", 1970, 1, 1},
-        {"826761599", 1996, 3, 13}, // the last second of a day stays on that day
-        {"826761600", 1996, 3, 14},
-        {"951782400", 2000, 2, 29},
-        {"4102444800", 2100, 1, 1},
+        {"0", 1970, 1, 1},          {"826761599", 1996, 3, 13}, // the last second of a day stays on that day
+        {"826761600", 1996, 3, 14}, {"951782400", 2000, 2, 29}, {"4102444800", 2100, 1, 1},
     };
     for (const Case& c : cases) {
         ::setenv("SOURCE_DATE_EPOCH", c.Epoch, 1);

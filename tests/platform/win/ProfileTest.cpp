@@ -1,5 +1,5 @@
-#include "platform/rtl/FileAccess.h"
 #include "platform/win/Profile.h"
+#include "platform/rtl/FileAccess.h"
 #include "platform/win/Settings.h"
 
 #include "tests/support/TempSettingsDir.h"
@@ -13,22 +13,21 @@
 
 namespace {
 
-const char* const Fixture =
-    "; settings of the host\r\n"
-    "[Library]\r\n"
-    "ComponentLibrary = C:\\DELPHI\\BIN\\COMPLIB.DCL \r\n"
-    "Quoted=\"  padded  \"\r\n"
-    "Count=42abc\r\n"
-    "Negative=-5\r\n"
-    "\r\n"
-    "[CompLib.Dcl.Palette]\r\n"
-    "Standard=TMainMenu;TPopupMenu\r\n"
-    "; Samples=commented out\r\n"
-    "Additional=TBitBtn\r\n"
-    "standard=second spelling is ignored\r\n"
-    "Dialogs=\r\n"
-    "NoValue\r\n"
-    "[Empty]\r\n";
+const char* const Fixture = "; settings of the host\r\n"
+                            "[Library]\r\n"
+                            "ComponentLibrary = C:\\DELPHI\\BIN\\COMPLIB.DCL \r\n"
+                            "Quoted=\"  padded  \"\r\n"
+                            "Count=42abc\r\n"
+                            "Negative=-5\r\n"
+                            "\r\n"
+                            "[CompLib.Dcl.Palette]\r\n"
+                            "Standard=TMainMenu;TPopupMenu\r\n"
+                            "; Samples=commented out\r\n"
+                            "Additional=TBitBtn\r\n"
+                            "standard=second spelling is ignored\r\n"
+                            "Dialogs=\r\n"
+                            "NoValue\r\n"
+                            "[Empty]\r\n";
 
 std::string ReadValue(const char* section, const char* key, const char* fallback, const char* file = "Delphi.ini")
 {
@@ -63,12 +62,12 @@ TEST(Profile, ReadsValuesAsWindowsDoes)
         {"Library", "ComponentLibrary", "", "C:\\DELPHI\\BIN\\COMPLIB.DCL"}, // blanks around trimmed
         {"LIBRARY", "componentlibrary", "", "C:\\DELPHI\\BIN\\COMPLIB.DCL"}, // names ignore case
         {" Library ", " ComponentLibrary ", "", "C:\\DELPHI\\BIN\\COMPLIB.DCL"},
-        {"Library", "Quoted", "", "  padded  "},                             // quotes kept the blanks
-        {"CompLib.Dcl.Palette", "Standard", "", "TMainMenu;TPopupMenu"},     // the first of two spellings
-        {"CompLib.Dcl.Palette", "Samples", "none", "none"},                  // a comment is no key
-        {"CompLib.Dcl.Palette", "Dialogs", "none", ""},                      // present and empty
-        {"CompLib.Dcl.Palette", "ComponentLibrary", "none", "none"},         // key of another section
-        {"Missing", "Key", "fallback  ", "fallback"},                        // default loses trailing blanks
+        {"Library", "Quoted", "", "  padded  "},                         // quotes kept the blanks
+        {"CompLib.Dcl.Palette", "Standard", "", "TMainMenu;TPopupMenu"}, // the first of two spellings
+        {"CompLib.Dcl.Palette", "Samples", "none", "none"},              // a comment is no key
+        {"CompLib.Dcl.Palette", "Dialogs", "none", ""},                  // present and empty
+        {"CompLib.Dcl.Palette", "ComponentLibrary", "none", "none"},     // key of another section
+        {"Missing", "Key", "fallback  ", "fallback"},                    // default loses trailing blanks
         {"Library", "Missing", nullptr, ""},
     };
     for (const Case& c : cases)
@@ -216,7 +215,7 @@ TEST(Profile, RefusesWritesThatWouldBreakTheFile)
         const char *Section, *Key, *Value;
     } cases[] = {
         {"A", "x", "1\r\n[B]"}, {"A", "k=v", "1"}, {"A", "[B]", "1"}, {"A", ";c", "1"},
-        {"A]", "x", "1"},       {"", "x", "1"},     {"A", "", "1"},    {nullptr, "x", "1"},
+        {"A]", "x", "1"},       {"", "x", "1"},    {"A", "", "1"},    {nullptr, "x", "1"},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(WritePrivateProfileString(c.Section, c.Key, c.Value, "x.ini")) << (c.Key ? c.Key : "");
@@ -275,7 +274,8 @@ TEST(Profile, ReadsOnlyRegularFilesOfASaneSize)
         EXPECT_EQ(ReadValue("Big", "Key", "none", file), "none") << file;
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("Settings file ignored: Cannot read file \"" + (dir.Path() / file).string() + "\""),
-                  std::string::npos) << said;
+                  std::string::npos)
+            << said;
     }
     EXPECT_EQ(ReadValue("Small", "Key", "none", "good.ini"), "found");
 }

@@ -42,7 +42,6 @@ struct TRecorder : TWindowProcedure {
 
 class WindowSystem : public ::testing::Test {
 protected:
-
     HWND Make(TRecorder& r, HWND parent, TRect bounds, uint32_t style = WS_VISIBLE, TRect frame = {})
     {
         TCreateParams params;
@@ -173,7 +172,7 @@ TEST_F(WindowSystem, APartOfAClientAreaIsPaintedWhereItShowsNow)
     struct Step {
         const char* What;
         std::function<void()> Change;
-        TRect Part;            // of the panel's client area
+        TRect Part;                   // of the panel's client area
         std::optional<TRect> Painted; // on the top-level window; none: nothing to paint
     };
     const TRect part = Rect(5, 5, 25, 15);
@@ -181,7 +180,11 @@ TEST_F(WindowSystem, APartOfAClientAreaIsPaintedWhereItShowsNow)
         {"as made", [] {}, part, Rect(21, 37, 41, 47)},
         {"again", [] {}, part, Rect(21, 37, 41, 47)},
         {"panel moved", [&] { MoveWindow(inner, 30, 40, 120, 80); }, part, Rect(41, 67, 61, 77)},
-        {"panel reframed", [&] { SetWindowFrame(inner, TRect{6, 6, 6, 6}); }, part, Rect(45, 71, 65, 81)},
+        {"panel reframed",
+         [&] {
+             SetWindowFrame(inner, TRect{6, 6, 6, 6});
+         },
+         part, Rect(45, 71, 65, 81)},
         {"form moved", [&] { MoveWindow(top, 0, 0, 300, 200); }, part, Rect(45, 71, 65, 81)},
         {"form made small", [&] { MoveWindow(top, 0, 0, 50, 75); }, part, Rect(45, 71, 50, 75)},
         {"outside the client area", [] {}, Rect(500, 500, 510, 510), std::nullopt},

@@ -62,10 +62,7 @@ std::string Read(const fs::path& path)
     return s.str();
 }
 
-void Write(const fs::path& path, const std::string& data)
-{
-    std::ofstream(path, std::ios::binary) << data;
-}
+void Write(const fs::path& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
 class FormTool : public testing::Test {
 protected:
@@ -134,8 +131,8 @@ TEST_F(FormTool, AFileThatIsNoStoredFormIsSaidToBeOne)
 {
     Write(P("README.md"), "# Tamrix ToolKit\n\nA component wizard.\n");
     Write(P("s.script"), "click OK\n");
-    const std::string message =
-        "formtool: " + P("README.md") + ": no stored form (a text form begins with \"object\", a binary one with \"TPF0\")\n";
+    const std::string message = "formtool: " + P("README.md") +
+                                ": no stored form (a text form begins with \"object\", a binary one with \"TPF0\")\n";
     const std::string md = P("README.md"), script = P("s.script");
     const std::vector<std::string> runs[] = {{"dump", md},
                                              {"convert", md, P("out")},
@@ -163,8 +160,8 @@ TEST_F(FormTool, TellsItsVersionAndEveryVerbWithTheExitStatuses)
     EXPECT_EQ(version.output.rfind("formtool ", 0), 0u) << version.output;
     const Result help = RunFormTool({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"convert", "dump", "render", "run", "view", "Exit status:\n  0  done\n  1  failed",
-                             "  2  bad usage"})
+    for (const char* word :
+         {"convert", "dump", "render", "run", "view", "Exit status:\n  0  done\n  1  failed", "  2  bad usage"})
         EXPECT_NE(help.output.find(word), std::string::npos) << word << "\n" << help.output;
 }
 
@@ -172,8 +169,10 @@ TEST_F(FormTool, ControlCharactersNeverReachTheTerminal)
 {
     // A binary form naming a property with an escape sequence that would retitle the terminal.
     const std::string evil = "\x1b]0;owned\x07";
-    Write(P("evil.dfm"), std::string("TPF0\x05" "TForm\x05" "Form1") + char(evil.size()) + evil + "\x02\x01" +
-                             std::string(2, '\0'));
+    Write(P("evil.dfm"), std::string("TPF0\x05"
+                                     "TForm\x05"
+                                     "Form1") +
+                             char(evil.size()) + evil + "\x02\x01" + std::string(2, '\0'));
     const std::vector<std::string> runs[] = {{"dump", P("evil.dfm")}, {"convert", P("evil.dfm"), P("out.txt")}};
     for (const std::vector<std::string>& arguments : runs) {
         SCOPED_TRACE(Joined(arguments));
@@ -224,8 +223,10 @@ TEST_F(FormTool, RunningOutOfMemoryIsReportedNotAborted)
         hex += digits[c >> 4];
         hex += digits[c & 15];
     }
-    Write(P("huge.txt"), "object Form1: TForm\n  object Image1: TImage\n    Picture.Data = {" + hex + "}\n  end\nend\n");
-    const Result result = RunTool(FormToolProgram({"render", P("huge.txt"), "--png", P("huge.png")}).WithAddressSpaceLimit(200000 * 1024));
+    Write(P("huge.txt"),
+          "object Form1: TForm\n  object Image1: TImage\n    Picture.Data = {" + hex + "}\n  end\nend\n");
+    const Result result = RunTool(
+        FormToolProgram({"render", P("huge.txt"), "--png", P("huge.png")}).WithAddressSpaceLimit(200000 * 1024));
     EXPECT_EQ(result.status, 1) << result.output;
     EXPECT_NE(result.output.find("formtool: out of memory"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(P("huge.png")));
@@ -293,8 +294,7 @@ TEST(FormDump, EventsOnlyWithTheirHandlerAndClientSizesOfTheStoredBounds)
     sized.SetBounds(0, 0, 528, 392);
     ASSERT_NE(sized.ClientWidth(), TForm(nullptr).ClientWidth());
     EXPECT_NE(dump.find("  ClientWidth = " + std::to_string(sized.ClientWidth()) + "\n"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("  ClientHeight = " + std::to_string(sized.ClientHeight()) + "\n"), std::string::npos)
-        << dump;
+    EXPECT_NE(dump.find("  ClientHeight = " + std::to_string(sized.ClientHeight()) + "\n"), std::string::npos) << dump;
 }
 
 TEST_F(FormTool, DumpPrintsTheTreeAndRejectsBadInput)
@@ -430,8 +430,10 @@ TEST_F(FormTool, RunsTheWizardWithItsHandlersTheAncestorsAndTheSettingsDirectory
     Write(P("wizard.script"), "expect ComPalete.Text \"Samples\"\nkey Enter\nset VCLName.Text \"TX\"\n"
                               "set CompFileName.Text \"X\"\nkey Enter\nexpect ClassOutLine.Items.Count 21\n"
                               "click-item ClassOutLine \"TControl\"\nexpect ListMsg.RowCount 9\n"
-                              "snapshot " + P("page2.png") + "\n");
-    Result r = RunFormTool({"run", std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt", "--script", P("wizard.script")});
+                              "snapshot " +
+                                  P("page2.png") + "\n");
+    Result r =
+        RunFormTool({"run", std::string(TAMRIX_SOURCE_DIR) + "/wizard/TamrixDlg.txt", "--script", P("wizard.script")});
     ::unsetenv("TAMRIX_SETTINGS_DIR");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(PngSize(Read(P("page2.png"))).first, 528u) << "520 and the dialog frame";
@@ -449,14 +451,17 @@ TEST_F(FormTool, RenderDumpAndConvertNeverChangeASettingsFile)
         {"render", wizard, "--png", P("wizard.png")}, {"dump", wizard}, {"convert", wizard, P("wizard.dfm")}};
     for (const std::vector<std::string>& verb : verbs) {
         // Its messages only, without what it prints.
-        const TProgramResult run =
-            RunProgram(FormToolProgram(verb).WithEnvironment("TAMRIX_SETTINGS_DIR", settings).WithErrors(TErrorOutput::Collected));
+        const TProgramResult run = RunProgram(
+            FormToolProgram(verb).WithEnvironment("TAMRIX_SETTINGS_DIR", settings).WithErrors(TErrorOutput::Collected));
         const Result r{run.Status, run.Problem + run.Err};
         EXPECT_EQ(r.status, 0) << Joined(verb) << ": " << r.output;
         EXPECT_TRUE(fs::is_empty(FDir / "settings")) << Joined(verb) << " wrote a settings file";
     }
     Write(FDir / "settings" / "Delphi.ini", "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
-    EXPECT_EQ(RunTool(FormToolProgram({"render", wizard, "--png", P("wizard.png")}).WithEnvironment("TAMRIX_SETTINGS_DIR", settings)).status, 0);
+    EXPECT_EQ(RunTool(FormToolProgram({"render", wizard, "--png", P("wizard.png")})
+                          .WithEnvironment("TAMRIX_SETTINGS_DIR", settings))
+                  .status,
+              0);
     EXPECT_EQ(Read(FDir / "settings" / "Delphi.ini"), "[CompLib.Dcl.Palette]\r\nSamples=1\r\n");
 }
 
@@ -474,10 +479,10 @@ TEST_F(FormTool, ViewWithoutADesktopSaysSoAndNothingElse)
 {
     Write(P("dlg.txt"), Dialog);
     const Result r = RunTool(FormToolProgram({"view", P("dlg.txt")})
-                                     .WithoutEnvironment("DISPLAY")
-                                     .WithoutEnvironment("WAYLAND_DISPLAY")
-                                     .WithoutEnvironment("XDG_RUNTIME_DIR")
-                                     .WithoutEnvironment("SDL_VIDEODRIVER"));
+                                 .WithoutEnvironment("DISPLAY")
+                                 .WithoutEnvironment("WAYLAND_DISPLAY")
+                                 .WithoutEnvironment("XDG_RUNTIME_DIR")
+                                 .WithoutEnvironment("SDL_VIDEODRIVER"));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_EQ(r.output, "formtool: no display to show the form on (no desktop to show windows on (neither DISPLAY "
                         "nor XDG_RUNTIME_DIR is set))\n");

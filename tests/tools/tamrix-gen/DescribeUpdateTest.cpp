@@ -12,18 +12,21 @@ namespace {
 
 const std::string Edited = TAMRIX_SOURCE_DIR "/tests/tools/tamrix-gen/units/Blinker-edited.Pas";
 // The arguments after the date options that fix the unit's header.
-std::vector<std::string> Dated(std::vector<std::string> arguments) {
+std::vector<std::string> Dated(std::vector<std::string> arguments)
+{
     arguments.insert(arguments.begin(), {"--date-format", "M/d/yy", "--date", "1996-05-01"});
     return arguments;
 }
 
 // The worked example with one more property and a second message, and perhaps another page.
-std::string Changed(const std::string& page = "Samples") {
+std::string Changed(const std::string& page = "Samples")
+{
     std::string json = ReadFile(Example);
     auto replace = [&](const std::string& from, const std::string& to) {
         const size_t at = json.find(from);
         EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) json.replace(at, from.size(), to);
+        if (at != std::string::npos)
+            json.replace(at, from.size(), to);
     };
     replace(R"("$schema": "../tools/tamrix-gen/description.schema.json",)", "");
     replace(R"("Samples")", "\"" + page + "\"");
@@ -35,7 +38,8 @@ std::string Changed(const std::string& page = "Samples") {
 
 class Update : public TamrixGen {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TamrixGen::SetUp();
         fs::copy_file(Edited, Dir / "Blinker.Pas");
         ::chmod((Dir / "Blinker.Pas").c_str(), 0640);
@@ -45,13 +49,15 @@ protected:
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-}  // namespace
+} // namespace
 
-TEST_F(TamrixGen, EveryDescriptionsUnitReadsBackAsADescriptionThatWritesItAgain) {
+TEST_F(TamrixGen, EveryDescriptionsUnitReadsBackAsADescriptionThatWritesItAgain)
+{
     std::vector<fs::path> files;
     for (const char* folder : {"/examples", "/tests/tools/tamrix-gen/descriptions", "/fuzz/corpus/FuzzDescription"})
         for (const auto& entry : fs::directory_iterator(TAMRIX_SOURCE_DIR + std::string(folder)))
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
+            if (entry.path().extension() == ".json")
+                files.push_back(entry.path());
     ASSERT_GE(files.size(), 8u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
@@ -63,7 +69,8 @@ TEST_F(TamrixGen, EveryDescriptionsUnitReadsBackAsADescriptionThatWritesItAgain)
     }
 }
 
-TEST_F(TamrixGen, DescribesTheWorkedExampleAsTheGoldenDescription) {
+TEST_F(TamrixGen, DescribesTheWorkedExampleAsTheGoldenDescription)
+{
     const std::string expected = ReadFile(TAMRIX_SOURCE_DIR "/tests/tools/tamrix-gen/described/Blinker.json");
     Result r = Run({"--describe", Golden});
     EXPECT_EQ(r.Status, 0) << r.Err;
@@ -73,7 +80,8 @@ TEST_F(TamrixGen, DescribesTheWorkedExampleAsTheGoldenDescription) {
     // the constant the writer filled in.
     std::string lf;
     for (char c : ReadFile(Golden))
-        if (c != '\r') lf += c;
+        if (c != '\r')
+            lf += c;
     Write("lf.pas", lf);
     EXPECT_EQ(Run({"--describe", "lf.pas"}).Out, expected);
     std::string filled = expected;
@@ -81,7 +89,8 @@ TEST_F(TamrixGen, DescribesTheWorkedExampleAsTheGoldenDescription) {
     EXPECT_EQ(Run({"--describe", Edited}).Out, filled);
 }
 
-TEST_F(TamrixGen, DescribeRefusesWhatNoGeneratorWrote) {
+TEST_F(TamrixGen, DescribeRefusesWhatNoGeneratorWrote)
+{
     Write("P.pas", "program P;\r\nbegin\r\nend.");
     Result r = Run({"--describe", "P.pas"});
     EXPECT_EQ(r.Status, 2);
@@ -91,15 +100,15 @@ TEST_F(TamrixGen, DescribeRefusesWhatNoGeneratorWrote) {
     EXPECT_EQ(Run({"--describe", "P.pas", Example}).Status, 2);
 }
 
-TEST_F(Update, MergesTheChangedDescriptionKeepingTheWritersEdits) {
+TEST_F(Update, MergesTheChangedDescriptionKeepingTheWritersEdits)
+{
     Write("changed.json", Changed());
     const std::string before = Unit();
     Result r = Run(Dated({"--update", "Blinker.Pas", "changed.json"}));
     ASSERT_EQ(r.Status, 0) << r.Err;
     // The three-way merge: the unit as first written, the changed description's unit with the
     // first date kept, the unit as edited.
-    const std::string ours =
-        UnitTextOf(ReadDescription(Changed(), MessageCatalogue()), "3/14/96", "5/1/96");
+    const std::string ours = UnitTextOf(ReadDescription(Changed(), MessageCatalogue()), "3/14/96", "5/1/96");
     const std::string merged = MergeLines(ReadFile(Golden), ours, before).Text;
     EXPECT_EQ(Unit(), merged);
     for (const char* edit : {"  DefIntervalValue               = 500;", "    FTimer : THandle;\r\n",
@@ -115,14 +124,16 @@ TEST_F(Update, MergesTheChangedDescriptionKeepingTheWritersEdits) {
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
-TEST_F(Update, ChangesThePalettePageToo) {
+TEST_F(Update, ChangesThePalettePageToo)
+{
     Write("changed.json", Changed("Additional"));
     ASSERT_EQ(Run(Dated({"--update", "Blinker.Pas", "changed.json"})).Status, 0);
     EXPECT_TRUE(Contains(Unit(), "  RegisterComponents('Additional',[TBlinker]);\r\n"));
     EXPECT_TRUE(Contains(Unit(), "    FillRect(ClientRect);\r\n"));
 }
 
-TEST_F(Update, TheDescriptionsDefaultValueReplacesTheWritersConstant) {
+TEST_F(Update, TheDescriptionsDefaultValueReplacesTheWritersConstant)
+{
     std::string json = Changed();
     json.replace(json.find(R"("Default": "Default"})"), 21, R"("Default": "Default", "DefaultValue": "250"})");
     Write("changed.json", json);
@@ -130,7 +141,8 @@ TEST_F(Update, TheDescriptionsDefaultValueReplacesTheWritersConstant) {
     EXPECT_TRUE(Contains(Unit(), "  DefIntervalValue               = 250;"));
 }
 
-TEST_F(Update, AConflictWritesNothingAndSaysWhere) {
+TEST_F(Update, AConflictWritesNothingAndSaysWhere)
+{
     std::string unit = Unit();
     const std::string line = "  RegisterComponents('Samples',[TBlinker]);";
     unit.replace(unit.find(line), line.size(), "  RegisterComponents('Samples',[TBlinker, TBlinkerPro]);");
@@ -148,7 +160,8 @@ TEST_F(Update, AConflictWritesNothingAndSaysWhere) {
                      "tamrix-gen: 1 conflict; nothing was written\n");
 }
 
-TEST_F(Update, AProgramNoGeneratorWroteIsBadInput) {
+TEST_F(Update, AProgramNoGeneratorWroteIsBadInput)
+{
     Write("Blinker.Pas", "program P;\r\nbegin\r\nend.");
     Write("changed.json", Changed());
     Result r = Run(Dated({"--update", "Blinker.Pas", "changed.json"}));
@@ -157,7 +170,8 @@ TEST_F(Update, AProgramNoGeneratorWroteIsBadInput) {
     EXPECT_EQ(Unit(), "program P;\r\nbegin\r\nend.");
 }
 
-TEST_F(Update, DryRunShowsTheDiffAndWritesNothing) {
+TEST_F(Update, DryRunShowsTheDiffAndWritesNothing)
+{
     Write("changed.json", Changed());
     const std::string before = Unit();
     Result r = Run(Dated({"--update", "Blinker.Pas", "changed.json", "--dry-run"}));
@@ -169,7 +183,8 @@ TEST_F(Update, DryRunShowsTheDiffAndWritesNothing) {
     EXPECT_EQ(Run({"--dry-run", "changed.json"}).Status, 2) << "--dry-run needs --update";
 }
 
-TEST_F(Update, OutputLeavesTheUnitAsItIs) {
+TEST_F(Update, OutputLeavesTheUnitAsItIs)
+{
     Write("changed.json", Changed());
     const std::string before = Unit();
     ASSERT_EQ(Run(Dated({"--update", "Blinker.Pas", "changed.json", "--output", "Updated.Pas"})).Status, 0);

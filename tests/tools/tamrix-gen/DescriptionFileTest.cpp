@@ -13,19 +13,22 @@ ComponentDescription Read(const std::string& json) { return ReadDescription(json
 
 const std::string Minimal = R"("ClassName": "TX", "UnitName": "X", "AncestorClass": "TControl")";
 
-}  // namespace
+} // namespace
 
-TEST(DescriptionFile, AppliesTheDialogsDefaults) {
+TEST(DescriptionFile, AppliesTheDialogsDefaults)
+{
     ComponentDescription d = Read("{" + Minimal + "}");
     EXPECT_EQ(d.PalettePage, "");
     EXPECT_FALSE(d.EnableComments);
     EXPECT_FALSE(d.CreateInitSection);
     EXPECT_TRUE(d.OverrideConstructor && d.OverridePaint && d.OverrideDestructor && d.OverrideLoaded);
-    for (const StyleFlag& flag : d.StyleFlags) EXPECT_FALSE(flag.Checked);
+    for (const StyleFlag& flag : d.StyleFlags)
+        EXPECT_FALSE(flag.Checked);
     EXPECT_EQ(d.NameColumnWidth, 32);
 }
 
-TEST(DescriptionFile, ReadsListsWithTheirShortForms) {
+TEST(DescriptionFile, ReadsListsWithTheirShortForms)
+{
     ComponentDescription d = Read("{" + Minimal + R"(,
         // comments are allowed
         "StyleFlags": ["csOpaque", "csAcceptsControls"],
@@ -56,14 +59,16 @@ TEST(DescriptionFile, ReadsListsWithTheirShortForms) {
     EXPECT_EQ(d.NameColumnWidth, 34 + 8) << "longest property name wins over the catalogue";
 }
 
-TEST(DescriptionFile, UnitsNotSelectedMayRepeatASelectedOne) {
+TEST(DescriptionFile, UnitsNotSelectedMayRepeatASelectedOne)
+{
     // Only selected units reach the uses clause: a project may list two files of one name.
     ComponentDescription d = Read("{" + Minimal + R"(, "Units": ["Classes", {"Text": "CLASSES", "Selected": false},
         {"Text": "C:\\A\\U1.PAS", "Selected": false}, "C:\\B\\U1.PAS"]})");
     EXPECT_EQ(d.Units.size(), 4u);
 }
 
-TEST(DescriptionFile, TextsAreWindows1252) {
+TEST(DescriptionFile, TextsAreWindows1252)
+{
     ComponentDescription d = Read(R"({"ClassName": "TCafe", "UnitName": "Cafe", "AncestorClass": "TControl",
                                       "PalettePage": "€ page", "Properties": [{"Name": "P", "TypeName": "T",
                                       "Default": "Default", "DefaultValue": "'Café'"}]})");
@@ -71,8 +76,10 @@ TEST(DescriptionFile, TextsAreWindows1252) {
     EXPECT_EQ(d.Properties[0].DefaultValue, "'Caf\xE9'");
 }
 
-TEST(DescriptionFile, NamesThatCompile) {
-    ComponentDescription d = Read(R"({"ClassName": "T_Blinker2", "UnitName": "Blink_2", "AncestorClass": "ExtCtrls.TPanel",
+TEST(DescriptionFile, NamesThatCompile)
+{
+    ComponentDescription d =
+        Read(R"({"ClassName": "T_Blinker2", "UnitName": "Blink_2", "AncestorClass": "ExtCtrls.TPanel",
         "Properties": [{"Name": "_Speed", "TypeName": "Graphics.TColor"}, {"Name": "Caption", "TypeName": "string"},
                        {"Name": "Read", "TypeName": "Boolean"}],
         "Messages": [{"Name": "CM_MOUSEENTER", "Description": "The mouse enters "}]})");
@@ -82,13 +89,14 @@ TEST(DescriptionFile, NamesThatCompile) {
     EXPECT_EQ(d.Messages[0].Name, "CM_MOUSEENTER");
 }
 
-TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
+TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace)
+{
     struct Case {
         const char* what;
         std::string json;
-        std::string where;    // the path, "" for a syntax error
-        std::string message;  // a part of the message
-        std::string place;    // "LINE:COLUMN" of the offending value, when checked
+        std::string where;   // the path, "" for a syntax error
+        std::string message; // a part of the message
+        std::string place;   // "LINE:COLUMN" of the offending value, when checked
     };
     const std::string p0 = R"({"Name": "A", "TypeName": "Integer"})";
     const std::string props = "{" + Minimal + ",\n \"Properties\": [" + p0 + ",\n  ";
@@ -124,21 +132,21 @@ TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
          "1 to 8 characters", ""},
         {"blank in the unit name", R"({"ClassName": "TX", "UnitName": "A B", "AncestorClass": "T"})", "UnitName",
          "without blanks", ""},
-        {"empty ancestor", R"({"ClassName": "TX", "UnitName": "X", "AncestorClass": ""})", "AncestorClass",
-         "not empty", ""},
+        {"empty ancestor", R"({"ClassName": "TX", "UnitName": "X", "AncestorClass": ""})", "AncestorClass", "not empty",
+         ""},
         {"ancestor with a parameter list", R"j({"ClassName": "TX", "UnitName": "X", "AncestorClass": "TA(TB)"})j",
          "AncestorClass", "identifier", ""},
         {"ancestor qualified by a reserved word", R"({"ClassName": "TX", "UnitName": "X", "AncestorClass": "Type.TA"})",
          "AncestorClass", "\"Type\" is a reserved word", ""},
         {"text longer than a short string", "{" + Minimal + R"(, "PalettePage": ")" + std::string(256, 'p') + "\"}",
          "PalettePage", "at most 255", ""},
-        {"character outside the code page", "{" + Minimal + R"(, "PalettePage": "☃"})", "PalettePage",
-         "Windows-1252", ""},
+        {"character outside the code page", "{" + Minimal + R"(, "PalettePage": "☃"})", "PalettePage", "Windows-1252",
+         ""},
         {"escaped NUL in a text", "{" + Minimal + R"(, "PalettePage": "a\u0000b"})", "PalettePage",
          "without control characters, found U+0000", ""},
         {"line break in a text", "{" + Minimal + R"(, "PalettePage": "a\nb"})", "PalettePage", "U+000A", ""},
-        {"NUL byte after the description", "{" + Minimal + "}" + std::string(1, '\0') + "garbage", "",
-         "a NUL byte", "1:66"},
+        {"NUL byte after the description", "{" + Minimal + "}" + std::string(1, '\0') + "garbage", "", "a NUL byte",
+         "1:66"},
         {"number too large for a double", "[1e400]", "", "number overflow", "1:2"},
         {"cell outside the vocabulary", props + R"({"Name": "B", "TypeName": "T", "Read": "field"}]})",
          "Properties[1].Read", "\"No\", \"Field\" or \"Proc/Func\", found \"field\"", "3:42"},
@@ -175,9 +183,10 @@ TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
          ""},
         {"catalogue message in other letters", "{" + Minimal + R"(, "Messages": ["wm_Paint"]})", "Messages[0]",
          "found \"wm_Paint\"; did you mean \"WM_PAINT\"?", ""},
-        {"own message without a description", "{" + Minimal + R"(, "Messages": [{"Name": "WM_BOGUS"}]})",
-         "Messages[0]", "\"Description\" is required for a message that is not in the catalogue: it declares a message "
-         "of your own", ""},
+        {"own message without a description", "{" + Minimal + R"(, "Messages": [{"Name": "WM_BOGUS"}]})", "Messages[0]",
+         "\"Description\" is required for a message that is not in the catalogue: it declares a message "
+         "of your own",
+         ""},
         {"catalogue message in other letters without a description",
          "{" + Minimal + R"(, "Messages": [{"Name": "lb_getitemdata", "Override": "No"}]})", "Messages[0]",
          "of your own; did you mean \"LB_GETITEMDATA\"?", ""},
@@ -191,21 +200,25 @@ TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
          "the unit \"GRIDS\" is already selected at Units[0]", ""},
         {"description with a brace", "{" + Minimal + R"(, "Messages": [{"Name": "WM_X", "Description": "a } b"}]})",
          "Messages[0].Description", "curly braces", ""},
-        {"message name that is no identifier", "{" + Minimal + R"(, "Messages": [{"Name": "WM X", "Description": "d"}]})",
-         "Messages[0].Name", "message constant", ""},
-        {"message name that is a reserved word", "{" + Minimal + R"(, "Messages": [{"Name": "Xor", "Description": "d"}]})",
-         "Messages[0].Name", "reserved word", ""},
+        {"message name that is no identifier",
+         "{" + Minimal + R"(, "Messages": [{"Name": "WM X", "Description": "d"}]})", "Messages[0].Name",
+         "message constant", ""},
+        {"message name that is a reserved word",
+         "{" + Minimal + R"(, "Messages": [{"Name": "Xor", "Description": "d"}]})", "Messages[0].Name", "reserved word",
+         ""},
         {"message twice", "{" + Minimal + R"(, "Messages": ["WM_PAINT", {"Name": "WM_PAINT", "Override": "No"}]})",
          "Messages[1].Name", "already listed at Messages[0]", ""},
-        {"override outside the vocabulary", "{" + Minimal + R"(, "Messages": [{"Name": "WM_PAINT", "Override": "yes"}]})",
-         "Messages[0].Override", "\"Yes\" or \"No\"", ""},
+        {"override outside the vocabulary",
+         "{" + Minimal + R"(, "Messages": [{"Name": "WM_PAINT", "Override": "yes"}]})", "Messages[0].Override",
+         "\"Yes\" or \"No\"", ""},
         {"name column out of range", "{" + Minimal + R"(, "NameColumnWidth": 300})", "NameColumnWidth",
          "0 to 255, found 300", ""},
-        {"name column not an integer", "{" + Minimal + R"(, "NameColumnWidth": 3.5})", "NameColumnWidth", "integer", ""},
+        {"name column not an integer", "{" + Minimal + R"(, "NameColumnWidth": 3.5})", "NameColumnWidth", "integer",
+         ""},
         {"duplicate key deep inside", props + R"({"Name": "B", "Name": "C", "TypeName": "T"}]})", "Properties[1].Name",
          "given twice", "3:17"},
-        {"nesting deeper than the bound", "{" + Minimal + R"(, "NameColumnWidth": )" + std::string(100, '[') +
-                                              std::string(100, ']') + "}",
+        {"nesting deeper than the bound",
+         "{" + Minimal + R"(, "NameColumnWidth": )" + std::string(100, '[') + std::string(100, ']') + "}",
          "NameColumnWidth[0][0][0]", "Nesting deeper than 64 levels", ""},
     };
     for (const Case& c : cases) {
@@ -223,13 +236,15 @@ TEST(DescriptionFile, RefusesBadDescriptionsNamingThePlace) {
     }
 }
 
-TEST(DescriptionFile, MessagesShowAShortExcerptOfAWrongValue) {
+TEST(DescriptionFile, MessagesShowAShortExcerptOfAWrongValue)
+{
     const std::string deep(80000, '[');
     const std::string cases[] = {
         "{" + Minimal + R"(, "NameColumnWidth": )" + deep + std::string(80000, ']') + "}",
         "{" + Minimal + R"(, "NameColumnWidth": 1)" + std::string(5000, '0') + "}",
         "{" + Minimal + R"(, "NameColumnWidth": ")" + std::string(5000, 'x') + "\"}",
-        "{" + Minimal + R"(, "Properties": [{"Name": "A", "TypeName": "T", "Read": ")" + std::string(300, 'y') + "\"}]}",
+        "{" + Minimal + R"(, "Properties": [{"Name": "A", "TypeName": "T", "Read": ")" + std::string(300, 'y') +
+            "\"}]}",
         "{" + Minimal + R"(, "ClassName": )" + std::string(5000, 'z') + "}",
         "{" + Minimal + R"(, "ClassName": "unterminated)" + std::string(5000, 'u'),
         "{" + Minimal + ", /* an unclosed comment 'quoted' " + std::string(5000, 'c'),
@@ -244,7 +259,8 @@ TEST(DescriptionFile, MessagesShowAShortExcerptOfAWrongValue) {
     }
 }
 
-TEST(DescriptionFile, ColumnsCountCharacters) {
+TEST(DescriptionFile, ColumnsCountCharacters)
+{
     try {
         Read(R"({"ClassName": "TX", "UnitName": "X", "PalettePage": "äöü", "AncestorClass": 7})");
         FAIL();
@@ -255,7 +271,8 @@ TEST(DescriptionFile, ColumnsCountCharacters) {
 
 // The same files the schema check reads: what the schema accepts, the reader accepts, and the
 // other way round.
-TEST(DescriptionFile, ReadsTheTestDescriptionsAndRefusesTheRefusedOnes) {
+TEST(DescriptionFile, ReadsTheTestDescriptionsAndRefusesTheRefusedOnes)
+{
     auto text = [](const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;
@@ -276,8 +293,12 @@ TEST(DescriptionFile, ReadsTheTestDescriptionsAndRefusesTheRefusedOnes) {
     EXPECT_GE(refused, 10);
 }
 
-TEST(UnitDate, ParsesCalendarDatesOnly) {
-    struct Case { const char* text; bool valid; };
+TEST(UnitDate, ParsesCalendarDatesOnly)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+    };
     for (Case c : {Case{"1996-03-14", true}, Case{"2000-02-29", true}, Case{"1900-02-29", false},
                    Case{"1996-02-30", false}, Case{"1996-13-01", false}, Case{"1996-3-14", false},
                    Case{"0000-01-01", false}, Case{"1996-03-14x", false}, Case{"+996-03-14", false}, Case{"", false}})
