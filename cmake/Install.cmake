@@ -100,11 +100,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The shared libraries the programs link give the dependencies; the text needs the fonts
-# whose metrics the forms were laid out with; windows need SDL2, which is loaded only when a
-# window opens; generated units compile with Free Pascal and the LCL.
+# The shared libraries the programs link give the dependencies; the libraries the graphics
+# layer loads when it first draws text or writes a picture (FreeType, fontconfig, libpng) are
+# named here, as is the fonts package whose metrics the forms were laid out with; windows
+# need SDL2, which is loaded only when a window opens; generated units compile with Free
+# Pascal and the LCL.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libfreetype6, libfontconfig1, libpng16-16")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fp-compiler, lcl-units, bash-completion")
 include(CPack)

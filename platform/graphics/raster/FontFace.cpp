@@ -1,9 +1,6 @@
 #include "platform/graphics/raster/FontFace.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_SYNTHESIS_H
-#include FT_TRUETYPE_TABLES_H
+#include "platform/graphics/raster/GraphicsLibraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +21,12 @@ int RoundToInt(double value) { return int(std::lround(value)); }
 
 FontFace::FontFace(const FontMatch& match, int height) : FMatch(match)
 {
-    if (FT_New_Face(FreeTypeLibrary(), match.File.c_str(), match.Index, &FFace) != 0)
+    if (FreeType().FT_New_Face(FreeTypeLibrary(), match.File.c_str(), match.Index, &FFace) != 0)
         throw EOutOfResources("Cannot load the font file " + match.File);
     // Windows sizes a cell by the OS/2 table's Windows ascent and descent; other faces have
     // only the general ascender and descender.
     double ascentUnits = FFace->ascender, descentUnits = -FFace->descender;
-    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
+    if (const auto* os2 = static_cast<const TT_OS2*>(FreeType().FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
         os2 && os2->usWinAscent + os2->usWinDescent > 0) {
         ascentUnits = os2->usWinAscent;
         descentUnits = os2->usWinDescent;
@@ -58,10 +55,11 @@ FontFace::FontFace(const FontMatch& match, int height) : FMatch(match)
         FDescent = RoundToInt(descentUnits * scale);
     }
     FPixelsPerEm64 = std::lround(pixelsPerEm * 64);
-    FT_Error error = FFace->face_flags & FT_FACE_FLAG_SCALABLE ? FT_Set_Char_Size(FFace, 0, FPixelsPerEm64, 72, 72)
-                                                               : FT_Select_Size(FFace, 0);
+    FT_Error error = FFace->face_flags & FT_FACE_FLAG_SCALABLE
+                         ? FreeType().FT_Set_Char_Size(FFace, 0, FPixelsPerEm64, 72, 72)
+                         : FreeType().FT_Select_Size(FFace, 0);
     if (error != 0) {
-        FT_Done_Face(FFace);
+        FreeType().FT_Done_Face(FFace);
         throw EOutOfResources("Cannot size the font " + match.Family);
     }
     FUnderlinePosition = std::max(1, RoundToInt(-FFace->underline_position * scale));
@@ -70,7 +68,7 @@ FontFace::FontFace(const FontMatch& match, int height) : FMatch(match)
     FStrikeOutThickness = std::max(1, RoundToInt(FStrikeOutThickness * scale));
 }
 
-FontFace::~FontFace() { FT_Done_Face(FFace); }
+FontFace::~FontFace() { FreeType().FT_Done_Face(FFace); }
 
 const Glyph& FontFace::GlyphOf(uint8_t ch)
 {
@@ -92,19 +90,20 @@ int FontFace::TextWidth(std::string_view text)
 void FontFace::LoadGlyph(uint8_t ch, Glyph& glyph)
 {
     char32_t code = Windows1252ToCodePoint(ch);
-    FT_UInt index = FT_Get_Char_Index(FFace, code);
+    FT_UInt index = FreeType().FT_Get_Char_Index(FFace, code);
     // Symbol faces put their characters in the private area at 0xF000.
     if (index == 0)
-        index = FT_Get_Char_Index(FFace, 0xF000 + ch);
-    if (FT_Load_Glyph(FFace, index, FT_LOAD_DEFAULT) != 0 && FT_Load_Glyph(FFace, 0, FT_LOAD_DEFAULT) != 0)
+        index = FreeType().FT_Get_Char_Index(FFace, 0xF000 + ch);
+    if (FreeType().FT_Load_Glyph(FFace, index, FT_LOAD_DEFAULT) != 0 &&
+        FreeType().FT_Load_Glyph(FFace, 0, FT_LOAD_DEFAULT) != 0)
         return; // an unloadable glyph stays blank and takes no room
     FT_GlyphSlot slot = FFace->glyph;
     if (FMatch.SynthesiseItalic)
-        FT_GlyphSlot_Oblique(slot);
+        FreeType().FT_GlyphSlot_Oblique(slot);
     if (FMatch.SynthesiseBold)
-        FT_GlyphSlot_Embolden(slot);
+        FreeType().FT_GlyphSlot_Embolden(slot);
     glyph.Advance = int((slot->advance.x + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+    if (FreeType().FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
         return;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.Left = slot->bitmap_left;

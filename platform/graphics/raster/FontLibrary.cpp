@@ -1,8 +1,6 @@
 #include "platform/graphics/raster/FontLibrary.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "platform/graphics/raster/GraphicsLibraries.h"
 
 #include <cstdlib>
 #include <map>
@@ -76,17 +74,18 @@ FcConfig* LoadOwnConfiguration()
 {
     if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH") || std::getenv("FONTCONFIG_SYSROOT"))
         return nullptr;
-    FcConfig* config = FcConfigCreate();
+    FcConfig* config = Fontconfig().FcConfigCreate();
     if (!config)
         return nullptr;
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(OwnConfiguration), FcFalse) ||
-        !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
+    if (!Fontconfig().FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(OwnConfiguration),
+                                                     FcFalse) ||
+        !Fontconfig().FcConfigBuildFonts(config)) {
+        Fontconfig().FcConfigDestroy(config);
         return nullptr;
     }
-    FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+    FcFontSet* fonts = Fontconfig().FcConfigGetFonts(config, FcSetSystem);
     if (!fonts || fonts->nfont == 0) {
-        FcConfigDestroy(config);
+        Fontconfig().FcConfigDestroy(config);
         return nullptr;
     }
     return config;
@@ -95,8 +94,8 @@ FcConfig* LoadOwnConfiguration()
 bool HasFamily(FcPattern* font, const std::string& family)
 {
     FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+    for (int i = 0; Fontconfig().FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (Fontconfig().FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
             return true;
     return false;
 }
@@ -108,7 +107,7 @@ class FontLibrary {
 public:
     FontLibrary()
     {
-        if (FT_Init_FreeType(&FLibrary) != 0)
+        if (FreeType().FT_Init_FreeType(&FLibrary) != 0)
             FLibrary = nullptr;
         FOwnConfig = LoadOwnConfiguration();
     }
@@ -116,11 +115,11 @@ public:
     {
         FFaces.clear();
         if (FLibrary)
-            FT_Done_FreeType(FLibrary);
+            FreeType().FT_Done_FreeType(FLibrary);
         for (FcConfig* config : {FOwnConfig, FSystemConfig})
             if (config)
-                FcConfigDestroy(config);
-        FcFini();
+                Fontconfig().FcConfigDestroy(config);
+        Fontconfig().FcFini();
     }
 
     bool SystemConfigurationRead() const { return FSystemConfigRead; }
@@ -173,7 +172,7 @@ private:
     {
         if (!FSystemConfigRead) {
             FSystemConfigRead = true;
-            FSystemConfig = FcInitLoadConfigAndFonts();
+            FSystemConfig = Fontconfig().FcInitLoadConfigAndFonts();
         }
         return FSystemConfig;
     }
@@ -183,37 +182,37 @@ private:
     static std::optional<FontMatch> MatchIn(FcConfig* config, const std::string& family, const FontRequest& request,
                                             bool exactFamily)
     {
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcPatternAddInteger(pattern, FC_WEIGHT, request.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pattern, FC_SLANT, request.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcPattern* pattern = Fontconfig().FcPatternCreate();
+        Fontconfig().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        Fontconfig().FcPatternAddInteger(pattern, FC_WEIGHT, request.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        Fontconfig().FcPatternAddInteger(pattern, FC_SLANT, request.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        Fontconfig().FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
         if (request.FixedPitch)
-            FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
+            Fontconfig().FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+        Fontconfig().FcConfigSubstitute(config, pattern, FcMatchPattern);
+        Fontconfig().FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* found = FcFontMatch(config, pattern, &result);
-        FcPatternDestroy(pattern);
+        FcPattern* found = Fontconfig().FcFontMatch(config, pattern, &result);
+        Fontconfig().FcPatternDestroy(pattern);
         FcChar8* file = nullptr;
-        if (!found || FcPatternGetString(found, FC_FILE, 0, &file) != FcResultMatch ||
+        if (!found || Fontconfig().FcPatternGetString(found, FC_FILE, 0, &file) != FcResultMatch ||
             (exactFamily && !HasFamily(found, family))) {
             if (found)
-                FcPatternDestroy(found);
+                Fontconfig().FcPatternDestroy(found);
             return std::nullopt;
         }
         FontMatch match;
         match.File = reinterpret_cast<const char*>(file);
-        FcPatternGetInteger(found, FC_INDEX, 0, &match.Index);
+        Fontconfig().FcPatternGetInteger(found, FC_INDEX, 0, &match.Index);
         FcChar8* foundFamily = nullptr;
-        if (FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch)
+        if (Fontconfig().FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch)
             match.Family = reinterpret_cast<const char*>(foundFamily);
         int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-        FcPatternGetInteger(found, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(found, FC_SLANT, 0, &slant);
+        Fontconfig().FcPatternGetInteger(found, FC_WEIGHT, 0, &weight);
+        Fontconfig().FcPatternGetInteger(found, FC_SLANT, 0, &slant);
         match.SynthesiseBold = request.Bold && weight < FC_WEIGHT_DEMIBOLD;
         match.SynthesiseItalic = request.Italic && slant == FC_SLANT_ROMAN;
-        FcPatternDestroy(found);
+        Fontconfig().FcPatternDestroy(found);
         return match;
     }
 

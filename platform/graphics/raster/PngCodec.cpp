@@ -1,6 +1,6 @@
 #include "platform/graphics/raster/PngCodec.h"
 
-#include <png.h>
+#include "platform/graphics/raster/GraphicsLibraries.h"
 
 #include <bit>
 #include <csetjmp>
@@ -15,7 +15,7 @@ namespace {
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t length)
 {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    auto* out = static_cast<std::vector<uint8_t>*>(Png().png_get_io_ptr(png));
     out->insert(out->end(), data, data + length);
 }
 
@@ -23,8 +23,8 @@ void NoFlush(png_structp) {}
 
 void RaiseError(png_structp png, png_const_charp message)
 {
-    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-    png_longjmp(png, 1);
+    *static_cast<std::string*>(Png().png_get_error_ptr(png)) = message;
+    Png().png_longjmp(png, 1);
 }
 
 void IgnoreWarning(png_structp, png_const_charp) {}
@@ -37,27 +37,27 @@ std::vector<uint8_t> EncodePng(const PixelBuffer& pixels, const PngSettings& set
         throw EInvalidGraphicOperation("Cannot save an empty bitmap as PNG");
     std::vector<uint8_t> out;
     std::string error;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, RaiseError, IgnoreWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    png_structp png = Png().png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, RaiseError, IgnoreWarning);
+    png_infop info = png ? Png().png_create_info_struct(png) : nullptr;
     if (!info) {
-        png_destroy_write_struct(&png, nullptr);
+        Png().png_destroy_write_struct(&png, nullptr);
         throw EOutOfMemory("Out of memory writing a PNG image");
     }
     // Nothing with a destructor lives between here and the end of the writing.
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    if (setjmp(*Png().png_set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) {
+        Png().png_destroy_write_struct(&png, &info);
         throw EInvalidGraphicOperation("PNG writing failed: " + error);
     }
-    png_set_write_fn(png, &out, AppendBytes, NoFlush);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.FilterRows ? PNG_ALL_FILTERS : PNG_FILTER_NONE);
-    png_set_compression_level(png, settings.CompressionLevel);
-    png_set_IHDR(png, info, png_uint_32(pixels.Width()), png_uint_32(pixels.Height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    Png().png_set_write_fn(png, &out, AppendBytes, NoFlush);
+    Png().png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.FilterRows ? PNG_ALL_FILTERS : PNG_FILTER_NONE);
+    Png().png_set_compression_level(png, settings.CompressionLevel);
+    Png().png_set_IHDR(png, info, png_uint_32(pixels.Width()), png_uint_32(pixels.Height()), 8, PNG_COLOR_TYPE_RGB,
+                       PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    Png().png_write_info(png, info);
+    Png().png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (int y = 0; y < pixels.Height(); ++y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(pixels.Row(y)));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+        Png().png_write_row(png, reinterpret_cast<png_const_bytep>(pixels.Row(y)));
+    Png().png_write_end(png, info);
+    Png().png_destroy_write_struct(&png, &info);
     return out;
 }
