@@ -2,7 +2,9 @@
 // map it nor the fifty libraries (sound, D-Bus ...) that it pulls in.
 #pragma once
 
+#include "platform/display/SdlError.h"
 #include "platform/rtl/Export.h"
+#include "platform/rtl/LoadedLibrary.h"
 
 #include <SDL.h>
 
@@ -21,16 +23,13 @@ public:
     // The library under its file name; ESdlError naming it when it cannot be loaded or
     // lacks one of the functions.
     explicit TSdlLibrary(const char* fileName);
-    ~TSdlLibrary();
-    TSdlLibrary(const TSdlLibrary&) = delete;
-    TSdlLibrary& operator=(const TSdlLibrary&) = delete;
 
 #define TAMRIX_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
     TAMRIX_SDL_FUNCTIONS(TAMRIX_SDL_MEMBER)
 #undef TAMRIX_SDL_MEMBER
 
 private:
-    void* FHandle = nullptr;
+    TLoadedLibrary<ESdlError> FLibrary;
 };
 
 // The system's SDL2, loaded at the first call and kept for the life of the process (SDL

@@ -1,94 +1,49 @@
 #include "platform/graphics/raster/GraphicsLibraries.h"
 
+#include "platform/rtl/LoadedLibrary.h"
 #include "platform/rtl/SysUtils.h"
 
-#include <dlfcn.h>
-
-#include <optional>
-#include <string>
+#include <memory>
 
 namespace {
 
-// Opens a library by the file name its major version has carried, for good.
-void* Open(const char* what, const char* fileName)
-{
-    void* handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        throw EOutOfResources(std::string(what) + " " + fileName +
-                              " cannot be loaded: " + (why ? why : "unknown reason"));
-    }
-    return handle;
-}
-
-void* Find(void* handle, const char* what, const char* fileName, const char* name)
-{
-    void* function = dlsym(handle, name);
-    if (!function)
-        throw EOutOfResources(std::string(what) + " " + fileName + " is broken: it has no " + name);
-    return function;
-}
-
-// The functions of one library, loaded once: a failure is kept and raised at every later call.
+// A table of functions with the library they come from, kept open for good.
 template <typename TFunctions>
-const TFunctions& Loaded(const char* what, const char* fileName,
-                         void (*resolve)(TFunctions&, void*, const char*, const char*))
-{
-    static const TFunctions* functions = nullptr;
-    static std::optional<std::string> failure;
-    if (functions)
-        return *functions;
-    if (failure)
-        throw EOutOfResources(*failure);
-    void* handle = nullptr;
-    try {
-        handle = Open(what, fileName);
-        auto* loaded = new TFunctions;
-        try {
-            resolve(*loaded, handle, what, fileName);
-        } catch (...) {
-            delete loaded;
-            throw;
-        }
-        functions = loaded;
-    } catch (const EOutOfResources& e) {
-        if (handle)
-            dlclose(handle);
-        failure = e.Message();
-        throw;
-    }
-    return *functions;
-}
+struct TLoaded : TFunctions {
+    TLoaded(const char* fileName, const char* what) : Library(fileName, std::string(what) + " " + fileName) {}
+    TLoadedLibrary<EOutOfResources> Library;
+};
 
-#define TAMRIX_RESOLVE(name) f.name = reinterpret_cast<decltype(f.name)>(Find(handle, what, fileName, #name));
+#define TAMRIX_RESOLVE(name) loaded->Library.Find(loaded->name, #name);
 
-void ResolveFreeType(TFreeTypeFunctions& f, void* handle, const char* what, const char* fileName)
+TFreeTypeFunctions* LoadFreeType()
 {
+    auto loaded = std::make_unique<TLoaded<TFreeTypeFunctions>>("libfreetype.so.6", "the font library");
     TAMRIX_FREETYPE_FUNCTIONS(TAMRIX_RESOLVE)
+    return loaded.release();
 }
 
-void ResolveFontconfig(TFontconfigFunctions& f, void* handle, const char* what, const char* fileName)
+TFontconfigFunctions* LoadFontconfig()
 {
+    auto loaded =
+        std::make_unique<TLoaded<TFontconfigFunctions>>("libfontconfig.so.1", "the font configuration library");
     TAMRIX_FONTCONFIG_FUNCTIONS(TAMRIX_RESOLVE)
+    return loaded.release();
 }
 
-void ResolvePng(TPngFunctions& f, void* handle, const char* what, const char* fileName)
+TPngFunctions* LoadPng()
 {
+    auto loaded = std::make_unique<TLoaded<TPngFunctions>>("libpng16.so.16", "the picture library");
     TAMRIX_PNG_FUNCTIONS(TAMRIX_RESOLVE)
+    return loaded.release();
 }
 
 #undef TAMRIX_RESOLVE
 
 } // namespace
 
-const TFreeTypeFunctions& FreeType()
-{
-    return Loaded<TFreeTypeFunctions>("the font library", "libfreetype.so.6", ResolveFreeType);
-}
+const TFreeTypeFunctions& FreeType() { return LoadedOnce(LoadFreeType); }
 
-const TFontconfigFunctions& Fontconfig()
-{
-    return Loaded<TFontconfigFunctions>("the font configuration library", "libfontconfig.so.1", ResolveFontconfig);
-}
+const TFontconfigFunctions& Fontconfig() { return LoadedOnce(LoadFontconfig); }
 
-const TPngFunctions& Png() { return Loaded<TPngFunctions>("the picture library", "libpng16.so.16", ResolvePng); }
+const TPngFunctions& Png() { return LoadedOnce(LoadPng); }
